@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct _GUID {
+    std::uint32_t Data1;
+    std::uint16_t Data2;
+    std::uint16_t Data3;
+    std::uint8_t Data4[8];
+};
+
+enum ENUMTypeOfClass { VynTypeOfClassNone = 0, VynTypeOfClassImplementation = 1 };
+
+// Run-time descriptor of a class: one per class name, made on first request and
+// kept until the process ends.
+class VynMetaClass {
+public:
+    const _GUID* ClassIdentifier; // derived from the class name
+    const char* ClassNameText;
+    VynMetaClass* BaseClass;
+    ENUMTypeOfClass Kind;
+    const char* DescriptorText;
+    const char* DirectoryName;
+    std::size_t InstanceSize;
+
+    // Non-zero when this class or one of its bases is named `name`.
+    int IsAKindOf(const char* name) const;
+};
+
+// Returns the one descriptor of `className`, registering it on the first call.
+// Later calls with the same name return the same descriptor whatever else they pass.
+VynMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass kind, VynMetaClass* baseDescriptor,
+                                     const char* descriptorText, const char* directoryName,
+                                     std::size_t instanceSize);
+
+// Number of registrations made for `className` (0 or 1): lets tests check that a
+// class registers once.
+int VynMetaClassRegistrationCount(const char* className);

@@ -1,0 +1,17 @@
+#pragma once
+#include "VynString.h"
+#include "VynUnicodeString.h"
+
+// Message catalogs: UTF-8 files `<catalog>.VynNls` of lines `Key = "Text";`, with
+// `//` comments and the escapes \" \\ \n. Searched in the directories of
+// VYN_MSGCATALOG_PATH (':'-separated, a language sub-folder such as fr/ before the
+// folder itself, the language taken from the locale), then in the library's own
+// resources. Each file is read once and cached.
+class VynMsgCatalog {
+public:
+    // The catalog's text for `key`, or `defaultText` when the catalog or the key is
+    // missing. `parameters`, `count` and `reserved` are accepted for compatibility.
+    static VynUnicodeString BuildMessage(const VynString& catalog, const VynString& key, const void* parameters,
+                                         int count, const VynUnicodeString& defaultText, const void* reserved);
+    static void ClearCache(); // forget the files read so far (tests change the path)
+};

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "VynString.h"
+
+// A text of UTF-16 code units; one unit is one character for positions and
+// lengths, which count from 0. Copies share their buffer until one of them is
+// changed, so handing out a whole editor text costs nothing.
+//
+// Every operation tolerates bad arguments: an out-of-range position or a negative
+// length gives an empty result, never undefined behaviour.
+class VynUnicodeString {
+public:
+    VynUnicodeString();
+    VynUnicodeString(const char* utf8);   // invalid UTF-8 becomes U+FFFD
+    VynUnicodeString(const VynString& utf8);
+    VynUnicodeString(std::u16string_view units);
+    VynUnicodeString(const VynUnicodeString&) = default;
+    VynUnicodeString(VynUnicodeString&&) noexcept = default;
+    VynUnicodeString& operator=(const VynUnicodeString&) = default;
+    VynUnicodeString& operator=(VynUnicodeString&&) noexcept = default;
+    ~VynUnicodeString() = default;
+
+    int GetLengthInChar() const;
+    int GetLengthInByte() const;            // length of the UTF-8 form, without a terminator
+    int IsEmpty() const;
+    char16_t GetChar(int position) const;   // 0 outside the text
+    std::u16string_view View() const;       // valid while the string is unchanged
+
+    // UTF-8 form; the pointer stays valid until the string is changed or destroyed.
+    const char* ConvertToChar() const;
+    operator const char*() const { return ConvertToChar(); }
+
+    // Mode 1: first occurrence starting at or after `start`. Mode 2: last occurrence
+    // lying wholly in the text without its last `start` characters. -1 when none;
+    // an empty pattern is never found.
+    int SearchSubString(const VynUnicodeString& pattern, int start, int mode) const;
+    int FindPosition(const VynUnicodeString& pattern, int start) const; // forward, as mode 1
+    int Compare(const VynUnicodeString& other) const;                    // 1 when equal, else 0
+    // Reads the text as a C formatted read of `format` ("%d") into *number; non-zero
+    // when a number was read.
+    int ConvertToNum(int* number, const char* format) const;
+
+    VynUnicodeString SubString(int start, int length) const;
+    VynUnicodeString& BuildFromNum(int number);
+    VynUnicodeString& BuildFromWChar(const wchar_t* text);
+    VynUnicodeString& ToLower();   // every character keeps its position
+    // Replaces every occurrence of `pattern`, left to right and not overlapping;
+    // returns the number replaced. An empty pattern replaces nothing.
+    int ReplaceAll(const VynUnicodeString& pattern, const VynUnicodeString& replacement);
+    VynUnicodeString& Append(const VynUnicodeString& other);
+
+    friend VynUnicodeString operator+(const VynUnicodeString& a, const VynUnicodeString& b);
+    friend VynUnicodeString operator+(const VynUnicodeString& a, const char* b);
+    friend bool operator==(const VynUnicodeString& a, const VynUnicodeString& b);
+    friend bool operator!=(const VynUnicodeString& a, const VynUnicodeString& b);
+
+private:
+    struct Buffer;
+    Buffer& Mutable();   // detaches a shared buffer before a change
+    std::shared_ptr<Buffer> _buffer;
+};
