@@ -1,0 +1,140 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "VynCommand.h"
+#include "VynUnicodeString.h"
+
+class l_VynDialog;
+class VynMarshal;
+
+// When set, dialog envelopes that bring a letter of their own make none.
+extern int VynDlgBouchon;
+
+// Widget values passed as numbers.
+enum : int { VynDlgShow = 2, VynDlgHide = 4, VynDlgEnable = 8, VynDlgDisable = 16 };
+enum : int { VynDlgStateOn = 0x40000, VynDlgStateOff = 0x80000 };
+
+// Where a widget sits in its parent's grid; cells count from 0.
+struct VynDlgGridConstraints {
+    int row = -1, column = -1, columnSpan = 1, rowSpan = 1, justification = 0;
+    bool IsSet() const { return row >= 0 && column >= 0; }
+};
+
+// Root of every toolkit widget. A widget belongs to its parent widget, which
+// destroys it; its letter (the native side) belongs to it and is disposed of with
+// it. The ownership tree is separate from the command tree: SetFather moves a
+// widget under another command without changing who owns it.
+class VynDialog : public VynCommand {
+    VYN_DECLARE_IDENTITY(VynDialog)
+public:
+    // `parent` is a widget, or the application for top-level windows (which the
+    // application destroys if they are still open when it ends).
+    VynDialog(VynCommand* parent, const VynString& name, std::uint64_t style);
+    // Member-wise: the copy refers to the source's letter and widgets but does not
+    // own them, so destroying either never disposes of them twice.
+    VynDialog(VynDialog& other);
+    VynDialog& operator=(const VynDialog& other);
+    ~VynDialog() override;
+
+    virtual l_VynDialog* GetLetterObject();
+    virtual void ResetLetterObject(); // forget the letter without disposing of it
+    // The chain of resource files holding this widget's texts: level 0 first, null
+    // past the end.
+    virtual char* GetResourceFilename(int level) const;
+
+    std::uint64_t GetStyle() const { return _style; }
+    void* GetWindowHandle() const;      // non-null once built
+    VynDialog* GetParentWidget() const; // null for top-level windows
+    const std::vector<VynDialog*>& GetChildren() const { return _children; }
+    VynDialog* GetWindow();             // the top-level window holding this widget
+
+    // Texts. A text set by the program wins over the resource files.
+    void SetTitle(const VynUnicodeString& title);
+    VynUnicodeString GetTitle() const;
+    void SetShortHelp(const VynUnicodeString& text);
+    VynUnicodeString GetShortHelp() const;
+    void SetLongHelp(const VynUnicodeString& text);
+    VynUnicodeString GetLongHelp() const;
+    void SetIconName(const VynString& icon, const char*, const char*, const char*, int);
+    VynString GetIconName() const;
+
+    // States.
+    virtual void SetVisibility(int visibility); // VynDlgShow or VynDlgHide
+    int GetVisibility() const;
+    void SetSensitivity(int sensitivity);       // VynDlgEnable or VynDlgDisable
+    int GetSensitivity() const;
+    int IsUsable() const; // visible and sensitive, and so are all its ancestors
+    void SetFocusOn();
+    int HasFocus() const;
+
+    // Layout data, kept for the layout pass and readable by tests.
+    void SetGridConstraints(int row, int column, int columnSpan, int rowSpan, int justification);
+    const VynDlgGridConstraints& GetGridConstraints() const;
+    void SetGridRowResizable(int row, int resizable);
+    void SetGridColumnResizable(int column, int resizable);
+    int IsGridRowResizable(int row) const;
+    int IsGridColumnResizable(int column) const;
+    void SetDefaultOrientation(int orientation);
+    int GetDefaultOrientation() const;
+
+    // Saved state of this widget's own value (text, state, selection...). The
+    // default saves nothing.
+    virtual void SaveWidgetState(VynMarshal& marshal);
+    virtual int RestoreWidgetState(VynMarshal& marshal); // 0 on success
+
+protected:
+    void SetLetterSlot(l_VynDialog* letter); // the VynDialog-level slot
+    // Called once when the widget's window is built: default texts from resources.
+    virtual void OnBuilt();
+
+private:
+    friend class l_VynDialog;
+    // (fields are the implementation's choice)
+    l_VynDialog* _letter = nullptr;
+    std::uint64_t _style = 0;
+    std::vector<VynDialog*> _children;
+};
+
+// The native side of a widget. Made by the toolkit or by a subclass of an
+// envelope; disposed of by the toolkit with its envelope.
+class l_VynDialog {
+public:
+    l_VynDialog(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope, std::uint64_t style);
+    l_VynDialog(const l_VynDialog&) = default;
+    l_VynDialog& operator=(const l_VynDialog&) = default;
+    virtual ~l_VynDialog();
+
+    VynDialog* GetAPIObject() const { return _envelope; }
+    l_VynDialog* GetParentLetter() const { return _parentLetter; }
+    const VynString& GetName() const { return _name; }
+    std::uint64_t GetStyle() const { return _style; }
+
+    void SetNoSaveState(int noSave) { _noSaveState = noSave; }
+    int GetNoSaveState() const { return _noSaveState; }
+    void SetVisibility(int visibility); // on its envelope
+    int IsBuilt() const { return _built; }
+    void* GetWindowHandle() const { return _built ? const_cast<l_VynDialog*>(this) : nullptr; }
+
+protected:
+    friend class VynDialog;
+    friend class l_VynDlgDialog;
+    void MarkBuilt() { _built = 1; }
+
+private:
+    l_VynDialog* _parentLetter;
+    VynString _name;
+    VynDialog* _envelope;
+    std::uint64_t _style;
+    int _noSaveState = 0;
+    int _built = 0;
+};
+
+// Finds a widget below `root` by a '/'-separated path of names, each name looked
+// for among the descendants of the previous match, depth first; null when absent.
+VynDialog* VynDlgFindWidget(VynDialog* root, const char* namePath);
+
+template <class Widget>
+Widget* VynDlgFind(VynDialog* root, const char* namePath) {
+    return dynamic_cast<Widget*>(VynDlgFindWidget(root, namePath));
+}

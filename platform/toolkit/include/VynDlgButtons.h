@@ -1,0 +1,52 @@
+#pragma once
+#include "VynDlgControl.h"
+
+// Push button style: held down, the button repeats its action.
+enum : std::uint64_t { VynDlgPushButtonRepeat = 0x40000 };
+
+class VynDlgPushButton : public VynDlgControl {
+    VYN_DECLARE_IDENTITY(VynDlgPushButton)
+public:
+    VynDlgPushButton(VynDialog* parent, const VynString& name, std::uint64_t style);
+    VynNotification* GetPushBActivateNotification() { return &_activate; }
+    VynNotification* GetPushBRepetitiveNotification() { return &_repeat; }
+
+private:
+    VynNotification _activate;
+    VynNotification _repeat;
+};
+
+// A two-state button; state VynDlgStateOn or VynDlgStateOff.
+class VynDlgCheckButton : public VynDlgControl {
+    VYN_DECLARE_IDENTITY(VynDlgCheckButton)
+public:
+    VynDlgCheckButton(VynDialog* parent, const VynString& name, std::uint64_t style);
+    // With `notify` 1 the modify notification is emitted as when the user clicks.
+    void SetState(int state, int notify);
+    int GetState() const { return _state; }
+    VynNotification* GetChkBModifyNotification() { return &_modify; }
+    void SaveWidgetState(VynMarshal& marshal) override;
+    int RestoreWidgetState(VynMarshal& marshal) override;
+
+private:
+    VynNotification _modify;
+    int _state = VynDlgStateOff;
+};
+
+// Radio buttons with the same parent are exclusive: turning one on turns the others
+// off. Every radio whose state changes emits its modify notification (the one
+// turned on first).
+class VynDlgRadioButton : public VynDlgControl {
+    VYN_DECLARE_IDENTITY(VynDlgRadioButton)
+public:
+    VynDlgRadioButton(VynDialog* parent, const VynString& name, std::uint64_t style);
+    void SetState(int state, int notify);
+    int GetState() const { return _state; }
+    VynNotification* GetRadBModifyNotification() { return &_modify; }
+    void SaveWidgetState(VynMarshal& marshal) override;
+    int RestoreWidgetState(VynMarshal& marshal) override;
+
+private:
+    VynNotification _modify;
+    int _state = VynDlgStateOff;
+};

@@ -1,0 +1,72 @@
+#pragma once
+#include "VynDialog.h"
+
+class l_VynDlgControl;
+
+// A widget inside a window. It has one letter slot (the VynDialog level); the
+// toolkit gives every control its letter unless a subclass brings its own.
+class VynDlgControl : public VynDialog {
+    VYN_DECLARE_IDENTITY(VynDlgControl)
+public:
+    VynDlgControl(VynDialog* parent, const VynString& name, std::uint64_t style);
+    VynDlgControl(VynDlgControl& other);
+
+protected:
+    // For subclasses that bring their own letter: builds the control without one.
+    struct NoLetter {};
+    VynDlgControl(VynDialog* parent, const VynString& name, std::uint64_t style, NoLetter);
+};
+
+// The native side of a control. Build() is its build step, run when its window is
+// built.
+class l_VynDlgControl : public l_VynDialog {
+public:
+    l_VynDlgControl(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope, std::uint64_t style);
+    virtual void Build();
+};
+
+class VynDlgFrame : public VynDlgControl {
+    VYN_DECLARE_IDENTITY(VynDlgFrame)
+public:
+    VynDlgFrame(VynDialog* parent, const VynString& name, std::uint64_t style);
+    VynDlgFrame(VynDlgFrame& other);
+};
+
+class VynDlgLabel : public VynDlgControl {
+    VYN_DECLARE_IDENTITY(VynDlgLabel)
+public:
+    VynDlgLabel(VynDialog* parent, const VynString& name, std::uint64_t style);
+};
+
+class VynDlgSeparator : public VynDlgControl {
+    VYN_DECLARE_IDENTITY(VynDlgSeparator)
+public:
+    VynDlgSeparator(VynDialog* parent, const VynString& name, std::uint64_t style);
+};
+
+class VynDlgTabPage;
+
+// Tab pages count from 0 in the order they were created.
+class VynDlgTabContainer : public VynDlgControl {
+    VYN_DECLARE_IDENTITY(VynDlgTabContainer)
+public:
+    VynDlgTabContainer(VynDialog* parent, const VynString& name, std::uint64_t style);
+
+    // Selects `page` when it exists (otherwise nothing changes); with `notify` 1 the
+    // tab-select notification is emitted as when the user picks the tab.
+    void SetSelectedPage(int page, int notify);
+    int GetSelectedPage() const;
+    int GetPageCount() const;
+    VynDlgTabPage* GetPage(int page) const;
+    VynNotification* GetTabSelectNotification() { return &_tabSelect; }
+
+private:
+    VynNotification _tabSelect;
+    int _selected = 0;
+};
+
+class VynDlgTabPage : public VynDlgControl {
+    VYN_DECLARE_IDENTITY(VynDlgTabPage)
+public:
+    VynDlgTabPage(VynDlgTabContainer* parent, const VynString& name, std::uint64_t style);
+};

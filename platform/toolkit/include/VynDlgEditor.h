@@ -1,0 +1,64 @@
+#pragma once
+#include <vector>
+
+#include "VynDlgControl.h"
+
+// Editor styles.
+enum : std::uint64_t {
+    VynDlgEditorMultiLine = 0x40000000,    // several lines of text
+    VynDlgEditorReadOnly = 0x4000000,      // the user cannot type; the program still sets the text
+    VynDlgEditorLineOriented = 0x80000,    // a line-oriented text (lines can be addressed by number)
+    VynDlgEditorIntegerField = 0x200000,   // holds one whole number
+    VynDlgEditorPassword = 0x40000,        // shown masked; never saved, never printed
+};
+
+// A text field. The text is kept as lines: GetText joins them with "\r\n" and
+// SetText accepts "\r\n", "\n" or "\r" breaks, so lines and text round-trip
+// exactly (a trailing break is a last, empty line). An empty text has no line.
+// Positions count characters of GetText() from 0, each break being two characters.
+class VynDlgEditor : public VynDlgControl {
+    VYN_DECLARE_IDENTITY(VynDlgEditor)
+public:
+    VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64_t style);
+
+    // `notify` 1 emits the modify notification as when the user changes the text.
+    void SetText(const VynUnicodeString& text, int notify);
+    VynUnicodeString GetText() const; // cheap: shared until the text changes
+
+    // Selects [start, end); arguments are ordered and clamped to the text.
+    void SetSelection(int start, int end);
+    void GetSelection(int& start, int& end) const;
+
+    int GetLineCount() const;
+    void GetLine(VynUnicodeString& out, int index) const; // empty outside 0..count-1
+    // Inserts `text` as line `index` (from 0), or appends it when `index` is -1 or
+    // past the end.
+    void SetLine(const VynUnicodeString& text, int index);
+    void ClearLine(int index); // -1 removes every line
+
+    int GetIntegerValue() const; // 0 when the text is not a number
+    void SetIntegerValue(int value, int notify);
+
+    void SetVisibleTextWidth(int characters);
+    int GetVisibleTextWidth() const;
+    // Keeps the selection shown while another window has the focus.
+    void SetKeepSelectionVisible(int keep);
+    int GetKeepSelectionVisible() const;
+
+    VynNotification* GetEditModifyNotification() { return &_modify; }       // after each change
+    VynNotification* GetEditModifyExtNotification() { return &_modifyExt; } // when validated
+
+    void SaveWidgetState(VynMarshal& marshal) override;   // nothing for a password field
+    int RestoreWidgetState(VynMarshal& marshal) override;
+
+private:
+    VynNotification _modify;
+    VynNotification _modifyExt;
+    // (the line storage and the cached joined text are the implementation's choice)
+};
+
+// The native side of an editor.
+class l_VynDlgEditor : public l_VynDlgControl {
+public:
+    l_VynDlgEditor(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope, std::uint64_t style);
+};

@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "VynDlgWindow.h"
+
+class l_VynDlgFile;
+
+// Sent when the user selects a file in a file dialog.
+class VynDlgFileSelectNotification : public VynNotification {
+    VYN_DECLARE_IDENTITY(VynDlgFileSelectNotification)
+public:
+    VynDlgFileSelectNotification() = default;
+};
+
+// The toolkit's file dialog: filter rows, a chosen file or directory.
+class VynDlgFile : public VynDlgWindow {
+    VYN_DECLARE_IDENTITY(VynDlgFile)
+public:
+    VynDlgFile(VynDialog* parent, const VynString& name, std::uint64_t style);
+    VynDlgFile(VynDlgFile& other);
+    VynDlgFile& operator=(const VynDlgFile& other);
+
+    // Copies the rows: the arrays may be freed as soon as it returns.
+    void SetFilterStrings(VynUnicodeString* descriptions, VynString* patterns, int count);
+    int GetFilterCount() const;
+    VynUnicodeString GetFilterDescription(int row) const; // rows from 0
+    VynString GetFilterPattern(int row) const;
+
+    // Shows the dialog modally: 1 when the user chose, 0 when cancelled or without
+    // a modal driver.
+    long DisplayBlocked();
+    void GetDirectory(VynUnicodeString& directory) const;
+    void GetFileName(VynUnicodeString& file) const;
+
+    l_VynDlgFile* GetFileLetter() const;
+
+private:
+    std::vector<VynUnicodeString> _descriptions;
+    std::vector<VynString> _patterns;
+};
+
+// The native side of a file dialog.
+class l_VynDlgFile : public l_VynDialog {
+public:
+    l_VynDlgFile(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope, std::uint64_t style);
+    unsigned char _standardDialog = 0; // the platform's standard file dialog is used
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+class VynDlgWindow;
+
+enum : int { VynDlgResultCancel = 0, VynDlgResultOK = 1 };
+
+// Works a modal window for the user: tests install one that acts through the
+// user-action layer, a front end one that lets a person work the window. The
+// result is what the modal display returns.
+class VynModalDriver {
+public:
+    virtual ~VynModalDriver() = default;
+    virtual int Display(VynDlgWindow& window) = 0;
+};
+
+// The driver in use (none at first); installing replaces it, null removes it.
+void VynSetModalDriver(VynModalDriver* driver);
+VynModalDriver* VynGetModalDriver();

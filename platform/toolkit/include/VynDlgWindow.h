@@ -1,0 +1,106 @@
+#pragma once
+#include "VynDialog.h"
+
+class VynMarshal;
+class l_VynDlgDialog;
+
+// A window: it can be closed by its close box, which emits the window-close
+// notification; the window then closes and the toolkit destroys it at the next
+// turn of the application loop.
+class VynDlgWindow : public VynDialog {
+    VYN_DECLARE_IDENTITY(VynDlgWindow)
+public:
+    VynDlgWindow(VynCommand* parent, const VynString& name, std::uint64_t style);
+    VynDlgWindow(VynDlgWindow& other);
+
+    VynNotification* GetWindCloseNotification() { return &_windClose; }
+    int IsClosed() const { return _closed; }
+
+    void Attach4Sides(VynDialog* widget);
+    void SetHorizontalAttachment(VynDialog* first, ...); // widget list ending with null
+    void SetVerticalAttachment(VynDialog* first, ...);   // widget list ending with null
+    const std::vector<VynDialog*>& GetAttached4Sides() const;
+    const std::vector<std::vector<VynDialog*>>& GetHorizontalAttachments() const;
+    const std::vector<std::vector<VynDialog*>>& GetVerticalAttachments() const;
+
+    void SetDefaultButton(VynDialog* button);
+    VynDialog* GetDefaultButton() const;
+    void SetOKSensitivity(int sensitivity);
+    int GetOKSensitivity() const;
+
+protected:
+    void ReactToNotification(VynNotification* notification) override; // closes on window close
+
+private:
+    VynNotification _windClose;
+    int _closed = 0;
+};
+
+// A dialog window. Unless its style holds RequestSpecificLetter(0), it makes the
+// toolkit's dialog letter; a subclass that brings its own letter passes that style
+// and stores its letter in both slots.
+class VynDlgDialog : public VynDlgWindow {
+    VYN_DECLARE_IDENTITY(VynDlgDialog)
+public:
+    VynDlgDialog(VynCommand* parent, const VynString& name, std::uint64_t style);
+    VynDlgDialog(VynDlgDialog& other);
+    ~VynDlgDialog() override;
+
+    static std::uint64_t RequestSpecificLetter(int kind);
+
+    l_VynDlgDialog* GetDialogLetter() const { return _dialogLetter; }
+    void ResetLetterObject() override;
+    // Runs the letter's build step unless it ran already.
+    void Build();
+    // Shows the dialog (building it first) without waiting.
+    void SetVisibility(int visibility) override;
+    // Builds and shows the dialog modally; the driver's result, or 0 (cancelled)
+    // when no modal driver is installed.
+    int DisplayBlocked();
+
+protected:
+    void SetDialogLetterSlot(l_VynDlgDialog* letter);
+
+private:
+    l_VynDlgDialog* _dialogLetter = nullptr;
+};
+
+// The native side of a dialog: builds the widgets and saves their state.
+class l_VynDlgDialog : public l_VynDialog {
+public:
+    l_VynDlgDialog(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope, std::uint64_t style);
+    l_VynDlgDialog(const l_VynDlgDialog&) = default;
+    l_VynDlgDialog& operator=(const l_VynDlgDialog&) = default;
+
+    // The build step. Overrides make their widgets, then call this, which builds
+    // every widget's native side and gives widgets their resource texts.
+    virtual void BuildWindow();
+    // Saves every widget of the dialog in tree order, skipping those marked with
+    // SetNoSaveState(1) and password editors; 0 on success.
+    virtual int SaveState(VynNotification* notification, VynMarshal& marshal);
+    // Reads back what SaveState wrote; stops cleanly on a short or corrupt stream
+    // (non-zero result, widgets read so far keep their restored values).
+    virtual int RestoreState(VynNotification* notification, VynMarshal& marshal);
+    int DisplayBlocked();
+};
+
+// The application's main document window.
+class VynDlgDocument : public VynDlgDialog {
+    VYN_DECLARE_IDENTITY(VynDlgDocument)
+public:
+    VynDlgDocument(VynCommand* application, const VynString& name, std::uint64_t style);
+};
+
+// A message box. It keeps the last message and title it displayed.
+class VynDlgNotify : public VynDlgDialog {
+    VYN_DECLARE_IDENTITY(VynDlgNotify)
+public:
+    VynDlgNotify(VynCommand* application, const VynString& name, std::uint64_t style);
+    int DisplayBlocked(const VynUnicodeString& message, const VynUnicodeString& title);
+    const VynUnicodeString& GetMessage() const { return _message; }
+    const VynUnicodeString& GetMessageTitle() const { return _messageTitle; }
+
+private:
+    VynUnicodeString _message;
+    VynUnicodeString _messageTitle;
+};
