@@ -28,8 +28,8 @@ struct VynDlgGridConstraints {
 class VynDialog : public VynCommand {
     VYN_DECLARE_IDENTITY(VynDialog)
 public:
-    // `parent` is a widget, or the application for top-level windows (which the
-    // application destroys if they are still open when it ends).
+    // `parent` is a widget, which then owns this one, or the application (or null)
+    // for a top-level window, which ends when it is closed or deleted.
     VynDialog(VynCommand* parent, const VynString& name, std::uint64_t style);
     // Member-wise: the copy refers to the source's letter and widgets but does not
     // own them, so destroying either never disposes of them twice.
