@@ -1,8 +1,10 @@
 #pragma once
+#include <vector>
+
 #include "VynCommand.h"
 
-// The application object. At most one exists at a time; MainApplication() is null
-// without one.
+// The application object. The main application is the most recently constructed
+// one still alive; MainApplication() is null without one.
 class VynApplication : public VynCommand {
     VYN_DECLARE_IDENTITY(VynApplication)
 public:
@@ -14,12 +16,30 @@ public:
     static VynApplication* MainApplication();
 
     // Event 2 is the idle event: `callback`(command, 2, data) runs at every idle turn.
-    // *id receives a non-zero identifier. Returns 0 on success, -1 for another event.
+    // *id receives a non-zero identifier. Returns 0 on success, -1 for another event
+    // or a null callback.
     int Subscribe(int event, VynCommand* command, void* data, IdleCallback callback, int* id);
+    // Stops the subscription `id` of `event`: 0 when it existed, -1 otherwise.
     int RemoveSubscribe(int event, int id, int flags);
 
-    // One turn of the loop: the idle subscribers, then the delayed destructions.
+    // One turn of the loop: each idle subscriber once (a subscriber removed by an
+    // earlier one is not called, one added waits for the next turn), then the
+    // delayed destructions.
     void RunLoopStep();
+
+private:
+    struct IdleSubscription {
+        int id;
+        VynCommand* command;
+        void* data;
+        IdleCallback callback;
+    };
+
+    void RunIdleSubscribers();
+    const IdleSubscription* FindSubscription(int id) const;
+
+    std::vector<IdleSubscription> _idleSubscriptions; // in order of subscription
+    int _lastSubscriptionId = 0;
 };
 
 // An application with a screen.

@@ -6,7 +6,8 @@ class VynMetaClass;
 
 // Root of the object model. Every foundation object is allocated through the
 // foundation allocator, which counts the blocks that are alive so that tests can
-// assert that nothing leaked.
+// assert that nothing leaked. operator new never throws: when the allocation fails
+// the new-expression yields null and no constructor runs.
 class VynBaseUnknown {
 public:
     VynBaseUnknown() = default;
@@ -14,7 +15,7 @@ public:
     VynBaseUnknown& operator=(const VynBaseUnknown&) = default;
     virtual ~VynBaseUnknown() = default;
 
-    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size) noexcept;
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     static void operator delete(void* block) noexcept;
 

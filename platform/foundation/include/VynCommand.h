@@ -19,7 +19,7 @@ public:
 // A node of the command tree. Commands register member callbacks on the
 // notifications that other commands emit; a destroyed command leaves every
 // registration that names it, as sender or as receiver, so nothing is ever called
-// on a dead object.
+// on a dead object. A destroyed father leaves its children without a father.
 class VynCommand : public VynBaseUnknown {
     VYN_DECLARE_IDENTITY(VynCommand)
 public:
@@ -32,25 +32,34 @@ public:
 
     void SetFather(VynCommand* father);
     VynCommand* GetFather() const { return _father; }
+    const std::vector<VynCommand*>& GetChildren() const { return _children; } // in order of joining
     const VynString& GetName() const { return _name; }
 
     // Calls `member` on this command with (sender, notification, data) each time
-    // `sender` emits `notification`, in the order of registration.
+    // `sender` emits `notification`, in the order of registration. A null sender,
+    // notification or member registers nothing.
     template <class Receiver>
     void AddAnalyseNotificationCB(VynCommand* sender, VynNotification* notification,
-                                  void (Receiver::*member)(VynCommand*, VynNotification*, void*), void* data) {
+                                  void (Receiver::*member)(VynCommand*, VynNotification*, void*),
+                                  void* data) {
         Register(sender, notification, static_cast<Callback>(member), data);
     }
+    // Removes this command's registrations on (sender, notification).
     void RemoveAnalyseNotificationCB(VynCommand* sender, VynNotification* notification);
 
     // `target` emits `notification`: its registered callbacks run, then the target
-    // reacts itself (ReactToNotification). A callback may destroy any command.
+    // reacts itself (ReactToNotification). A callback may destroy any command and
+    // register or remove callbacks: registrations made meanwhile wait for the next
+    // emission, those that lost their sender or receiver are skipped, and a target
+    // destroyed meanwhile does not react.
     void SendNotification(VynCommand* target, VynNotification* notification);
 
     // Ends this command at the next turn of the application loop (or the next
-    // RunDelayedDestructions). Asking twice is harmless.
+    // RunDelayedDestructions). Asking twice is harmless; a command destroyed
+    // directly before then is forgotten.
     void RequestDelayedDestruction();
-    // Destroys every command whose delayed destruction was requested; returns how many.
+    // Destroys every command whose delayed destruction was requested, including
+    // those requested while it runs; returns how many it destroyed.
     static int RunDelayedDestructions();
 
 protected:
@@ -59,7 +68,26 @@ protected:
 
 private:
     void Register(VynCommand* sender, VynNotification* notification, Callback member, void* data);
+    void JoinFather(VynCommand* father);
+    void LeaveFather();
 
     VynCommand* _father = nullptr;
+    std::vector<VynCommand*> _children;
     VynString _name;
+};
+
+// Tells whether a command is destroyed while the watch exists: code that calls out
+// to arbitrary callbacks uses it to know whether it may still touch the command.
+class VynCommandWatch {
+public:
+    explicit VynCommandWatch(const VynCommand* command);
+    ~VynCommandWatch();
+    VynCommandWatch(const VynCommandWatch&) = delete;
+    VynCommandWatch& operator=(const VynCommandWatch&) = delete;
+
+    int IsAlive() const { return _command != nullptr; }
+
+private:
+    friend class VynCommand;
+    const VynCommand* _command;
 };

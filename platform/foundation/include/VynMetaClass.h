@@ -29,9 +29,9 @@ public:
 
 // Returns the one descriptor of `className`, registering it on the first call.
 // Later calls with the same name return the same descriptor whatever else they pass.
-VynMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass kind, VynMetaClass* baseDescriptor,
-                                     const char* descriptorText, const char* directoryName,
-                                     std::size_t instanceSize);
+VynMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass kind,
+                                     VynMetaClass* baseDescriptor, const char* descriptorText,
+                                     const char* directoryName, std::size_t instanceSize);
 
 // Number of registrations made for `className` (0 or 1): lets tests check that a
 // class registers once.

@@ -18,7 +18,7 @@ public:
     int IsCapture() const { return _capture; }
     int IsReplay() const { return _replay; }
     int RecordMod() const { return _mode; }
-    void SaveState(VynCommand* command, VynNotification* notification);
+    void SaveState(VynCommand* command, VynNotification* notification); // kept while capturing
 
     void SetCapture(int on) { _capture = on; }
     void SetReplay(int on) { _replay = on; }

@@ -13,10 +13,10 @@ void VynSysCheckFailureClearReports();
 
 // Checks that a member exists; reports "ExpressionCheck:" with its name, the source
 // path and the line, then returns from the calling function (with `__VA_ARGS__`).
-#define VynCheckMember(member, ...)                                                                         \
-    do {                                                                                                   \
-        if (!(member)) {                                                                                   \
-            VynSysCheckFailure("ExpressionCheck:", #member, "", "", __FILE__, __LINE__);                   \
-            return __VA_ARGS__;                                                                            \
-        }                                                                                                  \
+#define VynCheckMember(member, ...)                                                                          \
+    do {                                                                                                     \
+        if (!(member)) {                                                                                     \
+            VynSysCheckFailure("ExpressionCheck:", #member, "", "", __FILE__, __LINE__);                     \
+            return __VA_ARGS__;                                                                              \
+        }                                                                                                    \
     } while (0)

@@ -1,0 +1,184 @@
+#include "VynMsgCatalog.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "VynSystem.h"
+
+namespace {
+
+using Table = std::unordered_map<std::string, std::string>;
+
+// Reads one `Key = "Text";` line, left to right, each character once.
+class LineReader {
+public:
+    explicit LineReader(std::string_view line) : _line(line) {}
+
+    bool Read(std::string& key, std::string& text) {
+        SkipBlanks();
+        if (!ReadKey(key)) return false;
+        SkipBlanks();
+        if (!Take('=')) return false;
+        SkipBlanks();
+        if (!ReadQuoted(text)) return false;
+        SkipBlanks();
+        if (!Take(';')) return false;
+        SkipBlanks();
+        return AtEnd() || AtComment();
+    }
+
+    bool IsEmptyOrComment() {
+        SkipBlanks();
+        return AtEnd() || AtComment();
+    }
+
+private:
+    bool AtEnd() const { return _position >= _line.size(); }
+    bool AtComment() const { return _line.substr(_position, 2) == "//"; }
+    void SkipBlanks() {
+        while (!AtEnd() && (_line[_position] == ' ' || _line[_position] == '\t'))
+            ++_position;
+    }
+    bool Take(char wanted) {
+        if (AtEnd() || _line[_position] != wanted) return false;
+        ++_position;
+        return true;
+    }
+    bool ReadKey(std::string& key) {
+        const std::size_t start = _position;
+        while (!AtEnd() && std::string_view(" \t=\"").find(_line[_position]) == std::string_view::npos)
+            ++_position;
+        key = _line.substr(start, _position - start);
+        return !key.empty();
+    }
+    // Unknown escapes are kept as written.
+    bool ReadQuoted(std::string& text) {
+        if (!Take('"')) return false;
+        text.clear();
+        while (!AtEnd()) {
+            const char c = _line[_position++];
+            if (c == '"') return true;
+            if (c != '\\')
+                text += c;
+            else if (AtEnd())
+                return false;
+            else
+                AppendEscape(text, _line[_position++]);
+        }
+        return false;
+    }
+    static void AppendEscape(std::string& text, char escaped) {
+        if (escaped == 'n')
+            text += '\n';
+        else if (escaped == '"' || escaped == '\\')
+            text += escaped;
+        else
+            text.append({'\\', escaped});
+    }
+
+    std::string_view _line;
+    std::size_t _position = 0;
+};
+
+// Malformed lines are skipped; a key defined twice keeps its last text.
+Table parseCatalog(std::string_view content) {
+    if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
+    Table table;
+    std::string key, text;
+    while (!content.empty()) {
+        const std::size_t end = std::min(content.find('\n'), content.size());
+        std::string_view line = content.substr(0, end);
+        content.remove_prefix(std::min(end + 1, content.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (LineReader(line).Read(key, text)) table[key] = text;
+    }
+    return table;
+}
+
+bool readFile(const std::string& path, std::string& content) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << file.rdbuf();
+    content = buffer.str();
+    return static_cast<bool>(file);
+}
+
+// "fr_FR.UTF-8" gives "fr"; the neutral locales and odd values give none.
+std::string languageOf(std::string_view locale) {
+    const std::string language(locale.substr(0, locale.find_first_of("_.@")));
+    if (language.empty() || language == "C" || language == "POSIX") return "";
+    for (unsigned char c : language)
+        if (!std::isalpha(c)) return "";
+    return language;
+}
+
+std::string localeLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = VynGetEnv(variable);
+        if (value && *value) return languageOf(value);
+    }
+    return "";
+}
+
+std::vector<std::string> searchDirectories() {
+    std::vector<std::string> directories;
+    if (const char* path = VynGetEnv("VYN_MSGCATALOG_PATH")) {
+        std::istringstream entries(path);
+        for (std::string entry; std::getline(entries, entry, ':');)
+            if (!entry.empty()) directories.push_back(entry);
+    }
+    directories.push_back(VYN_LIBRARY_RESOURCE_DIR);
+    directories.push_back(VYN_LIBRARY_INSTALLED_RESOURCE_DIR);
+    return directories;
+}
+
+// The catalog's files in search order.
+std::vector<Table> loadCatalog(const std::string& catalog) {
+    const std::string language = localeLanguage();
+    const std::string fileName = catalog + ".VynNls";
+    std::vector<Table> tables;
+    std::string content;
+    for (const std::string& directory : searchDirectories()) {
+        if (!language.empty() && readFile(directory + "/" + language + "/" + fileName, content))
+            tables.push_back(parseCatalog(content));
+        if (readFile(directory + "/" + fileName, content)) tables.push_back(parseCatalog(content));
+    }
+    return tables;
+}
+
+// Never destroyed, so that texts can still be built during static destruction.
+std::unordered_map<std::string, std::vector<Table>>& cache() {
+    static auto* const instance = new std::unordered_map<std::string, std::vector<Table>>;
+    return *instance;
+}
+
+const std::vector<Table>& catalogTables(const std::string& catalog) {
+    auto found = cache().find(catalog);
+    if (found == cache().end()) found = cache().emplace(catalog, loadCatalog(catalog)).first;
+    return found->second;
+}
+
+bool isValidCatalogName(const std::string& catalog) {
+    return !catalog.empty() && catalog.find('/') == std::string::npos;
+}
+
+} // namespace
+
+VynUnicodeString VynMsgCatalog::BuildMessage(const VynString& catalog, const VynString& key, const void*, int,
+                                             const VynUnicodeString& defaultText, const void*) {
+    if (!isValidCatalogName(catalog.Std())) return defaultText;
+    for (const Table& table : catalogTables(catalog.Std())) {
+        auto found = table.find(key.Std());
+        if (found != table.end()) return VynUnicodeString(VynString(found->second));
+    }
+    return defaultText;
+}
+
+void VynMsgCatalog::ClearCache() { cache().clear(); }
