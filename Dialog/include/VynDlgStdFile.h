@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include "VynDlgFile.h"
+#include "VynDlgStandardExport.h"
+#include "VynListValVynUnicodeString.h"
+
+// The standard file dialog: the toolkit's file dialog with filter rows computed
+// from the file extensions the application can open.
+class VYNDLGSTANDARD_API VynDlgStdFile : public VynDlgFile {
+    VYN_DECLARE_IDENTITY(VynDlgStdFile)
+public:
+    // No filters; the style gains 0x10000000.
+    VynDlgStdFile(VynDialog* parent, const VynString& name, std::uint64_t style);
+    // The default filters of `extensions`; the style gains 0x800000.
+    VynDlgStdFile(VynDialog* parent, const VynString& name, std::uint64_t style,
+                  const VynListValVynUnicodeString& extensions);
+    // The default filters with the all-files row first; the style gains the bits
+    // 0x1000000 and 0x2000000 that `extraStyle` holds.
+    VynDlgStdFile(VynDialog* parent, const VynString& name, std::uint64_t style, std::uint64_t extraStyle,
+                  const VynListValVynUnicodeString& extensions);
+    VynDlgStdFile(VynDlgStdFile& other);
+    VynDlgStdFile& operator=(const VynDlgStdFile& other);
+    ~VynDlgStdFile() override;
+
+private:
+    VynDlgStdFile(VynDialog* parent, const VynString& name, std::uint64_t style,
+                  const VynListValVynUnicodeString* extensions, int withAllFiles);
+    void InstallFilters(const VynListValVynUnicodeString& extensions, int withAllFiles);
+    static void MakeFileSelectNotification();
+
+    VynListValVynUnicodeString _descriptions;
+    VynListValVynUnicodeString _patterns;
+    int _filterCount = 0;
+    VynListValVynUnicodeString _extensions;
+
+    static VynDlgFileSelectNotification* _Static_v_file_select;
+};
