@@ -4,7 +4,8 @@
 #include "VynUnicodeString.h"
 
 // An ordered list of texts with positions from 1. A position outside 1..Size() is
-// ignored by every operation; operator[] then gives an empty text.
+// ignored by every operation; operator[] then gives an empty text (writing to it
+// changes nothing in the list). Locate reads a start below 1 as 1.
 class VynListValVynUnicodeString {
 public:
     int Size() const;
@@ -18,6 +19,8 @@ public:
     void RemoveDuplicates(); // keeps the first of equal entries, in order
 
 private:
+    bool Contains(int position) const;
+
     std::vector<VynUnicodeString> _values;
     VynUnicodeString _outOfRange;
 };

@@ -14,9 +14,10 @@
 class VynUnicodeString {
 public:
     VynUnicodeString();
-    VynUnicodeString(const char* utf8);   // invalid UTF-8 becomes U+FFFD
+    VynUnicodeString(const char* utf8); // invalid UTF-8 becomes U+FFFD
     VynUnicodeString(const VynString& utf8);
     VynUnicodeString(std::u16string_view units);
+    VynUnicodeString(const char16_t* units); // null gives an empty text
     VynUnicodeString(const VynUnicodeString&) = default;
     VynUnicodeString(VynUnicodeString&&) noexcept = default;
     VynUnicodeString& operator=(const VynUnicodeString&) = default;
@@ -24,29 +25,37 @@ public:
     ~VynUnicodeString() = default;
 
     int GetLengthInChar() const;
-    int GetLengthInByte() const;            // length of the UTF-8 form, without a terminator
+    int GetLengthInByte() const; // length of the UTF-8 form, without a terminator
     int IsEmpty() const;
-    char16_t GetChar(int position) const;   // 0 outside the text
-    std::u16string_view View() const;       // valid while the string is unchanged
+    char16_t GetChar(int position) const; // 0 outside the text
+    std::u16string_view View() const;     // valid while the string is unchanged
 
     // UTF-8 form; the pointer stays valid until the string is changed or destroyed.
     const char* ConvertToChar() const;
     operator const char*() const { return ConvertToChar(); }
+    std::wstring ConvertToWChar() const; // UTF-32; lone surrogates become U+FFFD
 
     // Mode 1: first occurrence starting at or after `start`. Mode 2: last occurrence
-    // lying wholly in the text without its last `start` characters. -1 when none;
-    // an empty pattern is never found.
+    // lying wholly in the text without its last `start` characters. -1 when none,
+    // for another mode, and when `start` passes the end (mode 1) or leaves out more
+    // than the whole text (mode 2); a negative `start` counts as 0. An empty pattern
+    // is never found, so search loops always end.
     int SearchSubString(const VynUnicodeString& pattern, int start, int mode) const;
     int FindPosition(const VynUnicodeString& pattern, int start) const; // forward, as mode 1
-    int Compare(const VynUnicodeString& other) const;                    // 1 when equal, else 0
-    // Reads the text as a C formatted read of `format` ("%d") into *number; non-zero
-    // when a number was read.
+    int Compare(const VynUnicodeString& other) const;                   // 1 when equal, else 0
+    // Reads a decimal number as the C formatted read "%d" does (leading blanks, a
+    // sign, digits; the rest ignored) into *number; non-zero when one was read.
+    // A number outside the range of int, an empty text or another format fails and
+    // leaves *number unchanged.
     int ConvertToNum(int* number, const char* format) const;
 
     VynUnicodeString SubString(int start, int length) const;
-    VynUnicodeString& BuildFromNum(int number);
-    VynUnicodeString& BuildFromWChar(const wchar_t* text);
-    VynUnicodeString& ToLower();   // every character keeps its position
+    // Decimal text of `number`; "%d" is the one format there is.
+    VynUnicodeString& BuildFromNum(int number, const char* format = "%d");
+    VynUnicodeString& BuildFromWChar(const wchar_t* text); // UTF-32; invalid code points become U+FFFD
+    // Lowers ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic capitals one unit
+    // for one unit, so every character keeps its position.
+    VynUnicodeString& ToLower();
     // Replaces every occurrence of `pattern`, left to right and not overlapping;
     // returns the number replaced. An empty pattern replaces nothing.
     int ReplaceAll(const VynUnicodeString& pattern, const VynUnicodeString& replacement);
@@ -55,10 +64,12 @@ public:
     friend VynUnicodeString operator+(const VynUnicodeString& a, const VynUnicodeString& b);
     friend VynUnicodeString operator+(const VynUnicodeString& a, const char* b);
     friend bool operator==(const VynUnicodeString& a, const VynUnicodeString& b);
+    friend bool operator==(const VynUnicodeString& a, const char* b);
     friend bool operator!=(const VynUnicodeString& a, const VynUnicodeString& b);
 
 private:
     struct Buffer;
-    Buffer& Mutable();   // detaches a shared buffer before a change
+    Buffer& Mutable();                 // detaches a shared buffer before a change
+    void Assign(std::u16string units); // takes a whole new text; no buffer when empty
     std::shared_ptr<Buffer> _buffer;
 };

@@ -1,0 +1,307 @@
+#include "VynUnicodeString.h"
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
+// Reads one code point at in[i] and moves i past it. An ill-formed sequence gives
+// U+FFFD and consumes its longest valid-looking prefix (at least one byte), the
+// usual practice that keeps the bytes after it readable.
+char32_t DecodeUtf8(std::string_view in, std::size_t& i) {
+    const unsigned char lead = static_cast<unsigned char>(in[i++]);
+    if (lead < 0x80) return lead;
+    int continuations = 0;
+    char32_t codePoint = 0;
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the next byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        continuations = 1;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        continuations = 2;
+        codePoint = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        continuations = 3;
+        codePoint = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;  // no overlong forms
+        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
+    } else {
+        return kReplacement;
+    }
+    for (; continuations > 0; --continuations) {
+        if (i >= in.size()) return kReplacement;
+        const unsigned char next = static_cast<unsigned char>(in[i]);
+        if (next < low || next > high) return kReplacement;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+        low = 0x80;
+        high = 0xBF;
+        ++i;
+    }
+    return codePoint;
+}
+
+// Reads one code point at in[i] and moves i past it; a lone surrogate gives U+FFFD.
+char32_t DecodeUtf16(std::u16string_view in, std::size_t& i) {
+    const char16_t unit = in[i++];
+    if (!IsSurrogate(unit)) return unit;
+    if (unit <= 0xDBFF && i < in.size() && in[i] >= 0xDC00 && in[i] <= 0xDFFF)
+        return 0x10000 + ((unit - 0xD800) << 10) + (in[i++] - 0xDC00);
+    return kReplacement;
+}
+
+void AppendUtf16(char32_t codePoint, std::u16string& out) {
+    if (codePoint > 0x10FFFF || IsSurrogate(codePoint)) codePoint = kReplacement;
+    if (codePoint < 0x10000) {
+        out.push_back(static_cast<char16_t>(codePoint));
+        return;
+    }
+    codePoint -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
+}
+
+void AppendUtf8(char32_t codePoint, std::string& out) {
+    auto put = [&out](unsigned value) { out.push_back(static_cast<char>(value)); };
+    if (codePoint < 0x80) {
+        put(codePoint);
+    } else if (codePoint < 0x800) {
+        put(0xC0 | (codePoint >> 6));
+        put(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        put(0xE0 | (codePoint >> 12));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    } else {
+        put(0xF0 | (codePoint >> 18));
+        put(0x80 | ((codePoint >> 12) & 0x3F));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    }
+}
+
+std::u16string Utf16FromUtf8(std::string_view in) {
+    std::u16string out;
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size();)
+        AppendUtf16(DecodeUtf8(in, i), out);
+    return out;
+}
+
+// Capitals beyond ASCII whose small letter is one BMP unit too; `stride` 2 marks the blocks
+// where capitals and small letters alternate.
+struct LowerRange {
+    char16_t first, last;
+    int delta, stride;
+};
+constexpr LowerRange kLowerRanges[] = {
+    {0xC0, 0xD6, 0x20, 1},   {0xD8, 0xDE, 0x20, 1},   {0x100, 0x12F, 1, 2},    {0x130, 0x130, -0xC7, 1},
+    {0x132, 0x137, 1, 2},    {0x139, 0x148, 1, 2},    {0x14A, 0x177, 1, 2},    {0x178, 0x178, -0x79, 1},
+    {0x179, 0x17E, 1, 2},    {0x386, 0x386, 0x26, 1}, {0x388, 0x38A, 0x25, 1}, {0x38C, 0x38C, 0x40, 1},
+    {0x38E, 0x38F, 0x3F, 1}, {0x391, 0x3A1, 0x20, 1}, {0x3A3, 0x3AB, 0x20, 1}, {0x400, 0x40F, 0x50, 1},
+    {0x410, 0x42F, 0x20, 1},
+};
+
+char16_t LowerUnit(char16_t unit) {
+    if (unit < 0x80) return unit >= 'A' && unit <= 'Z' ? static_cast<char16_t>(unit + 0x20) : unit;
+    if (unit > 0x42F) return unit;
+    for (const LowerRange& range : kLowerRanges) {
+        if (unit >= range.first && unit <= range.last && (unit - range.first) % range.stride == 0)
+            return static_cast<char16_t>(unit + range.delta);
+    }
+    return unit;
+}
+
+// Boyer-Moore keeps the search linear in the text even for repetitive patterns.
+template <class Iterator>
+Iterator Find(Iterator first, Iterator last, Iterator patternFirst, Iterator patternLast) {
+    return std::search(first, last, std::boyer_moore_searcher(patternFirst, patternLast));
+}
+
+int SearchForward(std::u16string_view text, std::u16string_view pattern, std::size_t start) {
+    if (start > text.size()) return -1;
+    const auto found = Find(text.begin() + start, text.end(), pattern.begin(), pattern.end());
+    return found == text.end() ? -1 : static_cast<int>(found - text.begin());
+}
+
+// The last occurrence in `text` is the first one met when both run backwards.
+int SearchBackward(std::u16string_view text, std::u16string_view pattern) {
+    const auto found = Find(text.rbegin(), text.rend(), pattern.rbegin(), pattern.rend());
+    if (found == text.rend()) return -1;
+    return static_cast<int>(text.size() - pattern.size()) - static_cast<int>(found - text.rbegin());
+}
+
+bool IsBlank(char16_t unit) { return unit == ' ' || (unit >= '\t' && unit <= '\r'); }
+bool IsDigit(char16_t unit) { return unit >= '0' && unit <= '9'; }
+
+} // namespace
+
+struct VynUnicodeString::Buffer {
+    explicit Buffer(std::u16string text) : units(std::move(text)) {}
+
+    const std::string& Utf8() const {
+        if (!utf8Ready) {
+            utf8.clear();
+            for (std::size_t i = 0; i < units.size();)
+                AppendUtf8(DecodeUtf16(units, i), utf8);
+            utf8Ready = true;
+        }
+        return utf8;
+    }
+
+    std::u16string units;
+    mutable std::string utf8; // cache of the UTF-8 form, made on demand
+    mutable bool utf8Ready = false;
+};
+
+VynUnicodeString::VynUnicodeString() = default;
+VynUnicodeString::VynUnicodeString(const char* utf8) { Assign(Utf16FromUtf8(utf8 ? utf8 : "")); }
+VynUnicodeString::VynUnicodeString(const VynString& utf8) { Assign(Utf16FromUtf8(utf8.Std())); }
+VynUnicodeString::VynUnicodeString(std::u16string_view units) { Assign(std::u16string(units)); }
+VynUnicodeString::VynUnicodeString(const char16_t* units)
+    : VynUnicodeString(units ? std::u16string_view(units) : std::u16string_view()) {}
+
+VynUnicodeString::Buffer& VynUnicodeString::Mutable() {
+    if (!_buffer)
+        _buffer = std::make_shared<Buffer>(std::u16string());
+    else if (_buffer.use_count() > 1)
+        _buffer = std::make_shared<Buffer>(_buffer->units);
+    _buffer->utf8Ready = false;
+    return *_buffer;
+}
+
+void VynUnicodeString::Assign(std::u16string units) {
+    if (units.empty())
+        _buffer.reset();
+    else
+        _buffer = std::make_shared<Buffer>(std::move(units));
+}
+
+std::u16string_view VynUnicodeString::View() const {
+    return _buffer ? std::u16string_view(_buffer->units) : std::u16string_view();
+}
+
+int VynUnicodeString::GetLengthInChar() const { return static_cast<int>(View().size()); }
+int VynUnicodeString::GetLengthInByte() const {
+    return _buffer ? static_cast<int>(_buffer->Utf8().size()) : 0;
+}
+int VynUnicodeString::IsEmpty() const { return View().empty(); }
+
+char16_t VynUnicodeString::GetChar(int position) const {
+    return position >= 0 && position < GetLengthInChar() ? View()[position] : 0;
+}
+
+const char* VynUnicodeString::ConvertToChar() const { return _buffer ? _buffer->Utf8().c_str() : ""; }
+
+std::wstring VynUnicodeString::ConvertToWChar() const {
+    const std::u16string_view units = View();
+    std::wstring out;
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size();)
+        out.push_back(static_cast<wchar_t>(DecodeUtf16(units, i)));
+    return out;
+}
+
+int VynUnicodeString::SearchSubString(const VynUnicodeString& pattern, int start, int mode) const {
+    const std::u16string_view text = View();
+    if (pattern.IsEmpty()) return -1;
+    const std::size_t skip = static_cast<std::size_t>(std::max(start, 0));
+    if (mode == 1) return SearchForward(text, pattern.View(), skip);
+    if (mode == 2 && skip <= text.size())
+        return SearchBackward(text.substr(0, text.size() - skip), pattern.View());
+    return -1;
+}
+
+int VynUnicodeString::FindPosition(const VynUnicodeString& pattern, int start) const {
+    return SearchSubString(pattern, start, 1);
+}
+
+int VynUnicodeString::Compare(const VynUnicodeString& other) const { return View() == other.View(); }
+
+int VynUnicodeString::ConvertToNum(int* number, const char* format) const {
+    if (!number || !format || std::string_view(format) != "%d") return 0;
+    const std::u16string_view text = View();
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const std::size_t firstDigit = i;
+    long long magnitude = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > -static_cast<long long>(INT_MIN)) return 0;
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    if (i == firstDigit || value > INT_MAX) return 0;
+    *number = static_cast<int>(value);
+    return 1;
+}
+
+VynUnicodeString VynUnicodeString::SubString(int start, int length) const {
+    const int size = GetLengthInChar();
+    if (start < 0 || start > size || length < 0) return VynUnicodeString();
+    return VynUnicodeString(View().substr(start, std::min(length, size - start)));
+}
+
+VynUnicodeString& VynUnicodeString::BuildFromNum(int number, const char*) {
+    const std::string digits = std::to_string(number);
+    Assign(std::u16string(digits.begin(), digits.end()));
+    return *this;
+}
+
+VynUnicodeString& VynUnicodeString::BuildFromWChar(const wchar_t* text) {
+    std::u16string units;
+    for (; text && *text; ++text)
+        AppendUtf16(static_cast<char32_t>(*text), units);
+    Assign(std::move(units));
+    return *this;
+}
+
+VynUnicodeString& VynUnicodeString::ToLower() {
+    if (IsEmpty()) return *this;
+    for (char16_t& unit : Mutable().units)
+        unit = LowerUnit(unit);
+    return *this;
+}
+
+int VynUnicodeString::ReplaceAll(const VynUnicodeString& pattern, const VynUnicodeString& replacement) {
+    const std::u16string_view text = View(), what = pattern.View(), with = replacement.View();
+    if (what.empty()) return 0;
+    const std::boyer_moore_searcher searcher(what.begin(), what.end());
+    std::u16string result;
+    int count = 0;
+    auto from = text.begin();
+    for (auto found = searcher(from, text.end()).first; found != text.end();
+         found = searcher(from, text.end()).first) {
+        result.append(from, found).append(with);
+        from = found + what.size();
+        ++count;
+    }
+    if (count > 0) {
+        result.append(from, text.end());
+        Assign(std::move(result));
+    }
+    return count;
+}
+
+VynUnicodeString& VynUnicodeString::Append(const VynUnicodeString& other) {
+    // Holding the other buffer keeps it alive, and makes a self-append detach first.
+    const std::shared_ptr<Buffer> added = other._buffer;
+    if (added) Mutable().units.append(added->units);
+    return *this;
+}
+
+VynUnicodeString operator+(const VynUnicodeString& a, const VynUnicodeString& b) {
+    return VynUnicodeString(a).Append(b);
+}
+VynUnicodeString operator+(const VynUnicodeString& a, const char* b) { return a + VynUnicodeString(b); }
+bool operator==(const VynUnicodeString& a, const VynUnicodeString& b) { return a.View() == b.View(); }
+bool operator==(const VynUnicodeString& a, const char* b) { return a == VynUnicodeString(b); }
+bool operator!=(const VynUnicodeString& a, const VynUnicodeString& b) { return !(a == b); }
