@@ -1,0 +1,170 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+#include "VynMsgCatalog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable for the fixture's lifetime, then restores it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        Set(value);
+    }
+    ~ScopedEnv() { Set(_old ? _old->c_str() : nullptr); }
+    void Set(const char* value) {
+        if (value)
+            setenv(_name, value, 1);
+        else
+            unsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+class CatalogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vyn-catalog-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        path.Set(root.c_str());
+        VynMsgCatalog::ClearCache();
+    }
+    void TearDown() override {
+        VynMsgCatalog::ClearCache();
+        fs::remove_all(root);
+    }
+
+    void Write(const fs::path& relative, const std::string& content) {
+        fs::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative, std::ios::binary) << content;
+    }
+    static std::string Message(const char* key, const char* catalog = "VynTestCatalog") {
+        return VynMsgCatalog::BuildMessage(catalog, key, nullptr, 0, "default", nullptr).ConvertToChar();
+    }
+
+    fs::path root;
+    ScopedEnv path{"VYN_MSGCATALOG_PATH", nullptr};
+    ScopedEnv lcAll{"LC_ALL", "C"};
+};
+
+TEST_F(CatalogTest, ReadsKeysTextsEscapesAndComments) {
+    Write("VynTestCatalog.VynNls", "\xEF\xBB\xBF"
+                                   "// a comment line\n"
+                                   "Plain = \"Find next\";\n"
+                                   "  Spaced\t=\t\"  padded  \" ;  // trailing comment\r\n"
+                                   "Escapes = \"say \\\"hi\\\" \\\\ two\\nlines \\t kept\";\n"
+                                   "Utf8 = \"caf\xC3\xA9\";\n"
+                                   "Empty = \"\";\n"
+                                   "Twice = \"first\";\n"
+                                   "Twice = \"second\";\n"
+                                   "Dotted.Key_1 = \"ok\";");
+    const struct {
+        const char* key;
+        const char* expected;
+    } rows[] = {
+        {"Plain", "Find next"},
+        {"Spaced", "  padded  "},
+        {"Escapes", "say \"hi\" \\ two\nlines \\t kept"},
+        {"Utf8", "caf\xC3\xA9"},
+        {"Empty", ""},
+        {"Twice", "second"},
+        {"Dotted.Key_1", "ok"},
+        {"plain", "default"},
+        {"Missing", "default"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Message(row.key), row.expected) << row.key;
+}
+
+TEST_F(CatalogTest, SkipsMalformedLines) {
+    Write("VynTestCatalog.VynNls", "NoSemicolon = \"a\"\n"
+                                   "NoQuotes = text;\n"
+                                   "Unterminated = \"abc;\n"
+                                   "TrailingBackslash = \"abc\\\n"
+                                   "= \"no key\";\n"
+                                   "NoEquals \"x\";\n"
+                                   "Junk = \"x\"; more\n"
+                                   "\"Quoted\" = \"x\";\n"
+                                   "Good = \"survives\";\n");
+    for (const char* key :
+         {"NoSemicolon", "NoQuotes", "Unterminated", "TrailingBackslash", "", "NoEquals", "Junk"})
+        EXPECT_EQ(Message(key), "default") << key;
+    EXPECT_EQ(Message("Good"), "survives");
+}
+
+TEST_F(CatalogTest, MissingOrUnusableCatalogGivesTheDefault) {
+    EXPECT_EQ(Message("Any"), "default");
+    Write("sub/VynTestCatalog.VynNls", "Any = \"hidden\";\n");
+    EXPECT_EQ(Message("Any", "sub/VynTestCatalog"), "default");
+    EXPECT_EQ(Message("Any", ""), "default");
+    fs::create_directories(root / "Folder.VynNls");
+    EXPECT_EQ(Message("Any", "Folder"), "default");
+}
+
+TEST_F(CatalogTest, LanguageFolderComesFirstThenTheFolderItself) {
+    Write("fr/VynTestCatalog.VynNls", "Title = \"Rechercher\";\n");
+    Write("VynTestCatalog.VynNls", "Title = \"Find\";\nOnlyHere = \"base\";\n");
+    const struct {
+        const char* locale;
+        const char* title;
+    } rows[] = {{"fr_FR.UTF-8", "Rechercher"}, {"fr", "Rechercher"}, {"fr@euro", "Rechercher"},
+                {"de_DE.UTF-8", "Find"},       {"C", "Find"},        {"../fr", "Find"}};
+    for (const auto& row : rows) {
+        lcAll.Set(row.locale);
+        VynMsgCatalog::ClearCache();
+        EXPECT_EQ(Message("Title"), row.title) << row.locale;
+        EXPECT_EQ(Message("OnlyHere"), "base") << row.locale;
+    }
+}
+
+TEST_F(CatalogTest, LocaleVariablesAreReadInPriorityOrder) {
+    Write("fr/VynTestCatalog.VynNls", "Title = \"fr\";\n");
+    Write("de/VynTestCatalog.VynNls", "Title = \"de\";\n");
+    lcAll.Set(nullptr);
+    ScopedEnv messages("LC_MESSAGES", "de_DE");
+    ScopedEnv lang("LANG", "fr_FR");
+    EXPECT_EQ(Message("Title"), "de");
+    messages.Set(nullptr);
+    VynMsgCatalog::ClearCache();
+    EXPECT_EQ(Message("Title"), "fr");
+}
+
+TEST_F(CatalogTest, PathDirectoriesAreSearchedInOrder) {
+    Write("one/VynTestCatalog.VynNls", "Shared = \"one\";\n");
+    Write("two/VynTestCatalog.VynNls", "Shared = \"two\";\nSecond = \"two only\";\n");
+    const std::string list = "::" + (root / "one").string() + "::" + (root / "two").string() + ":";
+    path.Set(list.c_str());
+    EXPECT_EQ(Message("Shared"), "one");
+    EXPECT_EQ(Message("Second"), "two only");
+}
+
+TEST_F(CatalogTest, FilesAreReadOnceUntilTheCacheIsCleared) {
+    Write("VynTestCatalog.VynNls", "Key = \"old\";\n");
+    EXPECT_EQ(Message("Key"), "old");
+    Write("VynTestCatalog.VynNls", "Key = \"new\";\n");
+    EXPECT_EQ(Message("Key"), "old");
+    VynMsgCatalog::ClearCache();
+    EXPECT_EQ(Message("Key"), "new");
+}
+
+TEST_F(CatalogTest, LargeCatalogIsReadWhole) {
+    std::string content;
+    for (int i = 0; i < 100000; ++i)
+        content += "Key" + std::to_string(i) + " = \"Text " + std::to_string(i) + "\";\n";
+    Write("VynTestCatalog.VynNls", content);
+    EXPECT_EQ(Message("Key0"), "Text 0");
+    EXPECT_EQ(Message("Key99999"), "Text 99999");
+}
+
+} // namespace
