@@ -29,6 +29,7 @@ public:
 
 // Returns the one descriptor of `className`, registering it on the first call.
 // Later calls with the same name return the same descriptor whatever else they pass.
+// The texts are copied; a null name is taken as the empty one.
 VynMetaClass* fct_RetrieveMetaObject(const char* className, ENUMTypeOfClass kind,
                                      VynMetaClass* baseDescriptor, const char* descriptorText,
                                      const char* directoryName, std::size_t instanceSize);

@@ -4,9 +4,10 @@
 #include <cstdlib>
 
 namespace {
+// Never destroyed, so that checks failing during static destruction still report.
 std::vector<std::string>& reports() {
-    static std::vector<std::string> instance;
-    return instance;
+    static auto* const instance = new std::vector<std::string>;
+    return *instance;
 }
 
 void appendWord(std::string& line, const char* word) {
