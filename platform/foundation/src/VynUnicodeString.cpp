@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
+#include <vector>
 
 namespace {
 
@@ -118,21 +118,52 @@ char16_t LowerUnit(char16_t unit) {
     return unit;
 }
 
-// Boyer-Moore keeps the search linear in the text even for repetitive patterns.
-template <class Iterator>
-Iterator Find(Iterator first, Iterator last, Iterator patternFirst, Iterator patternLast) {
-    return std::search(first, last, std::boyer_moore_searcher(patternFirst, patternLast));
-}
+// Knuth-Morris-Pratt search: linear in the text plus the pattern whatever their
+// content, so long repetitive patterns in large texts stay cheap. Reverse
+// iterators give the backward search.
+template <class Iterator> class Matcher {
+public:
+    Matcher(Iterator patternFirst, Iterator patternLast)
+        : _pattern(patternFirst), _length(patternLast - patternFirst), _border(_length, 0) {
+        for (std::ptrdiff_t i = 1, matched = 0; i < _length; ++i) {
+            matched = Extend(matched, _pattern[i]);
+            _border[i] = matched;
+        }
+    }
+
+    // The start of the first occurrence in [first, last), or last; the pattern is
+    // not empty.
+    Iterator Find(Iterator first, Iterator last) const {
+        for (std::ptrdiff_t matched = 0; first != last; ++first) {
+            matched = Extend(matched, *first);
+            if (matched == _length) return first - (_length - 1);
+        }
+        return last;
+    }
+
+private:
+    // The length of the longest pattern prefix that ends with `unit` after a match
+    // of `matched` units.
+    std::ptrdiff_t Extend(std::ptrdiff_t matched, char16_t unit) const {
+        while (matched > 0 && _pattern[matched] != unit)
+            matched = _border[matched - 1];
+        return _pattern[matched] == unit ? matched + 1 : 0;
+    }
+
+    Iterator _pattern;
+    std::ptrdiff_t _length;
+    std::vector<std::ptrdiff_t> _border; // longest proper border of each pattern prefix
+};
 
 int SearchForward(std::u16string_view text, std::u16string_view pattern, std::size_t start) {
     if (start > text.size()) return -1;
-    const auto found = Find(text.begin() + start, text.end(), pattern.begin(), pattern.end());
+    const auto found = Matcher(pattern.begin(), pattern.end()).Find(text.begin() + start, text.end());
     return found == text.end() ? -1 : static_cast<int>(found - text.begin());
 }
 
 // The last occurrence in `text` is the first one met when both run backwards.
 int SearchBackward(std::u16string_view text, std::u16string_view pattern) {
-    const auto found = Find(text.rbegin(), text.rend(), pattern.rbegin(), pattern.rend());
+    const auto found = Matcher(pattern.rbegin(), pattern.rend()).Find(text.rbegin(), text.rend());
     if (found == text.rend()) return -1;
     return static_cast<int>(text.size() - pattern.size()) - static_cast<int>(found - text.rbegin());
 }
@@ -274,12 +305,12 @@ VynUnicodeString& VynUnicodeString::ToLower() {
 int VynUnicodeString::ReplaceAll(const VynUnicodeString& pattern, const VynUnicodeString& replacement) {
     const std::u16string_view text = View(), what = pattern.View(), with = replacement.View();
     if (what.empty()) return 0;
-    const std::boyer_moore_searcher searcher(what.begin(), what.end());
+    const Matcher matcher(what.begin(), what.end());
     std::u16string result;
     int count = 0;
     auto from = text.begin();
-    for (auto found = searcher(from, text.end()).first; found != text.end();
-         found = searcher(from, text.end()).first) {
+    for (auto found = matcher.Find(from, text.end()); found != text.end();
+         found = matcher.Find(from, text.end())) {
         result.append(from, found).append(with);
         from = found + what.size();
         ++count;
