@@ -1,0 +1,141 @@
+#include "VynFileSystem.h"
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <new>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+struct VynDirectory {
+    DIR* stream;
+};
+
+namespace {
+std::vector<std::pair<VynFileOperation, std::string>>& faults() {
+    static std::vector<std::pair<VynFileOperation, std::string>> instance;
+    return instance;
+}
+
+const char* lastComponent(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+// True, with errno set, when a test asked `operation` on `path` to fail.
+bool injectedFault(VynFileOperation operation, const char* path) {
+    if (faults().empty()) return false;
+    const char* name = lastComponent(path);
+    for (const auto& [faultOperation, faultName] : faults()) {
+        if (faultOperation == operation && faultName == name) {
+            errno = EIO;
+            return true;
+        }
+    }
+    return false;
+}
+
+int toStatus(int result) { return result == 0 ? 0 : -1; }
+
+int parentDescriptor(VynDirectory* parent) { return parent ? dirfd(parent->stream) : AT_FDCWD; }
+
+VynFileKind kindOf(unsigned char type) {
+    switch (type) {
+    case DT_UNKNOWN:
+        return VynFileKindUnknown;
+    case DT_DIR:
+        return VynFileKindDirectory;
+    case DT_LNK:
+        return VynFileKindSymbolicLink;
+    default:
+        return VynFileKindOther;
+    }
+}
+
+// Makes a handle of an open directory descriptor, which it owns from then on.
+int adopt(int descriptor, VynDirectory** directory) {
+    if (descriptor < 0) return -1;
+    DIR* stream = fdopendir(descriptor);
+    if (!stream) {
+        int error = errno;
+        close(descriptor);
+        errno = error;
+        return -1;
+    }
+    VynDirectory* handle = new (std::nothrow) VynDirectory{stream};
+    if (!handle) {
+        closedir(stream);
+        errno = ENOMEM;
+        return -1;
+    }
+    *directory = handle;
+    return 0;
+}
+} // namespace
+
+int VynOpenDirectory(const char* path, VynDirectory** directory) {
+    if (!path || !directory || injectedFault(VynFileOperationOpenDirectory, path)) return -1;
+    return adopt(open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC), directory);
+}
+
+int VynOpenDirectoryAt(VynDirectory* parent, const char* name, VynDirectory** directory) {
+    if (!name || !directory || injectedFault(VynFileOperationOpenDirectory, name)) return -1;
+    int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    return adopt(openat(parentDescriptor(parent), name, flags), directory);
+}
+
+int VynReadDirectory(VynDirectory* directory, VynDirectoryEntry* entry, int* end) {
+    if (!directory || !entry || !end) return -1;
+    errno = 0;
+    const dirent* next = readdir(directory->stream);
+    if (!next) {
+        if (errno != 0) return -1;
+        *end = 1;
+        return 0;
+    }
+    *end = 0;
+    entry->name = next->d_name;
+    entry->kind = kindOf(next->d_type);
+    return 0;
+}
+
+int VynCloseDirectory(VynDirectory* directory) {
+    if (!directory) return -1;
+    int result = closedir(directory->stream);
+    delete directory;
+    return toStatus(result);
+}
+
+int VynFileStat64(const VynUnicodeString& path, struct stat* status, int noFollow) {
+    if (!status) return -1;
+    const char* text = path.ConvertToChar();
+    return toStatus(noFollow ? lstat(text, status) : stat(text, status));
+}
+
+int VynFileStatAt(VynDirectory* parent, const char* name, struct stat* status) {
+    if (!name || !status) return -1;
+    return toStatus(fstatat(parentDescriptor(parent), name, status, AT_SYMLINK_NOFOLLOW));
+}
+
+int VynDeleteFile(const char* path) { return VynDeleteFileAt(nullptr, path); }
+
+int VynDeleteDirectory(const char* path) { return VynDeleteDirectoryAt(nullptr, path); }
+
+int VynDeleteFileAt(VynDirectory* parent, const char* name) {
+    if (!name || injectedFault(VynFileOperationDeleteFile, name)) return -1;
+    return toStatus(unlinkat(parentDescriptor(parent), name, 0));
+}
+
+int VynDeleteDirectoryAt(VynDirectory* parent, const char* name) {
+    if (!name || injectedFault(VynFileOperationDeleteDirectory, name)) return -1;
+    return toStatus(unlinkat(parentDescriptor(parent), name, AT_REMOVEDIR));
+}
+
+void VynFileSystemInjectFault(VynFileOperation operation, const char* name) {
+    if (name) faults().emplace_back(operation, name);
+}
+
+void VynFileSystemClearFaults() { faults().clear(); }
