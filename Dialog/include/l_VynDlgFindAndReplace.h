@@ -37,12 +37,14 @@ private:
     void onTabChanged(VynCommand* sender, VynNotification* notification, void* editor);
     void onWindClose(VynCommand* sender, VynNotification* notification, void* editor);
 
+    void buildContainer();
     void buildPageFind();
     void buildPageReplace();
     void buildPageGoto();
     void buildFrameDirection(int page, VynDlgFrame* parent);
     void buildFrameMatchOpts(int page, VynDlgFrame* parent);
     void buildFrameSelection(int page, VynDlgFrame* parent, unsigned char allLines);
+    void initRangeFields(int page, unsigned char allLines);
 
     int currentLine(int position);
     void currentPos(int line, int* start, int* end);
@@ -51,6 +53,8 @@ private:
     unsigned char updateFindWhat(VynDlgEditor* field);
     void onSelectionChanged(VynCommand* sender, VynNotification* notification, void* editor);
     void onEditFromOrTo(VynCommand* sender, VynNotification* notification, void* editor);
+    void setRange(VynDlgEditor* fromField, int fromLine, VynDlgEditor* toField, int toLine);
+    void showAllLines(VynDlgEditor* fromField, VynDlgEditor* toField);
 
     void onFindNext(VynCommand* sender, VynNotification* notification, void* editor);
     void onReplaceOne(VynCommand* sender, VynNotification* notification, void* editor);
