@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+// A fresh folder below the system's temporary folder, removed with all it holds
+// (symbolic links as links) when the object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vyn-files-XXXXXX").string();
+        if (mkdtemp(pattern.data())) _path = pattern;
+        EXPECT_FALSE(_path.empty()) << "no temporary folder";
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path operator/(const std::filesystem::path& relative) const { return _path / relative; }
+
+    // Creates the file at `relative`, and the folders on its way, holding `content`.
+    void WriteFile(const std::filesystem::path& relative, const std::string& content = "x") const {
+        std::filesystem::create_directories((_path / relative).parent_path());
+        std::ofstream(_path / relative, std::ios::binary) << content;
+    }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Sets (or, with null, unsets) an environment variable for its lifetime, then
+// restores the value it had.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        Set(value);
+    }
+    ~ScopedEnvironment() { Set(_old ? _old->c_str() : nullptr); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+    void Set(const char* value) const {
+        if (value)
+            setenv(_name, value, 1);
+        else
+            unsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};

@@ -1,0 +1,111 @@
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+#include "VynFileSystem.h"
+#include "files/support/temporary_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileSystemTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder.WriteFile("dir/file");
+        fs::create_directory(folder / "dir/sub");
+        fs::create_directory_symlink("sub", folder / "dir/link");
+    }
+    void TearDown() override { VynFileSystemClearFaults(); }
+
+    std::string Path(const char* relative) const { return (folder / relative).string(); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(FileSystemTest, ReadsEveryEntryWithItsKind) {
+    VynDirectory* directory = nullptr;
+    ASSERT_EQ(VynOpenDirectory(Path("dir").c_str(), &directory), 0);
+    std::map<std::string, VynFileKind> kinds;
+    VynDirectoryEntry entry;
+    int end = 0;
+    while (VynReadDirectory(directory, &entry, &end) == 0 && !end)
+        kinds[entry.name] = entry.kind;
+    EXPECT_EQ(end, 1);
+    EXPECT_EQ(VynCloseDirectory(directory), 0);
+
+    ASSERT_EQ(kinds.size(), 5u);
+    EXPECT_TRUE(kinds.count(".") && kinds.count(".."));
+    // A file system may not tell kinds in its listing; those read as unknown.
+    const std::map<std::string, VynFileKind> expected = {
+        {"file", VynFileKindOther}, {"sub", VynFileKindDirectory}, {"link", VynFileKindSymbolicLink}};
+    for (const auto& [name, kind] : expected)
+        EXPECT_TRUE(kinds[name] == kind || kinds[name] == VynFileKindUnknown) << name;
+}
+
+TEST_F(FileSystemTest, OnlyThePathFormsFollowLinks) {
+    VynDirectory* directory = nullptr;
+    ASSERT_EQ(VynOpenDirectory(Path("dir/link").c_str(), &directory), 0);
+    EXPECT_EQ(VynCloseDirectory(directory), 0);
+    EXPECT_NE(VynOpenDirectoryAt(nullptr, Path("dir/link").c_str(), &directory), 0);
+
+    ASSERT_EQ(VynOpenDirectoryAt(nullptr, Path("dir").c_str(), &directory), 0);
+    VynDirectory* child = nullptr;
+    EXPECT_NE(VynOpenDirectoryAt(directory, "link", &child), 0);
+    ASSERT_EQ(VynOpenDirectoryAt(directory, "sub", &child), 0);
+    EXPECT_EQ(VynCloseDirectory(child), 0);
+
+    struct stat status;
+    ASSERT_EQ(VynFileStatAt(directory, "link", &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    ASSERT_EQ(VynFileStat64(Path("dir/link").c_str(), &status, 0), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    ASSERT_EQ(VynFileStat64(Path("dir/link").c_str(), &status, 1), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+
+    EXPECT_EQ(VynDeleteFileAt(directory, "link"), 0);
+    EXPECT_TRUE(fs::is_directory(folder / "dir/sub"));
+    EXPECT_EQ(VynDeleteDirectoryAt(directory, "sub"), 0);
+    EXPECT_EQ(VynCloseDirectory(directory), 0);
+    EXPECT_EQ(VynDeleteFile(Path("dir/file").c_str()), 0);
+    EXPECT_EQ(VynDeleteDirectory(Path("dir").c_str()), 0);
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+TEST_F(FileSystemTest, FailuresAndBadArgumentsAreReportedNotCrashed) {
+    VynDirectory* directory = nullptr;
+    EXPECT_NE(VynOpenDirectory(Path("missing").c_str(), &directory), 0);
+    EXPECT_NE(VynOpenDirectory(Path("dir/file").c_str(), &directory), 0);
+    EXPECT_NE(VynOpenDirectory(nullptr, &directory), 0);
+    EXPECT_NE(VynOpenDirectory(Path("dir").c_str(), nullptr), 0);
+    EXPECT_EQ(directory, nullptr);
+    VynDirectoryEntry entry;
+    int end = 0;
+    EXPECT_NE(VynReadDirectory(nullptr, &entry, &end), 0);
+    EXPECT_NE(VynCloseDirectory(nullptr), 0);
+    EXPECT_NE(VynDeleteDirectory(Path("dir").c_str()), 0); // not empty
+    EXPECT_NE(VynDeleteFile(Path("dir/sub").c_str()), 0);  // a directory
+    EXPECT_NE(VynDeleteFile(nullptr), 0);
+    struct stat status;
+    EXPECT_NE(VynFileStat64(Path("missing").c_str(), &status, 0), 0);
+    EXPECT_NE(VynFileStat64(Path("dir").c_str(), nullptr, 0), 0);
+}
+
+TEST_F(FileSystemTest, InjectedFaultsFailTheNamedEntryOnlyUntilCleared) {
+    VynFileSystemInjectFault(VynFileOperationDeleteFile, "file");
+    VynFileSystemInjectFault(VynFileOperationOpenDirectory, "sub");
+    VynFileSystemInjectFault(VynFileOperationDeleteDirectory, "sub");
+    VynDirectory* directory = nullptr;
+    EXPECT_NE(VynOpenDirectory(Path("dir/sub").c_str(), &directory), 0);
+    EXPECT_NE(VynDeleteFile(Path("dir/file").c_str()), 0);
+    EXPECT_NE(VynDeleteDirectory(Path("dir/sub").c_str()), 0);
+    EXPECT_EQ(VynDeleteFile(Path("dir/link").c_str()), 0);
+    EXPECT_TRUE(fs::exists(folder / "dir/file"));
+
+    VynFileSystemClearFaults();
+    EXPECT_EQ(VynDeleteFile(Path("dir/file").c_str()), 0);
+    EXPECT_EQ(VynDeleteDirectory(Path("dir/sub").c_str()), 0);
+}
+
+} // namespace
