@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "VynCommand.h"
@@ -34,8 +36,16 @@ public:
     // Member-wise: the copy refers to the source's letter and widgets but does not
     // own them, so destroying either never disposes of them twice.
     VynDialog(VynDialog& other);
+    // Member-wise as well; what this widget owned before is disposed of first.
     VynDialog& operator=(const VynDialog& other);
     ~VynDialog() override;
+
+    // The foundation allocator, remembering the block so that the constructor knows
+    // the widget lives on the heap: only such a widget is destroyed by its parent or
+    // when its window closes (one made on the stack is left to its scope).
+    static void* operator new(std::size_t size) noexcept;
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* block) noexcept;
 
     virtual l_VynDialog* GetLetterObject();
     virtual void ResetLetterObject(); // forget the letter without disposing of it
@@ -47,7 +57,7 @@ public:
     void* GetWindowHandle() const;      // non-null once built
     VynDialog* GetParentWidget() const; // null for top-level windows
     const std::vector<VynDialog*>& GetChildren() const { return _children; }
-    VynDialog* GetWindow();             // the top-level window holding this widget
+    VynDialog* GetWindow(); // the nearest window holding this widget, itself included
 
     // Texts. A text set by the program wins over the resource files.
     void SetTitle(const VynUnicodeString& title);
@@ -62,9 +72,11 @@ public:
     // States.
     virtual void SetVisibility(int visibility); // VynDlgShow or VynDlgHide
     int GetVisibility() const;
-    void SetSensitivity(int sensitivity);       // VynDlgEnable or VynDlgDisable
+    void SetSensitivity(int sensitivity); // VynDlgEnable or VynDlgDisable
     int GetSensitivity() const;
-    int IsUsable() const; // visible and sensitive, and so are all its ancestors
+    // Visible and sensitive, and so are its ancestors up to its window; a widget on
+    // a tab page that is not selected is not usable either.
+    int IsUsable() const;
     void SetFocusOn();
     int HasFocus() const;
 
@@ -83,17 +95,40 @@ public:
     virtual void SaveWidgetState(VynMarshal& marshal);
     virtual int RestoreWidgetState(VynMarshal& marshal); // 0 on success
 
-protected:
-    void SetLetterSlot(l_VynDialog* letter); // the VynDialog-level slot
     // Called once when the widget's window is built: default texts from resources.
     virtual void OnBuilt();
 
+protected:
+    void SetLetterSlot(l_VynDialog* letter); // the VynDialog-level slot
+    // Whether the parent shows this widget (a tab page only when it is selected).
+    virtual int IsShownByParent() const { return 1; }
+    // A heap widget that owns its content may end itself (delayed destruction).
+    int MayEndItself() const { return _onHeap && _ownsContent; }
+
 private:
     friend class l_VynDialog;
-    // (fields are the implementation's choice)
+    enum TextAttribute { Title, ShortHelp, LongHelp, Icon, TextAttributeCount };
+    void SetText(TextAttribute attribute, const VynUnicodeString& text);
+    void ReleaseContent();
+    void LeaveParent();
+
     l_VynDialog* _letter = nullptr;
     std::uint64_t _style = 0;
     std::vector<VynDialog*> _children;
+    VynDialog* _parentWidget = nullptr;
+    bool _listedInParent = false; // among its parent's children (copies are not)
+    bool _ownedByParent = false;  // a heap widget whose parent destroys it
+    bool _ownsContent = true;     // false for copies: they share children and letter
+    bool _onHeap = false;
+    bool _hasFocus = false;
+    VynUnicodeString _texts[TextAttributeCount];
+    bool _textSetByProgram[TextAttributeCount] = {};
+    int _visibility = 2;
+    int _sensitivity = 8;
+    VynDlgGridConstraints _grid;
+    std::vector<int> _resizableRows;
+    std::vector<int> _resizableColumns;
+    int _orientation = 0;
 };
 
 // The native side of a widget. Made by the toolkit or by a subclass of an
@@ -134,7 +169,6 @@ private:
 // for among the descendants of the previous match, depth first; null when absent.
 VynDialog* VynDlgFindWidget(VynDialog* root, const char* namePath);
 
-template <class Widget>
-Widget* VynDlgFind(VynDialog* root, const char* namePath) {
+template <class Widget> Widget* VynDlgFind(VynDialog* root, const char* namePath) {
     return dynamic_cast<Widget*>(VynDlgFindWidget(root, namePath));
 }

@@ -4,6 +4,7 @@
 // Push button style: held down, the button repeats its action.
 enum : std::uint64_t { VynDlgPushButtonRepeat = 0x40000 };
 
+// A button; held down with the repeat style, it emits its repeat notification.
 class VynDlgPushButton : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgPushButton)
 public:
@@ -16,7 +17,8 @@ private:
     VynNotification _repeat;
 };
 
-// A two-state button; state VynDlgStateOn or VynDlgStateOff.
+// A two-state button; state VynDlgStateOn or VynDlgStateOff (other values are
+// ignored). Saved as a short, 1 on and 0 off.
 class VynDlgCheckButton : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgCheckButton)
 public:
@@ -34,8 +36,8 @@ private:
 };
 
 // Radio buttons with the same parent are exclusive: turning one on turns the others
-// off. Every radio whose state changes emits its modify notification (the one
-// turned on first).
+// off. With `notify` 1 the radio set emits its modify notification, then every
+// other radio that changed emits its own; with 0 nothing is emitted.
 class VynDlgRadioButton : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgRadioButton)
 public:

@@ -21,7 +21,8 @@ protected:
 // built.
 class l_VynDlgControl : public l_VynDialog {
 public:
-    l_VynDlgControl(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope, std::uint64_t style);
+    l_VynDlgControl(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,
+                    std::uint64_t style);
     virtual void Build();
 };
 
@@ -59,14 +60,20 @@ public:
     int GetPageCount() const;
     VynDlgTabPage* GetPage(int page) const;
     VynNotification* GetTabSelectNotification() { return &_tabSelect; }
+    void SaveWidgetState(VynMarshal& marshal) override;
+    int RestoreWidgetState(VynMarshal& marshal) override;
 
 private:
     VynNotification _tabSelect;
     int _selected = 0;
 };
 
+// A tab page is shown only while it is the selected page of its container.
 class VynDlgTabPage : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgTabPage)
 public:
     VynDlgTabPage(VynDlgTabContainer* parent, const VynString& name, std::uint64_t style);
+
+protected:
+    int IsShownByParent() const override;
 };

@@ -5,11 +5,11 @@
 
 // Editor styles.
 enum : std::uint64_t {
-    VynDlgEditorMultiLine = 0x40000000,    // several lines of text
-    VynDlgEditorReadOnly = 0x4000000,      // the user cannot type; the program still sets the text
-    VynDlgEditorLineOriented = 0x80000,    // a line-oriented text (lines can be addressed by number)
-    VynDlgEditorIntegerField = 0x200000,   // holds one whole number
-    VynDlgEditorPassword = 0x40000,        // shown masked; never saved, never printed
+    VynDlgEditorMultiLine = 0x40000000,  // several lines of text
+    VynDlgEditorReadOnly = 0x4000000,    // the user cannot type; the program still sets the text
+    VynDlgEditorLineOriented = 0x80000,  // a line-oriented text (lines can be addressed by number)
+    VynDlgEditorIntegerField = 0x200000, // holds one whole number
+    VynDlgEditorPassword = 0x40000,      // shown masked; never saved, never printed
 };
 
 // A text field. The text is kept as lines: GetText joins them with "\r\n" and
@@ -22,6 +22,7 @@ public:
     VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64_t style);
 
     // `notify` 1 emits the modify notification as when the user changes the text.
+    // The caret goes to the top.
     void SetText(const VynUnicodeString& text, int notify);
     VynUnicodeString GetText() const; // cheap: shared until the text changes
 
@@ -32,7 +33,7 @@ public:
     int GetLineCount() const;
     void GetLine(VynUnicodeString& out, int index) const; // empty outside 0..count-1
     // Inserts `text` as line `index` (from 0), or appends it when `index` is -1 or
-    // past the end.
+    // past the end; a text with breaks makes as many lines.
     void SetLine(const VynUnicodeString& text, int index);
     void ClearLine(int index); // -1 removes every line
 
@@ -48,17 +49,29 @@ public:
     VynNotification* GetEditModifyNotification() { return &_modify; }       // after each change
     VynNotification* GetEditModifyExtNotification() { return &_modifyExt; } // when validated
 
-    void SaveWidgetState(VynMarshal& marshal) override;   // nothing for a password field
+    // The text as one block (UTF-8); nothing at all for a password field.
+    void SaveWidgetState(VynMarshal& marshal) override;
     int RestoreWidgetState(VynMarshal& marshal) override;
 
 private:
+    void Changed(); // after every change of the lines: cache dropped, selection clamped
+    int TextLength() const;
+
     VynNotification _modify;
     VynNotification _modifyExt;
-    // (the line storage and the cached joined text are the implementation's choice)
+    std::vector<VynUnicodeString> _lines;
+    long long _lineCharacters = 0;    // sum of the lines' lengths
+    mutable VynUnicodeString _joined; // GetText() while _joinedValid
+    mutable bool _joinedValid = true;
+    int _selectionStart = 0;
+    int _selectionEnd = 0;
+    int _visibleWidth = 0;
+    int _keepSelectionVisible = 0;
 };
 
 // The native side of an editor.
 class l_VynDlgEditor : public l_VynDlgControl {
 public:
-    l_VynDlgEditor(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope, std::uint64_t style);
+    l_VynDlgEditor(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,
+                   std::uint64_t style);
 };

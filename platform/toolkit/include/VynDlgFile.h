@@ -33,15 +33,22 @@ public:
     void GetFileName(VynUnicodeString& file) const;
 
     l_VynDlgFile* GetFileLetter() const;
+    // What the user chose while the dialog is displayed (VynUser::ChooseFile and
+    // ChooseDirectory): the display then returns 1.
+    void SetChosenPath(const VynUnicodeString& file, const VynUnicodeString& directory);
 
 private:
     std::vector<VynUnicodeString> _descriptions;
     std::vector<VynString> _patterns;
+    VynUnicodeString _file;
+    VynUnicodeString _directory;
+    bool _chosen = false;
 };
 
 // The native side of a file dialog.
 class l_VynDlgFile : public l_VynDialog {
 public:
     l_VynDlgFile(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope, std::uint64_t style);
+    void Build();                      // marks the dialog built: done when it is first displayed
     unsigned char _standardDialog = 0; // the platform's standard file dialog is used
 };

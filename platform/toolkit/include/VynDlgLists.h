@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "VynDlgControl.h"
 
 // A list of text lines, numbered from 0, with a selection.
@@ -17,16 +20,25 @@ public:
     int GetSelectCount() const;
     // Writes the first `count` selected lines into `lines`; returns how many.
     int GetSelect(int* lines, int count) const;
-    // Selects the given lines (with `notify` 1 the list-select notification is emitted).
+    // The given lines that exist become the selection (with `notify` 1 the
+    // list-select notification is emitted).
     void SetSelect(int* lines, int count, int notify);
-    // Selects the line holding the text; 0 when there is none.
+    // The first line holding each text becomes the selection; the number of lines
+    // selected, 0 (and the selection unchanged) when no text is found.
     int SetSelect(VynUnicodeString* texts, int count, int notify);
     void ClearSelect();
 
     VynNotification* GetListSelectNotification() { return &_select; }
+    // The selection: a short count, then each line as a short.
+    void SaveWidgetState(VynMarshal& marshal) override;
+    int RestoreWidgetState(VynMarshal& marshal) override;
 
 private:
+    void Select(std::vector<int> lines, int notify);
+
     VynNotification _select;
+    std::vector<VynUnicodeString> _lines;
+    std::vector<int> _selected; // ascending
 };
 
 // A drop-down choice between text entries, numbered from 0.
@@ -34,15 +46,19 @@ class VynDlgCombo : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgCombo)
 public:
     VynDlgCombo(VynDialog* parent, const VynString& name, std::uint64_t style);
-    void SetLine(const VynUnicodeString& text, int index); // -1 appends
+    void SetLine(const VynUnicodeString& text, int index); // inserts; -1 or past the end appends
     int GetLineCount() const;
     void GetLine(VynUnicodeString& text, int index) const;
-    void SetSelect(int index, int notify);
-    int GetSelect() const; // -1 without a selection
+    void SetSelect(int index, int notify); // an entry, or -1 for none; others ignored
+    int GetSelect() const;                 // -1 without a selection
     VynNotification* GetComboSelectNotification() { return &_select; }
+    void SaveWidgetState(VynMarshal& marshal) override; // the selected entry as a short
+    int RestoreWidgetState(VynMarshal& marshal) override;
 
 private:
     VynNotification _select;
+    std::vector<VynUnicodeString> _entries;
+    int _selected = -1;
 };
 
 // A number field with arrows.
@@ -50,12 +66,20 @@ class VynDlgSpinner : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgSpinner)
 public:
     VynDlgSpinner(VynDialog* parent, const VynString& name, std::uint64_t style);
+    // Unbounded until a range is set; the bounds are ordered and the value clamped.
     void SetRange(double minimum, double maximum);
     void SetFormat(const char* format); // printf format of the shown value, as "%.0f"
-    void SetCurrentValue(double value, int notify); // clamped to the range
+    const std::string& GetFormat() const { return _format; }
+    void SetCurrentValue(double value, int notify); // clamped to the range; NaN ignored
     double GetCurrentValue() const;
     VynNotification* GetSpinnerModifyNotification() { return &_modify; }
+    void SaveWidgetState(VynMarshal& marshal) override; // the value as one 8-byte block
+    int RestoreWidgetState(VynMarshal& marshal) override;
 
 private:
     VynNotification _modify;
+    double _minimum;
+    double _maximum;
+    double _value = 0;
+    std::string _format = "%.0f";
 };

@@ -16,3 +16,7 @@ public:
 // The driver in use (none at first); installing replaces it, null removes it.
 void VynSetModalDriver(VynModalDriver* driver);
 VynModalDriver* VynGetModalDriver();
+
+// Shows `window` and hands it to the driver; the driver's result, 0 at once without
+// one. The window is hidden again when the driver returns (unless it ended).
+int VynDlgRunModal(VynDlgWindow& window);

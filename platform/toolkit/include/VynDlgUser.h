@@ -18,18 +18,22 @@ class VynDlgWindow;
 // a widget that is not usable (hidden or insensitive, itself or an ancestor), or
 // typing into a read-only editor, does nothing and returns 0; otherwise 1.
 namespace VynUser {
-int Press(VynDlgPushButton* button);                 // activate
-int Hold(VynDlgPushButton* button, int repeats);     // repeat notifications while held
-int Type(VynDlgEditor* editor, const VynUnicodeString& text); // replaces the text: modify
-int Validate(VynDlgEditor* editor);                  // Enter: extended modify
-int Select(VynDlgEditor* editor, int start, int end); // selects text, as with the mouse
-int Check(VynDlgRadioButton* radio);                 // on, siblings off
+int Press(VynDlgPushButton* button); // activate
+// Emits `repeats` repeat notifications while held; a button without the repeat
+// style does not repeat: nothing is emitted and the result is 0.
+int Hold(VynDlgPushButton* button, int repeats);
+int Type(VynDlgEditor* editor, const VynUnicodeString& text); // replaces the text, caret after it: modify
+int Validate(VynDlgEditor* editor);                           // Enter: extended modify
+int Select(VynDlgEditor* editor, int start, int end); // selects text, as with the mouse: no notification
+int Check(VynDlgRadioButton* radio);                  // on, siblings off
 int Toggle(VynDlgCheckButton* check);
-int SelectTab(VynDlgTabContainer* tabs, int page);
-int SelectLine(VynDlgSelectorList* list, int line);
-int SelectEntry(VynDlgCombo* combo, int index);
+int SelectTab(VynDlgTabContainer* tabs, int page);  // 0 for a page that is missing or not usable
+int SelectLine(VynDlgSelectorList* list, int line); // 0 for a line that does not exist
+int SelectEntry(VynDlgCombo* combo, int index);     // 0 for an entry that does not exist
 int SetValue(VynDlgSpinner* spinner, double value);
-int Close(VynDlgWindow* window);                     // the close box: window close
-int ChooseFile(VynDlgFile* dialog, const VynUnicodeString& path);      // inside a modal driver
-int ChooseDirectory(VynDlgFile* dialog, const VynUnicodeString& path); // inside a modal driver
+int Close(VynDlgWindow* window); // the close box of a shown window: window close
+// Inside a modal driver: the file (its directory is the part before the last '/')
+// or the directory chosen; the display then returns 1.
+int ChooseFile(VynDlgFile* dialog, const VynUnicodeString& path);
+int ChooseDirectory(VynDlgFile* dialog, const VynUnicodeString& path);
 } // namespace VynUser

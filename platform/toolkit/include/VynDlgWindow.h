@@ -12,6 +12,7 @@ class VynDlgWindow : public VynDialog {
 public:
     VynDlgWindow(VynCommand* parent, const VynString& name, std::uint64_t style);
     VynDlgWindow(VynDlgWindow& other);
+    VynDlgWindow& operator=(const VynDlgWindow& other);
 
     VynNotification* GetWindCloseNotification() { return &_windClose; }
     int IsClosed() const { return _closed; }
@@ -34,6 +35,11 @@ protected:
 private:
     VynNotification _windClose;
     int _closed = 0;
+    std::vector<VynDialog*> _attached4Sides;
+    std::vector<std::vector<VynDialog*>> _horizontalAttachments;
+    std::vector<std::vector<VynDialog*>> _verticalAttachments;
+    VynDialog* _defaultButton = nullptr;
+    int _okSensitivity = VynDlgEnable;
 };
 
 // A dialog window. Unless its style holds RequestSpecificLetter(0), it makes the
@@ -44,6 +50,7 @@ class VynDlgDialog : public VynDlgWindow {
 public:
     VynDlgDialog(VynCommand* parent, const VynString& name, std::uint64_t style);
     VynDlgDialog(VynDlgDialog& other);
+    VynDlgDialog& operator=(const VynDlgDialog& other);
     ~VynDlgDialog() override;
 
     static std::uint64_t RequestSpecificLetter(int kind);
@@ -63,25 +70,30 @@ protected:
 
 private:
     l_VynDlgDialog* _dialogLetter = nullptr;
+    bool _buildStarted = false;
 };
 
 // The native side of a dialog: builds the widgets and saves their state.
 class l_VynDlgDialog : public l_VynDialog {
 public:
-    l_VynDlgDialog(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope, std::uint64_t style);
+    l_VynDlgDialog(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,
+                   std::uint64_t style);
     l_VynDlgDialog(const l_VynDlgDialog&) = default;
     l_VynDlgDialog& operator=(const l_VynDlgDialog&) = default;
 
-    // The build step. Overrides make their widgets, then call this, which builds
-    // every widget's native side and gives widgets their resource texts.
+    // The build step. Overrides make their widgets, then call this, which marks the
+    // dialog built, builds every widget's native side and gives widgets their
+    // resource texts. An override that does not call it leaves the dialog unbuilt.
     virtual void BuildWindow();
-    // Saves every widget of the dialog in tree order, skipping those marked with
-    // SetNoSaveState(1) and password editors; 0 on success.
+    // Saves every widget of the dialog in tree order, skipping password editors and
+    // the widgets marked with SetNoSaveState(1) together with everything below them
+    // (a dialog marked itself saves nothing); windows nested in the dialog keep
+    // their own state. 0 on success.
     virtual int SaveState(VynNotification* notification, VynMarshal& marshal);
     // Reads back what SaveState wrote; stops cleanly on a short or corrupt stream
     // (non-zero result, widgets read so far keep their restored values).
     virtual int RestoreState(VynNotification* notification, VynMarshal& marshal);
-    int DisplayBlocked();
+    int DisplayBlocked(); // as the envelope's
 };
 
 // The application's main document window.

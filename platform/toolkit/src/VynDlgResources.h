@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class VynDialog;
+
+// The resource texts of one window's widgets, read from the files of its
+// resource-file chain. Keys read `<name>.<Attribute>`, the name optionally preceded
+// by names of the widget's ancestors up to its window, in order but not
+// necessarily adjacent (`pageFind.cancel.Title`). The key naming the most
+// ancestors wins; between equals, the file earlier in the chain, then the key that
+// sorts first.
+class VynDlgResourceTexts {
+public:
+    explicit VynDlgResourceTexts(const VynDialog& window);
+    // The text of `attribute` ("Title", "ShortHelp", "LongHelp", "Icon") for `widget`.
+    const std::string* Find(const VynDialog& widget, const std::string& attribute) const;
+
+private:
+    struct Entry {
+        std::vector<std::string> qualifiers; // ancestor names, outermost first
+        std::string attribute;
+        const std::string* text;
+    };
+    void AddFile(const char* baseName);
+
+    std::unordered_map<std::string, std::vector<Entry>> _entriesByName; // files in chain order
+};

@@ -1,0 +1,209 @@
+#include "VynDlgWindow.h"
+
+#include <cstdarg>
+#include <new>
+
+#include "VynDlgControl.h"
+#include "VynDlgModal.h"
+#include "VynDlgTree.h"
+#include "VynMarshal.h"
+
+VYN_DEFINE_IDENTITY(VynDlgWindow, VynDialog, "VynNull", "Toolkit")
+VYN_DEFINE_IDENTITY(VynDlgDialog, VynDlgWindow, "VynNull", "Toolkit")
+VYN_DEFINE_IDENTITY(VynDlgDocument, VynDlgDialog, "VynNull", "Toolkit")
+VYN_DEFINE_IDENTITY(VynDlgNotify, VynDlgDialog, "VynNull", "Toolkit")
+
+namespace {
+
+std::vector<VynDialog*> widgetList(VynDialog* first, va_list rest) {
+    std::vector<VynDialog*> widgets;
+    for (VynDialog* widget = first; widget; widget = va_arg(rest, VynDialog*))
+        widgets.push_back(widget);
+    return widgets;
+}
+
+l_VynDialog* letterOf(VynCommand* parent) {
+    auto* widget = dynamic_cast<VynDialog*>(parent);
+    return widget ? widget->GetLetterObject() : nullptr;
+}
+
+} // namespace
+
+// Windows are hidden until shown.
+VynDlgWindow::VynDlgWindow(VynCommand* parent, const VynString& name, std::uint64_t style)
+    : VynDialog(parent, name, style) {
+    VynDialog::SetVisibility(VynDlgHide);
+}
+
+VynDlgWindow::VynDlgWindow(VynDlgWindow& other)
+    : VynDialog(other), _closed(other._closed), _attached4Sides(other._attached4Sides),
+      _horizontalAttachments(other._horizontalAttachments), _verticalAttachments(other._verticalAttachments),
+      _defaultButton(other._defaultButton), _okSensitivity(other._okSensitivity) {}
+
+VynDlgWindow& VynDlgWindow::operator=(const VynDlgWindow& other) {
+    if (this == &other) return *this;
+    VynDialog::operator=(other);
+    _closed = other._closed;
+    _attached4Sides = other._attached4Sides;
+    _horizontalAttachments = other._horizontalAttachments;
+    _verticalAttachments = other._verticalAttachments;
+    _defaultButton = other._defaultButton;
+    _okSensitivity = other._okSensitivity;
+    return *this;
+}
+
+// Whoever emits the close notification closes the window, after its callbacks ran.
+void VynDlgWindow::ReactToNotification(VynNotification* notification) {
+    if (notification != &_windClose) return;
+    _closed = 1;
+    SetVisibility(VynDlgHide);
+    if (MayEndItself()) RequestDelayedDestruction();
+}
+
+void VynDlgWindow::Attach4Sides(VynDialog* widget) {
+    if (widget) _attached4Sides.push_back(widget);
+}
+
+void VynDlgWindow::SetHorizontalAttachment(VynDialog* first, ...) {
+    va_list rest;
+    va_start(rest, first);
+    _horizontalAttachments.push_back(widgetList(first, rest));
+    va_end(rest);
+}
+
+void VynDlgWindow::SetVerticalAttachment(VynDialog* first, ...) {
+    va_list rest;
+    va_start(rest, first);
+    _verticalAttachments.push_back(widgetList(first, rest));
+    va_end(rest);
+}
+
+const std::vector<VynDialog*>& VynDlgWindow::GetAttached4Sides() const { return _attached4Sides; }
+const std::vector<std::vector<VynDialog*>>& VynDlgWindow::GetHorizontalAttachments() const {
+    return _horizontalAttachments;
+}
+const std::vector<std::vector<VynDialog*>>& VynDlgWindow::GetVerticalAttachments() const {
+    return _verticalAttachments;
+}
+
+void VynDlgWindow::SetDefaultButton(VynDialog* button) { _defaultButton = button; }
+VynDialog* VynDlgWindow::GetDefaultButton() const { return _defaultButton; }
+void VynDlgWindow::SetOKSensitivity(int sensitivity) {
+    if (sensitivity == VynDlgEnable || sensitivity == VynDlgDisable) _okSensitivity = sensitivity;
+}
+int VynDlgWindow::GetOKSensitivity() const { return _okSensitivity; }
+
+VynDlgDialog::VynDlgDialog(VynCommand* parent, const VynString& name, std::uint64_t style)
+    : VynDlgWindow(parent, name, style) {
+    if (style & RequestSpecificLetter(0)) return;
+    auto* letter = new (std::nothrow) l_VynDlgDialog(letterOf(parent), name, this, style);
+    SetLetterSlot(letter);
+    SetDialogLetterSlot(letter);
+}
+
+VynDlgDialog::VynDlgDialog(VynDlgDialog& other)
+    : VynDlgWindow(other), _dialogLetter(other._dialogLetter), _buildStarted(other._buildStarted) {}
+
+VynDlgDialog& VynDlgDialog::operator=(const VynDlgDialog& other) {
+    if (this == &other) return *this;
+    VynDlgWindow::operator=(other);
+    _dialogLetter = other._dialogLetter;
+    _buildStarted = other._buildStarted;
+    return *this;
+}
+
+// The VynDialog level disposes of the letter that both slots hold.
+VynDlgDialog::~VynDlgDialog() { _dialogLetter = nullptr; }
+
+std::uint64_t VynDlgDialog::RequestSpecificLetter(int) { return std::uint64_t{1} << 62; }
+
+void VynDlgDialog::ResetLetterObject() {
+    _dialogLetter = nullptr;
+    VynDlgWindow::ResetLetterObject();
+}
+
+void VynDlgDialog::SetDialogLetterSlot(l_VynDlgDialog* letter) { _dialogLetter = letter; }
+
+void VynDlgDialog::Build() {
+    if (_buildStarted || !_dialogLetter) return;
+    _buildStarted = true;
+    _dialogLetter->BuildWindow();
+}
+
+void VynDlgDialog::SetVisibility(int visibility) {
+    if (visibility == VynDlgShow) Build();
+    VynDlgWindow::SetVisibility(visibility);
+}
+
+int VynDlgDialog::DisplayBlocked() {
+    if (!VynGetModalDriver()) return VynDlgResultCancel;
+    Build();
+    return VynDlgRunModal(*this);
+}
+
+l_VynDlgDialog::l_VynDlgDialog(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,
+                               std::uint64_t style)
+    : l_VynDialog(parentLetter, name, envelope, style) {}
+
+void l_VynDlgDialog::BuildWindow() {
+    MarkBuilt();
+    VynDialog* dialog = GetAPIObject();
+    if (!dialog) return;
+    dialog->OnBuilt();
+    VynDlgWalkWindow(*dialog, [](VynDialog& widget) {
+        if (auto* letter = dynamic_cast<l_VynDlgControl*>(widget.GetLetterObject())) letter->Build();
+        widget.OnBuilt();
+        return true;
+    });
+}
+
+namespace {
+
+// The widgets whose value a dialog saves, in tree order.
+template <class Visit> void walkSavedWidgets(l_VynDlgDialog& letter, Visit&& visit) {
+    VynDialog* dialog = letter.GetAPIObject();
+    if (!dialog || letter.GetNoSaveState()) return;
+    bool going = true;
+    VynDlgWalkWindow(*dialog, [&](VynDialog& widget) {
+        l_VynDialog* widgetLetter = widget.GetLetterObject();
+        if (!going || (widgetLetter && widgetLetter->GetNoSaveState())) return false;
+        going = visit(widget);
+        return going;
+    });
+}
+
+} // namespace
+
+int l_VynDlgDialog::SaveState(VynNotification*, VynMarshal& marshal) {
+    walkSavedWidgets(*this, [&](VynDialog& widget) {
+        widget.SaveWidgetState(marshal);
+        return true;
+    });
+    return 0;
+}
+
+int l_VynDlgDialog::RestoreState(VynNotification*, VynMarshal& marshal) {
+    int result = 0;
+    walkSavedWidgets(*this, [&](VynDialog& widget) {
+        if (widget.RestoreWidgetState(marshal) != 0 || marshal.Failed()) result = -1;
+        return result == 0;
+    });
+    return result;
+}
+
+int l_VynDlgDialog::DisplayBlocked() {
+    auto* dialog = dynamic_cast<VynDlgDialog*>(GetAPIObject());
+    return dialog ? dialog->DisplayBlocked() : VynDlgResultCancel;
+}
+
+VynDlgDocument::VynDlgDocument(VynCommand* application, const VynString& name, std::uint64_t style)
+    : VynDlgDialog(application, name, style) {}
+
+VynDlgNotify::VynDlgNotify(VynCommand* application, const VynString& name, std::uint64_t style)
+    : VynDlgDialog(application, name, style) {}
+
+int VynDlgNotify::DisplayBlocked(const VynUnicodeString& message, const VynUnicodeString& title) {
+    _message = message;
+    _messageTitle = title;
+    return VynDlgDialog::DisplayBlocked();
+}
