@@ -1,0 +1,69 @@
+#include "FindReplaceFixture.h"
+
+#include <cstdlib>
+
+#include "VynCommand.h"
+#include "VynRecord.h"
+
+namespace {
+constexpr const char* layoutVariable = "VynDlgFindAndReplaceNew";
+}
+
+FindReplaceFixture::FindReplaceFixture() {
+    VynRecord::GetMain()->Reset();
+    if (const char* value = std::getenv(layoutVariable)) {
+        _layoutVariableWasSet = true;
+        _savedLayoutVariable = value;
+    }
+    UseExtendedLayout(false);
+    _host = new VynDlgDialog(&_application, "host", 0);
+    _host->SetVisibility(VynDlgShow); // the user works the editor in a shown window
+}
+
+FindReplaceFixture::~FindReplaceFixture() {
+    delete _host; // the editor and a dialog still open go with it
+    VynCommand::RunDelayedDestructions();
+    VynRecord::GetMain()->Reset();
+    VynDlgBouchon = 0;
+    if (_layoutVariableWasSet)
+        setenv(layoutVariable, _savedLayoutVariable.c_str(), 1);
+    else
+        unsetenv(layoutVariable);
+}
+
+VynDlgEditor* FindReplaceFixture::MakeEditor(std::uint64_t style, const char* text) {
+    delete _editor;
+    _editor = new VynDlgEditor(_host, "editor", style);
+    _editor->SetText(text, 0);
+    return _editor;
+}
+
+void FindReplaceFixture::UseExtendedLayout(bool on) {
+    if (on)
+        setenv(layoutVariable, "1", 1);
+    else
+        unsetenv(layoutVariable);
+}
+
+VynDlgFindAndReplace* FindReplaceFixture::OpenDialog(std::uint64_t style) {
+    _dialog = new VynDlgFindAndReplace(_editor, "findAndReplace", style);
+    _dialogWatch = std::make_unique<VynCommandWatch>(_dialog);
+    _dialog->Build();
+    return _dialog;
+}
+
+l_VynDlgFindAndReplace* FindReplaceFixture::Letter() {
+    return DialogAlive() ? dynamic_cast<l_VynDlgFindAndReplace*>(_dialog->GetDialogLetter()) : nullptr;
+}
+
+bool FindReplaceFixture::DialogAlive() const { return _dialogWatch && _dialogWatch->IsAlive(); }
+
+std::string FindReplaceFixture::Text(const char* namePath) {
+    auto* field = Find<VynDlgEditor>(namePath);
+    return field ? field->GetText().ConvertToChar() : "<none>";
+}
+
+int FindReplaceFixture::Number(const char* namePath) {
+    auto* field = Find<VynDlgEditor>(namePath);
+    return field ? field->GetIntegerValue() : -999;
+}
