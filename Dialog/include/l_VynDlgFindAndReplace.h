@@ -61,6 +61,8 @@ private:
     void onReplaceAll(VynCommand* sender, VynNotification* notification, void* editor);
     void onGotoLine(VynCommand* sender, VynNotification* notification, void* editor);
     void warning(int page);
+    void coverFind();
+    void coverReplace();
 
     VynDlgEditor* _editor = nullptr;
     int _selectionStart = -1;

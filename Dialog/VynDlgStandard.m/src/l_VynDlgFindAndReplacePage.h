@@ -1,4 +1,5 @@
 #pragma once
+#include "VynDlgEditor.h"
 #include "VynRecord.h"
 
 // The pages of the find-and-replace dialog, in the order the tab container holds them.
@@ -24,4 +25,13 @@ template <class Widget> Widget* VynDlgForPage(int page, Widget* onFind, Widget* 
 inline int VynDlgFindIsLive() {
     const VynRecord* record = VynRecord::GetMain();
     return !record->IsCapture() && !record->IsReplay();
+}
+
+// Every line of the editor counts as followed by the two characters of a break.
+constexpr int VynDlgLineBreakLength = 2;
+
+inline int VynDlgLineLength(const VynDlgEditor& editor, int index) {
+    VynUnicodeString line;
+    editor.GetLine(line, index);
+    return line.GetLengthInChar();
 }

@@ -5,17 +5,6 @@
 #include "l_VynDlgFindAndReplace.h"
 #include "l_VynDlgFindAndReplacePage.h"
 
-namespace {
-// Every line counts as followed by the two characters of a line break.
-constexpr int lineBreakLength = 2;
-
-int lineLength(const VynDlgEditor& editor, int index) {
-    VynUnicodeString line;
-    editor.GetLine(line, index);
-    return line.GetLengthInChar();
-}
-} // namespace
-
 // The number of lines that start at or before `position`: its line, from 1.
 int l_VynDlgFindAndReplace::currentLine(int position) {
     if (!_editor) return 0;
@@ -23,7 +12,7 @@ int l_VynDlgFindAndReplace::currentLine(int position) {
     int lineStart = 0;
     int line = 0;
     while (line < count && lineStart <= position) {
-        lineStart += lineLength(*_editor, line) + lineBreakLength;
+        lineStart += VynDlgLineLength(*_editor, line) + VynDlgLineBreakLength;
         ++line;
     }
     return line;
@@ -37,8 +26,8 @@ void l_VynDlgFindAndReplace::currentPos(int line, int* start, int* end) {
     *start = 0;
     int used = 1;
     for (; used < count && used < line; ++used)
-        *start += lineLength(*_editor, used - 1) + lineBreakLength;
-    *end = *start + lineLength(*_editor, used - 1);
+        *start += VynDlgLineLength(*_editor, used - 1) + VynDlgLineBreakLength;
+    *end = *start + VynDlgLineLength(*_editor, used - 1);
 }
 
 // 1 when the page searches only the lines of the search range.
@@ -66,7 +55,7 @@ unsigned char l_VynDlgFindAndReplace::updateFindWhat(VynDlgEditor* field) {
     VynUnicodeString selected = _editor->GetText().SubString(start, end - start);
     const int length = selected.GetLengthInChar();
     const int lineBreak = selected.SearchSubString(VynDlgLineBreak(), 0, 1);
-    if (lineBreak != -1 && lineBreak != length - lineBreakLength) return 0;
+    if (lineBreak != -1 && lineBreak != length - VynDlgLineBreakLength) return 0;
     if (lineBreak != -1) selected = selected.SubString(0, lineBreak);
     if (field) field->SetText(selected, 0);
     return 1;

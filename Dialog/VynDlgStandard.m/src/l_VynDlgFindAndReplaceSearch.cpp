@@ -1,0 +1,91 @@
+#include <string_view>
+
+#include "VynDlgControl.h"
+#include "l_VynDlgFindAndReplace.h"
+#include "l_VynDlgFindAndReplacePage.h"
+
+namespace {
+// The characters that bound a whole word; positions outside the text and line
+// breaks on the outer side of the occurrence count as spaces.
+constexpr std::u16string_view wordDelimiters = u" !@#$%^&*()-_=+[{]}\\|;:\"',<.>/?`~";
+
+bool isDelimiter(char16_t character) { return wordDelimiters.find(character) != std::u16string_view::npos; }
+
+bool boundsWord(const VynUnicodeString& text, int position, int length) {
+    const int after = position + length;
+    const char16_t before = position > 0 ? text.GetChar(position - 1) : u' ';
+    const char16_t next = after < text.GetLengthInChar() ? text.GetChar(after) : u' ';
+    return (before == u'\n' || isDelimiter(before)) && (next == u'\r' || next == u'\n' || isDelimiter(next));
+}
+} // namespace
+
+// Selects the next occurrence of the page's find-what text, downward from the end
+// of the selection or upward from its start, never wrapping around; shows the
+// not-found message when there is none.
+void l_VynDlgFindAndReplace::onFindNext(VynCommand*, VynNotification*, void* editor) {
+    if (!editor || !_editor || !_container || (!_findFind && !_findReplace)) return;
+    if (_extendedLayout && !_matchCaseFind && !_matchCaseReplace) return;
+    const int page = _container->GetSelectedPage();
+    VynDlgEditor* findWhat = VynDlgForPage(page, _findFind, _findReplace);
+    const VynDlgCheckButton* matchCase = VynDlgForPage(page, _matchCaseFind, _matchCaseReplace);
+    if (!findWhat || !matchCase) return;
+    const bool upward = page == VynDlgPageFind && _up && _up->GetState() == VynDlgStateOn;
+
+    int start = 0, end = 0;
+    if (!updateFindWhat(nullptr) && _fromLine != -1 && _toLine != -1) {
+        int unused = 0;
+        currentPos(_fromLine, &start, &unused);
+        currentPos(_toLine, &unused, &end);
+    } else {
+        _editor->GetSelection(start, end);
+        if (!upward) ++start;
+    }
+
+    const VynUnicodeString text = _editor->GetText();
+    VynUnicodeString searched = text;
+    int base = 0;
+    if (getSearchInAlltext(page)) {
+        // A part of negative length, when the selection lies outside the range,
+        // is empty: nothing is found in it.
+        int rangeStart = 0, rangeEnd = 0;
+        currentPos(_fromLine, &rangeStart, &rangeEnd);
+        if (upward) {
+            searched = text.SubString(rangeStart, start - rangeStart);
+            base = rangeStart;
+            start = searched.GetLengthInChar();
+        } else {
+            currentPos(_toLine, &rangeStart, &rangeEnd);
+            searched = text.SubString(start, rangeEnd - start);
+            base = start;
+            end = 0;
+        }
+    }
+
+    VynUnicodeString pattern = findWhat->GetText();
+    if (matchCase->GetState() == VynDlgStateOff) {
+        searched.ToLower();
+        pattern.ToLower();
+    }
+    const VynDlgCheckButton* matchWord = VynDlgForPage(page, _matchWordFind, _matchWordReplace);
+    const bool wholeWord = matchWord && matchWord->GetState() == VynDlgStateOn;
+    const int length = pattern.GetLengthInChar();
+
+    // An empty pattern is never found, so the loop always ends.
+    for (;;) {
+        const int found = upward ? searched.SearchSubString(pattern, searched.GetLengthInChar() - start, 2)
+                                 : searched.SearchSubString(pattern, end, 1);
+        if (found == -1) {
+            warning(page);
+            return;
+        }
+        const int position = base + found;
+        if (!wholeWord || boundsWord(text, position, length)) {
+            _editor->SetSelection(position, position + length);
+            return;
+        }
+        if (upward)
+            start = found - 1;
+        else
+            end = found + length;
+    }
+}
