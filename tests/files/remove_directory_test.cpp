@@ -103,13 +103,21 @@ TEST_F(RemoveDirectoryTest, ALinkToADirectoryOutsideIsDeletedAsALinkAndNotFollow
     EXPECT_TRUE(fs::exists(folder / "outside/sub/keep-too.txt"));
 }
 
-TEST_F(RemoveDirectoryTest, ATopPathThatIsALinkIsNotFollowed) {
+TEST_F(RemoveDirectoryTest, ATopPathThatIsALinkIsNotFollowedEvenWithTrailingSlashes) {
     folder.WriteFile("outside/keep.txt");
     fs::create_directory_symlink(folder / "outside", folder / "link");
 
-    EXPECT_EQ(Remove(folder / "link"), VynLibStatusFailure);
-    EXPECT_TRUE(fs::is_symlink(folder / "link"));
-    EXPECT_TRUE(fs::exists(folder / "outside/keep.txt"));
+    for (const char* path : {"link", "link/", "link//"}) {
+        EXPECT_EQ(Remove(folder.Path().string() + "/" + path), VynLibStatusFailure) << path;
+        EXPECT_TRUE(fs::is_symlink(folder / "link")) << path;
+        EXPECT_TRUE(fs::exists(folder / "outside/keep.txt")) << path;
+    }
+}
+
+TEST_F(RemoveDirectoryTest, ATrailingSlashNamesTheDirectoryItself) {
+    folder.WriteFile("tree/sub/file");
+    EXPECT_EQ(Remove(folder.Path().string() + "/tree//"), VynLibStatusSuccess);
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "VynFileSystem.h"
 #include "VynMsgCatalog.h"
@@ -18,6 +19,15 @@ int secondColumnWidths[2] = {12, 6};
 const VynUnicodeString dot(".");
 
 bool isDotOrDotDot(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
+
+// A trailing '/' makes the system resolve a link in the last component, so the
+// path is cut before it (the root excepted) to name a link itself.
+std::string withoutTrailingSlashes(const char* path) {
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    return trimmed;
+}
 
 int removeContents(VynDirectory* directory);
 
@@ -115,10 +125,12 @@ void VynDlgServices::SetColumnWidths(int* const first, int* const second) {
 }
 
 VynLibStatus VynDlgServices::RemoveDirectoryW(const char* path) {
+    if (!path) return VynLibStatusFailure;
+    const std::string top = withoutTrailingSlashes(path);
     VynDirectory* directory = nullptr;
-    if (!path || VynOpenDirectoryAt(nullptr, path, &directory) != 0) return VynLibStatusFailure;
+    if (VynOpenDirectoryAt(nullptr, top.c_str(), &directory) != 0) return VynLibStatusFailure;
     int result = removeContents(directory);
     VynCloseDirectory(directory);
-    if (result != 0 || VynDeleteDirectory(path) != 0) return VynLibStatusFailure;
+    if (result != 0 || VynDeleteDirectory(top.c_str()) != 0) return VynLibStatusFailure;
     return VynLibStatusSuccess;
 }
