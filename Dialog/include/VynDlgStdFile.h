@@ -24,6 +24,8 @@ public:
     ~VynDlgStdFile() override;
 
 private:
+    friend struct VynDlgStdFileTestPeer; // lets tests read the members below
+
     VynDlgStdFile(VynDialog* parent, const VynString& name, std::uint64_t style,
                   const VynListValVynUnicodeString* extensions, int withAllFiles);
     void InstallFilters(const VynListValVynUnicodeString& extensions, int withAllFiles);
