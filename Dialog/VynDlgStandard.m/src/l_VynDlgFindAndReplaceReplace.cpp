@@ -62,7 +62,11 @@ void l_VynDlgFindAndReplace::onReplaceAll(VynCommand*, VynNotification*, void* e
     if (!inRange && caseState == VynDlgStateOn) {
         VynUnicodeString text = _editor->GetText();
         text.ReplaceAll(pattern, replacement);
+        // Setting the text moves the caret; the selection stays where the user left it.
+        int start = 0, end = 0;
+        _editor->GetSelection(start, end);
         _editor->SetText(text, 1);
+        _editor->SetSelection(start, end);
         return;
     }
     // An empty pattern is never found: every line comes back unchanged.
