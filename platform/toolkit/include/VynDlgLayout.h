@@ -1,0 +1,90 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "VynDialog.h"
+
+class VynDlgEditor;
+class VynDlgTabContainer;
+
+// A rectangle in character cells, from the top-left corner of the window.
+struct VynDlgRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const VynDlgRect&, const VynDlgRect&) = default;
+};
+
+// Justification bits of grid constraints. Along each axis a widget fills its cell
+// unless its justification names only one side of that axis (then it keeps its
+// natural size against that side); widgets drawn on one line never grow taller.
+enum : int {
+    VynDlgJustifyLeft = 0x2,
+    VynDlgJustifyRight = 0x4,
+    VynDlgJustifyTop = 0x8,
+    VynDlgJustifyBottom = 0x10,
+};
+
+// Default orientation of a widget whose children have no grid cell: they follow
+// one another downward, or to the right with this value.
+enum : int { VynDlgOrientationHorizontal = 1 };
+
+// What the layout and the rendering know a widget as.
+enum class VynDlgKind {
+    Window,       // bordered, its title in the top border
+    TabContainer, // a header row of page titles above a bordered page area
+    TabPage,
+    Frame,           // bordered with its title when it has one, else a plain group
+    Group,           // any other widget with children: a grid without border
+    MultiLineEditor, // a bordered box of lines
+    List,            // a bordered box of lines, the selected ones marked
+    OneLine,         // everything drawn on one line: see VynDlgFaceOf
+};
+VynDlgKind VynDlgKindOf(const VynDialog& widget);
+// Windows and frames with a title are drawn inside a border of one cell.
+bool VynDlgHasBorder(const VynDialog& widget);
+// The header row of a tab container: the titles of its shown pages, the selected
+// one between '<' and '>'.
+std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs);
+
+// A line of an editor as the user sees it: a password as one '*' per character.
+std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line);
+
+// How a one-line widget looks: `lead`, then `body` in a part `bodyWidth` wide (at
+// least: a wider cell widens that part), then `trail`.
+struct VynDlgFace {
+    std::u16string lead, body, trail;
+    int bodyWidth = 0;
+    bool centered = false; // the body is centred in its part, else left-aligned
+    char16_t pad = u' ';   // what fills the rest of the part
+    int NaturalWidth() const { return static_cast<int>(lead.size() + trail.size()) + bodyWidth; }
+};
+// Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title", checks
+// "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
+// (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",
+// separators a line of '-'.
+VynDlgFace VynDlgFaceOf(const VynDialog& widget);
+
+// The layout pass: places every shown widget of a window in character cells.
+// Children of a widget sit in its grid: each row is as tall and each column as
+// wide as its tallest or widest widget, with one blank cell between columns; a
+// widget spanning several tracks that needs more room widens the stretching ones
+// among them (the last one when none stretches). Room beyond the natural size goes
+// to the stretching rows and columns, in equal shares. A window's children without
+// a cell take one from its attachments (a child attached on four sides fills cell
+// (0, 0), vertical lists are read first and go down from their first widget's cell,
+// horizontal lists go right from theirs); the others follow the gridded ones in
+// the parent's default orientation, as do those whose cell reaches past row or
+// column 255 (spans below 1 count as 1). Hidden widgets take no room; every page of a
+// tab container gets the same area.
+class VynDlgLayout {
+public:
+    // At the window's natural size, or larger to reach `width` and `height`.
+    explicit VynDlgLayout(VynDialog& window, int width = 0, int height = 0);
+
+    const VynDlgRect& Window() const { return _window; }
+    // Null for a widget that was not placed (hidden, or not in the window).
+    const VynDlgRect* Find(const VynDialog* widget) const;
+
+private:
+    VynDlgRect _window;
+    std::unordered_map<const VynDialog*, VynDlgRect> _rects;
+};

@@ -1,0 +1,414 @@
+#include "VynDlgLayout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "VynDlgButtons.h"
+#include "VynDlgControl.h"
+#include "VynDlgEditor.h"
+#include "VynDlgLists.h"
+#include "VynDlgWindow.h"
+
+namespace {
+
+constexpr int columnGap = 1;
+constexpr int rowGap = 0;
+constexpr int defaultFieldWidth = 10;
+constexpr int gridLimit = 256;       // rows and columns a grid may have
+constexpr int titledBorderExtra = 6; // "+- " before the title, " -+" after
+
+std::u16string units(const VynUnicodeString& text) { return std::u16string(text.View()); }
+int length(const std::u16string& text) { return static_cast<int>(text.size()); }
+bool isShown(const VynDialog& widget) { return widget.GetVisibility() != VynDlgHide; }
+
+VynDlgFace face(std::u16string lead, std::u16string body, std::u16string trail) {
+    const int bodyWidth = length(body);
+    return {std::move(lead), std::move(body), std::move(trail), bodyWidth};
+}
+
+VynDlgFace editorFace(const VynDlgEditor& editor) {
+    const int width = editor.GetVisibleTextWidth();
+    VynDlgFace result = face(u"[", VynDlgShownLine(editor, 0), u"]");
+    result.bodyWidth = width > 0 ? width : defaultFieldWidth;
+    return result;
+}
+
+VynDlgFace comboFace(const VynDlgCombo& combo) {
+    VynDlgFace result = face(u"[", u"", u" v]");
+    for (int i = 0; i < combo.GetLineCount(); ++i) {
+        VynUnicodeString entry;
+        combo.GetLine(entry, i);
+        result.bodyWidth = std::max(result.bodyWidth, entry.GetLengthInChar());
+        if (i == combo.GetSelect()) result.body = units(entry);
+    }
+    return result;
+}
+
+VynDlgFace spinnerFace(const VynDlgSpinner& spinner) {
+    char value[32];
+    std::snprintf(value, sizeof value, "%g", spinner.GetCurrentValue());
+    return face(u"<", units(VynUnicodeString(value)), u">");
+}
+
+std::u16string stateMark(int state, const char16_t* on, const char16_t* off) {
+    return state == VynDlgStateOn ? on : off;
+}
+
+struct Size {
+    int width = 0, height = 0;
+};
+
+// Lines drawn in a box of one cell around them.
+Size boxed(Size lines) { return {lines.width + 2, lines.height + 2}; }
+
+struct Insets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Insets insetsOf(const VynDialog& widget) {
+    if (VynDlgKindOf(widget) == VynDlgKind::TabContainer) return {1, 2, 1, 1};
+    if (VynDlgHasBorder(widget)) return {1, 1, 1, 1};
+    return {};
+}
+
+// The shown pages of a tab container, in order.
+std::vector<VynDlgTabPage*> shownPages(const VynDlgTabContainer& tabs) {
+    std::vector<VynDlgTabPage*> pages;
+    for (int i = 0; i < tabs.GetPageCount(); ++i)
+        if (VynDlgTabPage* page = tabs.GetPage(i); page && isShown(*page)) pages.push_back(page);
+    return pages;
+}
+
+// --- Cells -----------------------------------------------------------------
+
+struct Cell {
+    VynDialog* widget;
+    VynDlgGridConstraints grid;
+};
+
+using CellMap = std::map<const VynDialog*, VynDlgGridConstraints>;
+
+// A cell with spans of at least 1, or none when it lies beyond the grid's limit.
+bool usableCell(VynDlgGridConstraints& grid) {
+    grid.columnSpan = std::max(1, grid.columnSpan);
+    grid.rowSpan = std::max(1, grid.rowSpan);
+    return grid.IsSet() && grid.row < gridLimit && grid.column < gridLimit &&
+           grid.rowSpan <= gridLimit - grid.row && grid.columnSpan <= gridLimit - grid.column;
+}
+
+bool isShownChild(const VynDialog& parent, const VynDialog* widget) {
+    return widget && widget->GetParentWidget() == &parent && isShown(*widget);
+}
+
+// Walks an attachment list from its first widget's cell, `rowStep` and
+// `columnStep` apart; widgets that already have a cell keep it.
+void attachList(const VynDlgWindow& window, const std::vector<VynDialog*>& list, int rowStep, int columnStep,
+                CellMap& cells) {
+    if (list.empty()) return;
+    const auto first = cells.find(list.front());
+    const VynDlgGridConstraints base =
+        first != cells.end() ? first->second : VynDlgGridConstraints{0, 0, 1, 1, 0};
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        VynDlgGridConstraints grid{base.row + i * rowStep, base.column + i * columnStep};
+        if (isShownChild(window, list[i]) && usableCell(grid)) cells.try_emplace(list[i], grid);
+    }
+}
+
+void attachCells(const VynDlgWindow& window, CellMap& cells) {
+    for (VynDialog* widget : window.GetAttached4Sides())
+        if (isShownChild(window, widget)) cells.try_emplace(widget, VynDlgGridConstraints{0, 0});
+    for (const auto& list : window.GetVerticalAttachments())
+        attachList(window, list, 1, 0, cells);
+    for (const auto& list : window.GetHorizontalAttachments())
+        attachList(window, list, 0, 1, cells);
+}
+
+// The cells of a widget's shown children, in the order of the children.
+std::vector<Cell> cellsOf(VynDialog& parent) {
+    CellMap cells;
+    for (VynDialog* child : parent.GetChildren())
+        if (VynDlgGridConstraints grid = child->GetGridConstraints(); isShown(*child) && usableCell(grid))
+            cells.emplace(child, grid);
+    if (auto* window = dynamic_cast<VynDlgWindow*>(&parent)) attachCells(*window, cells);
+
+    int nextRow = 0, nextColumn = 0;
+    for (const auto& [widget, grid] : cells) {
+        nextRow = std::max(nextRow, grid.row + grid.rowSpan);
+        nextColumn = std::max(nextColumn, grid.column + grid.columnSpan);
+    }
+    const bool horizontal = parent.GetDefaultOrientation() == VynDlgOrientationHorizontal;
+    std::vector<Cell> result;
+    for (VynDialog* child : parent.GetChildren()) {
+        if (!isShown(*child)) continue;
+        if (!cells.contains(child))
+            cells.emplace(child, horizontal ? VynDlgGridConstraints{0, nextColumn++}
+                                            : VynDlgGridConstraints{nextRow++, 0});
+        result.push_back({child, cells.at(child)});
+    }
+    return result;
+}
+
+// --- Tracks (the rows or the columns of a grid) ------------------------------
+
+struct TrackSpan {
+    int first, count, size;
+};
+
+int extent(const std::vector<int>& sizes, int first, int count, int gap) {
+    int total = gap * std::max(0, count - 1);
+    for (int i = first; i < first + count; ++i)
+        total += sizes[i];
+    return total;
+}
+
+// The stretching tracks among [first, first + count); when there are none, the
+// last one if `lastWhenFixed`.
+std::vector<int> stretchingTracks(const std::vector<bool>& stretches, int first, int count,
+                                  bool lastWhenFixed) {
+    std::vector<int> tracks;
+    for (int i = first; i < first + count; ++i)
+        if (stretches[i]) tracks.push_back(i);
+    if (tracks.empty() && lastWhenFixed && count > 0) tracks.push_back(first + count - 1);
+    return tracks;
+}
+
+void share(std::vector<int>& sizes, const std::vector<int>& tracks, int extra) {
+    const int count = static_cast<int>(tracks.size());
+    for (int i = 0; i < count; ++i)
+        sizes[tracks[i]] += extra / count + (i < extra % count ? 1 : 0);
+}
+
+// Sizes the tracks for the spans they hold (narrow spans first), then gives what
+// `available` leaves over to the stretching ones.
+std::vector<int> solveTracks(std::vector<TrackSpan> spans, const std::vector<bool>& stretches, int gap,
+                             int available) {
+    std::vector<int> sizes(stretches.size(), 0);
+    std::stable_sort(spans.begin(), spans.end(),
+                     [](const TrackSpan& a, const TrackSpan& b) { return a.count < b.count; });
+    for (const TrackSpan& span : spans) {
+        const int missing = span.size - extent(sizes, span.first, span.count, gap);
+        if (missing > 0) share(sizes, stretchingTracks(stretches, span.first, span.count, true), missing);
+    }
+    const int count = static_cast<int>(sizes.size());
+    const int missing = available - extent(sizes, 0, count, gap);
+    if (missing > 0) share(sizes, stretchingTracks(stretches, 0, count, false), missing);
+    return sizes;
+}
+
+int start(const std::vector<int>& sizes, int track, int gap) {
+    return extent(sizes, 0, track, gap) + (track > 0 ? gap : 0);
+}
+
+// Along one axis: fills [begin, begin + room) or keeps `natural` against one side.
+void fit(int& begin, int& size, int room, int natural, bool grows, bool towardStart, bool towardEnd) {
+    const bool fills = grows && towardStart == towardEnd;
+    size = fills ? room : std::min(natural, room);
+    if (towardEnd && !towardStart) begin += room - size;
+}
+
+// --- The pass ----------------------------------------------------------------
+
+struct Grid {
+    std::vector<Cell> cells;
+    std::vector<int> columns, rows;
+};
+
+class LayoutPass {
+public:
+    explicit LayoutPass(std::unordered_map<const VynDialog*, VynDlgRect>& rects) : _rects(rects) {}
+
+    Size Natural(VynDialog& widget) {
+        const auto known = _natural.find(&widget);
+        if (known != _natural.end()) return known->second;
+        return _natural[&widget] = ComputeNatural(widget);
+    }
+
+    void Place(VynDialog& widget, const VynDlgRect& rect) {
+        _rects[&widget] = rect;
+        const Insets insets = insetsOf(widget);
+        const VynDlgRect inner{rect.x + insets.left, rect.y + insets.top,
+                               std::max(0, rect.width - insets.left - insets.right),
+                               std::max(0, rect.height - insets.top - insets.bottom)};
+        switch (VynDlgKindOf(widget)) {
+        case VynDlgKind::TabContainer:
+            for (VynDlgTabPage* page : shownPages(static_cast<VynDlgTabContainer&>(widget)))
+                Place(*page, inner);
+            break;
+        case VynDlgKind::Window:
+        case VynDlgKind::TabPage:
+        case VynDlgKind::Frame:
+        case VynDlgKind::Group:
+            PlaceGrid(widget, inner);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    Size ComputeNatural(VynDialog& widget) {
+        const Size content = ContentNatural(widget);
+        const Insets insets = insetsOf(widget);
+        Size size{content.width + insets.left + insets.right, content.height + insets.top + insets.bottom};
+        if (VynDlgHasBorder(widget) && !widget.GetTitle().IsEmpty())
+            size.width = std::max(size.width, widget.GetTitle().GetLengthInChar() + titledBorderExtra);
+        return size;
+    }
+
+    Size ContentNatural(VynDialog& widget) {
+        switch (VynDlgKindOf(widget)) {
+        case VynDlgKind::OneLine:
+            return {VynDlgFaceOf(widget).NaturalWidth(), 1};
+        case VynDlgKind::MultiLineEditor:
+            return EditorNatural(static_cast<const VynDlgEditor&>(widget));
+        case VynDlgKind::List:
+            return ListNatural(static_cast<const VynDlgSelectorList&>(widget));
+        case VynDlgKind::TabContainer:
+            return TabsNatural(static_cast<const VynDlgTabContainer&>(widget));
+        default:
+            break;
+        }
+        const Grid grid = SolveGrid(widget, {});
+        return {extent(grid.columns, 0, static_cast<int>(grid.columns.size()), columnGap),
+                extent(grid.rows, 0, static_cast<int>(grid.rows.size()), rowGap)};
+    }
+
+    static Size EditorNatural(const VynDlgEditor& editor) {
+        Size lines{editor.GetVisibleTextWidth(), std::max(1, editor.GetLineCount())};
+        for (int i = 0; i < editor.GetLineCount(); ++i)
+            lines.width = std::max(lines.width, length(VynDlgShownLine(editor, i)));
+        return boxed(lines);
+    }
+
+    static Size ListNatural(const VynDlgSelectorList& list) {
+        constexpr int markWidth = 2; // "> " before a selected line
+        Size size{markWidth, std::max(1, list.GetLineCount())};
+        for (int i = 0; i < list.GetLineCount(); ++i) {
+            VynUnicodeString line;
+            list.GetLine(line, i);
+            size.width = std::max(size.width, markWidth + line.GetLengthInChar());
+        }
+        return boxed(size);
+    }
+
+    Size TabsNatural(const VynDlgTabContainer& tabs) {
+        Size size{length(VynDlgTabHeader(tabs)), 0};
+        for (VynDlgTabPage* page : shownPages(tabs)) {
+            const Size natural = Natural(*page);
+            size = {std::max(size.width, natural.width), std::max(size.height, natural.height)};
+        }
+        return size;
+    }
+
+    Grid SolveGrid(VynDialog& parent, Size available) {
+        Grid grid{cellsOf(parent), {}, {}};
+        std::vector<TrackSpan> columnSpans, rowSpans;
+        int columnCount = 0, rowCount = 0;
+        for (const Cell& cell : grid.cells) {
+            const Size natural = Natural(*cell.widget);
+            columnSpans.push_back({cell.grid.column, cell.grid.columnSpan, natural.width});
+            rowSpans.push_back({cell.grid.row, cell.grid.rowSpan, natural.height});
+            columnCount = std::max(columnCount, cell.grid.column + cell.grid.columnSpan);
+            rowCount = std::max(rowCount, cell.grid.row + cell.grid.rowSpan);
+        }
+        std::vector<bool> stretchingColumns(columnCount), stretchingRows(rowCount);
+        for (int i = 0; i < columnCount; ++i)
+            stretchingColumns[i] = parent.IsGridColumnResizable(i);
+        for (int i = 0; i < rowCount; ++i)
+            stretchingRows[i] = parent.IsGridRowResizable(i);
+        grid.columns = solveTracks(columnSpans, stretchingColumns, columnGap, available.width);
+        grid.rows = solveTracks(rowSpans, stretchingRows, rowGap, available.height);
+        return grid;
+    }
+
+    void PlaceGrid(VynDialog& parent, const VynDlgRect& inner) {
+        const Grid grid = SolveGrid(parent, {inner.width, inner.height});
+        for (const Cell& cell : grid.cells) {
+            const VynDlgGridConstraints& at = cell.grid;
+            VynDlgRect rect{inner.x + start(grid.columns, at.column, columnGap),
+                            inner.y + start(grid.rows, at.row, rowGap)};
+            const Size natural = Natural(*cell.widget);
+            const int justification = at.justification;
+            fit(rect.x, rect.width, extent(grid.columns, at.column, at.columnSpan, columnGap), natural.width,
+                true, justification & VynDlgJustifyLeft, justification & VynDlgJustifyRight);
+            fit(rect.y, rect.height, extent(grid.rows, at.row, at.rowSpan, rowGap), natural.height,
+                VynDlgKindOf(*cell.widget) != VynDlgKind::OneLine, justification & VynDlgJustifyTop,
+                justification & VynDlgJustifyBottom);
+            Place(*cell.widget, rect);
+        }
+    }
+
+    std::unordered_map<const VynDialog*, VynDlgRect>& _rects;
+    std::unordered_map<const VynDialog*, Size> _natural;
+};
+
+} // namespace
+
+VynDlgKind VynDlgKindOf(const VynDialog& widget) {
+    if (dynamic_cast<const VynDlgWindow*>(&widget)) return VynDlgKind::Window;
+    if (dynamic_cast<const VynDlgTabContainer*>(&widget)) return VynDlgKind::TabContainer;
+    if (dynamic_cast<const VynDlgTabPage*>(&widget)) return VynDlgKind::TabPage;
+    if (dynamic_cast<const VynDlgFrame*>(&widget)) return VynDlgKind::Frame;
+    if (dynamic_cast<const VynDlgSelectorList*>(&widget)) return VynDlgKind::List;
+    if (auto* editor = dynamic_cast<const VynDlgEditor*>(&widget))
+        return editor->GetStyle() & VynDlgEditorMultiLine ? VynDlgKind::MultiLineEditor : VynDlgKind::OneLine;
+    return widget.GetChildren().empty() ? VynDlgKind::OneLine : VynDlgKind::Group;
+}
+
+bool VynDlgHasBorder(const VynDialog& widget) {
+    const VynDlgKind kind = VynDlgKindOf(widget);
+    return kind == VynDlgKind::Window || (kind == VynDlgKind::Frame && !widget.GetTitle().IsEmpty());
+}
+
+std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs) {
+    std::u16string header;
+    const VynDlgTabPage* selected = tabs.GetPage(tabs.GetSelectedPage());
+    for (const VynDlgTabPage* page : shownPages(tabs))
+        header +=
+            (page == selected ? u"<" : u" ") + units(page->GetTitle()) + (page == selected ? u">" : u" ");
+    return header;
+}
+
+std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line) {
+    VynUnicodeString text;
+    editor.GetLine(text, line);
+    if (editor.GetStyle() & VynDlgEditorPassword) return std::u16string(text.GetLengthInChar(), u'*');
+    return units(text);
+}
+
+VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
+    const std::u16string title = units(widget.GetTitle());
+    if (dynamic_cast<const VynDlgPushButton*>(&widget)) {
+        VynDlgFace button = face(u"[ ", title, u" ]");
+        button.centered = true;
+        return button;
+    }
+    if (auto* check = dynamic_cast<const VynDlgCheckButton*>(&widget))
+        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), title, u"");
+    if (auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget))
+        return face(stateMark(radio->GetState(), u"(o) ", u"( ) "), title, u"");
+    if (auto* editor = dynamic_cast<const VynDlgEditor*>(&widget)) return editorFace(*editor);
+    if (auto* combo = dynamic_cast<const VynDlgCombo*>(&widget)) return comboFace(*combo);
+    if (auto* spinner = dynamic_cast<const VynDlgSpinner*>(&widget)) return spinnerFace(*spinner);
+    if (dynamic_cast<const VynDlgSeparator*>(&widget)) {
+        VynDlgFace line = face(u"", u"", u"");
+        line.bodyWidth = 1;
+        line.pad = u'-';
+        return line;
+    }
+    return face(u"", title, u"");
+}
+
+VynDlgLayout::VynDlgLayout(VynDialog& window, int width, int height) {
+    LayoutPass pass(_rects);
+    const Size natural = pass.Natural(window);
+    _window = {0, 0, std::max(natural.width, width), std::max(natural.height, height)};
+    pass.Place(window, _window);
+}
+
+const VynDlgRect* VynDlgLayout::Find(const VynDialog* widget) const {
+    const auto found = _rects.find(widget);
+    return found != _rects.end() ? &found->second : nullptr;
+}

@@ -1,0 +1,143 @@
+#include "VynDlgRender.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "VynDlgControl.h"
+#include "VynDlgEditor.h"
+#include "VynDlgLayout.h"
+#include "VynDlgLists.h"
+
+namespace {
+
+constexpr int titleOffset = 2; // the title starts after "+-"
+
+std::u16string units(const VynUnicodeString& text) { return std::u16string(text.View()); }
+
+// A grid of character cells; writes outside it are clipped.
+class Canvas {
+public:
+    Canvas(int width, int height) : _rows(height, std::u16string(width, u' ')) {}
+
+    void Put(int x, int y, std::u16string_view text) {
+        if (y < 0 || y >= static_cast<int>(_rows.size())) return;
+        std::u16string& row = _rows[y];
+        for (int i = 0; i < static_cast<int>(text.size()); ++i)
+            if (x + i >= 0 && x + i < static_cast<int>(row.size())) row[x + i] = text[i];
+    }
+
+    void Box(const VynDlgRect& rect, const std::u16string& title) {
+        if (rect.width < 2 || rect.height < 2) return;
+        std::u16string top = Edge(rect.width);
+        const int room = rect.width - titleOffset - 4; // room left by "+- " and " -+"
+        if (!title.empty() && room > 0) {
+            const std::u16string label = u" " + title.substr(0, room) + u" ";
+            top.replace(titleOffset, label.size(), label);
+        }
+        Put(rect.x, rect.y, top);
+        Put(rect.x, rect.y + rect.height - 1, Edge(rect.width));
+        for (int y = rect.y + 1; y < rect.y + rect.height - 1; ++y) {
+            Put(rect.x, y, u"|");
+            Put(rect.x + rect.width - 1, y, u"|");
+        }
+    }
+
+    std::string Text() const {
+        std::string text;
+        for (const std::u16string& row : _rows) {
+            if (&row != &_rows.front()) text += '\n';
+            text += VynUnicodeString(std::u16string_view(row).substr(0, row.find_last_not_of(u' ') + 1))
+                        .ConvertToChar();
+        }
+        return text;
+    }
+
+private:
+    static std::u16string Edge(int width) { return u"+" + std::u16string(width - 2, u'-') + u"+"; }
+
+    std::vector<std::u16string> _rows;
+};
+
+void drawFace(Canvas& canvas, const VynDlgRect& rect, const VynDlgFace& face) {
+    const int bodyWidth = std::max(0, rect.width - static_cast<int>(face.lead.size() + face.trail.size()));
+    const std::u16string body = face.body.substr(0, bodyWidth);
+    const int room = bodyWidth - static_cast<int>(body.size());
+    const int before = face.centered ? room / 2 : 0;
+    canvas.Put(rect.x, rect.y,
+               face.lead + std::u16string(before, face.pad) + body + std::u16string(room - before, face.pad) +
+                   face.trail);
+}
+
+void drawBoxOfLines(Canvas& canvas, const VynDlgRect& rect, const std::vector<std::u16string>& lines) {
+    canvas.Box(rect, u"");
+    const std::size_t width = std::max(0, rect.width - 2);
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < rect.height - 2; ++i)
+        canvas.Put(rect.x + 1, rect.y + 1 + i, lines[i].substr(0, width));
+}
+
+std::vector<std::u16string> editorLines(const VynDlgEditor& editor) {
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < editor.GetLineCount(); ++i)
+        lines.push_back(VynDlgShownLine(editor, i));
+    return lines;
+}
+
+std::vector<std::u16string> listLines(const VynDlgSelectorList& list) {
+    std::vector<int> selected(list.GetSelectCount());
+    selected.resize(list.GetSelect(selected.data(), static_cast<int>(selected.size())));
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < list.GetLineCount(); ++i) {
+        VynUnicodeString line;
+        list.GetLine(line, i);
+        const bool marked = std::find(selected.begin(), selected.end(), i) != selected.end();
+        lines.push_back((marked ? u"> " : u"  ") + units(line));
+    }
+    return lines;
+}
+
+class Painter {
+public:
+    Painter(const VynDlgLayout& layout, Canvas& canvas) : _layout(layout), _canvas(canvas) {}
+
+    void Draw(const VynDialog& widget) {
+        const VynDlgRect* rect = _layout.Find(&widget);
+        if (!rect) return;
+        if (VynDlgHasBorder(widget)) _canvas.Box(*rect, units(widget.GetTitle()));
+        switch (VynDlgKindOf(widget)) {
+        case VynDlgKind::OneLine:
+            drawFace(_canvas, *rect, VynDlgFaceOf(widget));
+            break;
+        case VynDlgKind::MultiLineEditor:
+            drawBoxOfLines(_canvas, *rect, editorLines(static_cast<const VynDlgEditor&>(widget)));
+            break;
+        case VynDlgKind::List:
+            drawBoxOfLines(_canvas, *rect, listLines(static_cast<const VynDlgSelectorList&>(widget)));
+            break;
+        case VynDlgKind::TabContainer:
+            DrawTabs(static_cast<const VynDlgTabContainer&>(widget), *rect);
+            break;
+        default:
+            for (const VynDialog* child : widget.GetChildren())
+                Draw(*child);
+        }
+    }
+
+private:
+    void DrawTabs(const VynDlgTabContainer& tabs, const VynDlgRect& rect) {
+        _canvas.Put(rect.x + 1, rect.y, VynDlgTabHeader(tabs));
+        _canvas.Box({rect.x, rect.y + 1, rect.width, rect.height - 1}, u"");
+        if (const VynDlgTabPage* page = tabs.GetPage(tabs.GetSelectedPage())) Draw(*page);
+    }
+
+    const VynDlgLayout& _layout;
+    Canvas& _canvas;
+};
+
+} // namespace
+
+std::string VynDlgRender(VynDialog& window, int width, int height) {
+    const VynDlgLayout layout(window, width, height);
+    Canvas canvas(layout.Window().width, layout.Window().height);
+    Painter(layout, canvas).Draw(window);
+    return canvas.Text();
+}
