@@ -56,6 +56,9 @@ TEST(ServicesTest, GetFileExtensionName) {
         {"a.b.c", "c"},
         {"x.tar.-2", "tar"},
         {"noextension", ""},
+        {".12", "12"},
+        {"a.1", "1"},
+        {"..7", "7"}, // the dot just before the version is not looked at
     };
     for (const auto& row : rows)
         EXPECT_EQ(text(VynDlgServices::GetFileExtensionName(row.fileName)), row.expected) << row.fileName;
