@@ -1,0 +1,97 @@
+// Times VynDlgServices::RemoveDirectoryW against `rm -rf` on identical trees of
+// 100,000 files in 10,100 folders, built afresh for every round, and prints the
+// median time of each and their ratio. Usage: remove_directory_bench [work folder]
+// (default: the system's temporary folder).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "VynDlgServices.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int topFolders = 100;
+constexpr int foldersPerTop = 100;
+constexpr int filesPerFolder = 10;
+constexpr int rounds = 3;
+
+void buildTree(const fs::path& root) {
+    for (int top = 0; top < topFolders; ++top) {
+        for (int folder = 0; folder < foldersPerTop; ++folder) {
+            fs::path directory = root / ("top" + std::to_string(top)) / ("folder" + std::to_string(folder));
+            fs::create_directories(directory);
+            for (int file = 0; file < filesPerFolder; ++file)
+                std::ofstream(directory / ("file" + std::to_string(file) + ".txt"));
+        }
+    }
+}
+
+bool removeWithRm(const fs::path& root) {
+    std::string path = root.string();
+    char* argv[] = {const_cast<char*>("rm"), const_cast<char*>("-rf"), path.data(), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawnp(&child, "rm", nullptr, nullptr, argv, environ) != 0) return false;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool removeWithService(const fs::path& root) {
+    return VynDlgServices::RemoveDirectoryW(root.c_str()) == VynLibStatusSuccess;
+}
+
+// Seconds taken by `remove` on `root`; negative when it failed or left the tree.
+template <typename Remove> double timed(Remove remove, const fs::path& root) {
+    auto start = std::chrono::steady_clock::now();
+    bool removed = remove(root);
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return removed && !fs::exists(root) ? elapsed.count() : -1;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    fs::path work = fs::path(argc > 1 ? argv[1] : fs::temp_directory_path().string()) / "vyn-remove-bench";
+    fs::remove_all(work);
+    std::vector<double> service, rm;
+    for (int round = 0; round < rounds; ++round) {
+        buildTree(work / "service");
+        buildTree(work / "rm");
+        // Alternate which goes first, so neither always meets a warmer cache.
+        double serviceTime = 0, rmTime = 0;
+        if (round % 2 == 0) {
+            serviceTime = timed(removeWithService, work / "service");
+            rmTime = timed(removeWithRm, work / "rm");
+        } else {
+            rmTime = timed(removeWithRm, work / "rm");
+            serviceTime = timed(removeWithService, work / "service");
+        }
+        if (serviceTime < 0 || rmTime < 0) {
+            std::fprintf(stderr, "a removal failed in round %d\n", round + 1);
+            fs::remove_all(work);
+            return 1;
+        }
+        std::printf("round %d: RemoveDirectoryW %.3f s, rm -rf %.3f s\n", round + 1, serviceTime, rmTime);
+        service.push_back(serviceTime);
+        rm.push_back(rmTime);
+    }
+    fs::remove_all(work);
+    double ratio = median(service) / median(rm);
+    std::printf(
+        "%d files in %d folders, median of %d rounds: RemoveDirectoryW %.3f s, rm -rf %.3f s, ratio %.2f\n",
+        topFolders * foldersPerTop * filesPerFolder, topFolders * foldersPerTop + topFolders, rounds,
+        median(service), median(rm), ratio);
+    return ratio <= 1.5 ? 0 : 2;
+}
