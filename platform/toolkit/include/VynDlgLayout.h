@@ -70,7 +70,7 @@ VynDlgFace VynDlgFaceOf(const VynDialog& widget);
 // among them (the last one when none stretches). Room beyond the natural size goes
 // to the stretching rows and columns, in equal shares. A window's children without
 // a cell take one from its attachments (a child attached on four sides fills cell
-// (0, 0), vertical lists are read first and go down from their first widget's cell,
+// (0, 0), which then stretches, vertical lists are read first and go down from their first widget's cell,
 // horizontal lists go right from theirs); the others follow the gridded ones in
 // the parent's default orientation, as do those whose cell reaches past row or
 // column 255 (spans below 1 count as 1). Hidden widgets take no room; every page of a

@@ -150,6 +150,19 @@ std::vector<Cell> cellsOf(VynDialog& parent) {
     return result;
 }
 
+// A widget attached on four sides follows the window's sides: its cell stretches.
+void stretchFourSided(const VynDialog& parent, const std::vector<Cell>& cells, std::vector<bool>& columns,
+                      std::vector<bool>& rows) {
+    const auto* window = dynamic_cast<const VynDlgWindow*>(&parent);
+    if (!window) return;
+    for (const Cell& cell : cells) {
+        const auto& attached = window->GetAttached4Sides();
+        if (std::find(attached.begin(), attached.end(), cell.widget) == attached.end()) continue;
+        columns[cell.grid.column] = true;
+        rows[cell.grid.row] = true;
+    }
+}
+
 // --- Tracks (the rows or the columns of a grid) ------------------------------
 
 struct TrackSpan {
@@ -318,6 +331,7 @@ private:
             stretchingColumns[i] = parent.IsGridColumnResizable(i);
         for (int i = 0; i < rowCount; ++i)
             stretchingRows[i] = parent.IsGridRowResizable(i);
+        stretchFourSided(parent, grid.cells, stretchingColumns, stretchingRows);
         grid.columns = solveTracks(columnSpans, stretchingColumns, columnGap, available.width);
         grid.rows = solveTracks(rowSpans, stretchingRows, rowGap, available.height);
         return grid;
