@@ -39,8 +39,11 @@ bool isSubsequence(const std::vector<std::string>& qualifiers, const std::vector
 
 } // namespace
 
+// Deeper than any class hierarchy: a chain that never ends is cut here.
+constexpr int maxChainLevels = 32;
+
 VynDlgResourceTexts::VynDlgResourceTexts(const VynDialog& window) {
-    for (int level = 0;; ++level) {
+    for (int level = 0; level < maxChainLevels; ++level) {
         const char* baseName = window.GetResourceFilename(level);
         if (!baseName) break;
         AddFile(baseName);

@@ -6,7 +6,8 @@
 class VynDialog;
 
 // The resource texts of one window's widgets, read from the files of its
-// resource-file chain. Keys read `<name>.<Attribute>`, the name optionally preceded
+// resource-file chain (its first 32 levels, so that a chain that never ends
+// cannot hang the build). Keys read `<name>.<Attribute>`, the name optionally preceded
 // by names of the widget's ancestors up to its window, in order but not
 // necessarily adjacent (`pageFind.cancel.Title`). The key naming the most
 // ancestors wins; between equals, the file earlier in the chain, then the key that
