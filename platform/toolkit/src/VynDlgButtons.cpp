@@ -76,10 +76,11 @@ void VynDlgRadioButton::SetState(int state, int notify) {
 
 void VynDlgRadioButton::SaveWidgetState(VynMarshal& marshal) { saveState(marshal, _state); }
 
-// Restored silently, and without touching the siblings, which restore their own.
+// Restored silently; a radio restored on turns its siblings off, so that even a
+// corrupt stream leaves one radio of a frame on at most.
 int VynDlgRadioButton::RestoreWidgetState(VynMarshal& marshal) {
     const int state = restoredState(marshal);
     if (!state) return -1;
-    _state = state;
+    SetState(state, 0);
     return 0;
 }
