@@ -26,9 +26,10 @@ public:
     VynUnicodeString GetFilterDescription(int row) const; // rows from 0
     VynString GetFilterPattern(int row) const;
 
-    // Shows the dialog modally: 1 when the user chose, 0 when cancelled or without
-    // a modal driver.
+    // Shows the dialog modally: 1 when the user chose, 0 when cancelled (the close
+    // box included) or without a modal driver.
     long DisplayBlocked();
+    // What the user chose in the last display; empty when it was cancelled.
     void GetDirectory(VynUnicodeString& directory) const;
     void GetFileName(VynUnicodeString& file) const;
 
@@ -37,7 +38,12 @@ public:
     // ChooseDirectory): the display then returns 1.
     void SetChosenPath(const VynUnicodeString& file, const VynUnicodeString& directory);
 
+protected:
+    void ReactToNotification(VynNotification* notification) override; // the close box cancels
+
 private:
+    void ForgetChoice();
+
     std::vector<VynUnicodeString> _descriptions;
     std::vector<VynString> _patterns;
     VynUnicodeString _file;

@@ -50,7 +50,7 @@ VynString VynDlgFile::GetFilterPattern(int row) const {
 long VynDlgFile::DisplayBlocked() {
     if (!VynGetModalDriver()) return VynDlgResultCancel;
     if (l_VynDlgFile* letter = GetFileLetter()) letter->Build();
-    _chosen = false;
+    ForgetChoice();
     VynCommandWatch watch(this);
     VynDlgRunModal(*this);
     return watch.IsAlive() && _chosen ? VynDlgResultOK : VynDlgResultCancel;
@@ -58,6 +58,17 @@ long VynDlgFile::DisplayBlocked() {
 
 void VynDlgFile::GetDirectory(VynUnicodeString& directory) const { directory = _directory; }
 void VynDlgFile::GetFileName(VynUnicodeString& file) const { file = _file; }
+
+void VynDlgFile::ReactToNotification(VynNotification* notification) {
+    if (notification == GetWindCloseNotification()) ForgetChoice();
+    VynDlgWindow::ReactToNotification(notification);
+}
+
+void VynDlgFile::ForgetChoice() {
+    _file = VynUnicodeString();
+    _directory = VynUnicodeString();
+    _chosen = false;
+}
 
 l_VynDlgFile* VynDlgFile::GetFileLetter() const {
     return dynamic_cast<l_VynDlgFile*>(const_cast<VynDlgFile*>(this)->GetLetterObject());
