@@ -8,7 +8,7 @@ enum : std::uint64_t {
     VynDlgEditorMultiLine = 0x40000000,  // several lines of text
     VynDlgEditorReadOnly = 0x4000000,    // the user cannot type; the program still sets the text
     VynDlgEditorLineOriented = 0x80000,  // a line-oriented text (lines can be addressed by number)
-    VynDlgEditorIntegerField = 0x200000, // holds one whole number
+    VynDlgEditorIntegerField = 0x200000, // holds a whole number, read by GetIntegerValue
     VynDlgEditorPassword = 0x40000,      // shown masked; never saved, never printed
 };
 
