@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "support/ToolkitFixture.h"
+
+using ::testing::ElementsAre;
+
+TEST_F(ToolkitTest, WithoutDriverModalDisplaysReturnAtOnceAsCancelled) {
+    VynDlgDialog* hidden = MakeSample(false);
+    EXPECT_EQ(hidden->DisplayBlocked(), VynDlgResultCancel);
+    EXPECT_EQ(hidden->GetVisibility(), VynDlgHide);
+
+    VynDlgNotify box(&_application, "box", 0);
+    EXPECT_EQ(box.DisplayBlocked("Nothing found.", "Find"), VynDlgResultCancel);
+    EXPECT_EQ(box.GetMessage(), "Nothing found.");
+    EXPECT_EQ(box.GetMessageTitle(), "Find");
+
+    VynDlgFile file(Sample(), "file", 0);
+    EXPECT_EQ(file.DisplayBlocked(), VynDlgResultCancel);
+}
+
+TEST_F(ToolkitTest, DriverWorksTheShownDialogAndGivesTheResult) {
+    VynDlgDialog* dialog = MakeSample(false);
+    _recorder.ListenToAll(dialog);
+    ScriptedDriver driver;
+    driver.Expect("sample", [](VynDlgWindow& window) {
+        EXPECT_EQ(window.GetVisibility(), VynDlgShow);
+        EXPECT_NE(window.GetWindowHandle(), nullptr); // built before it is shown
+        VynUser::Type(VynDlgFind<VynDlgEditor>(&window, "text"), "typed");
+        VynUser::Press(VynDlgFind<VynDlgPushButton>(&window, "ok"));
+        return VynDlgResultOK;
+    });
+    EXPECT_EQ(dialog->GetDialogLetter()->DisplayBlocked(), VynDlgResultOK);
+    EXPECT_EQ(dialog->GetVisibility(), VynDlgHide);
+    EXPECT_THAT(_recorder.Log(), ElementsAre("text modify", "ok activate"));
+}
+
+TEST_F(ToolkitTest, NestedMessageBoxIsDrivenInTurn) {
+    VynDlgDialog* dialog = MakeSample(false);
+    VynDlgNotify box(&_application, "notFound", 0);
+    ScriptedDriver driver;
+    driver.Expect("sample", [&box](VynDlgWindow&) { return box.DisplayBlocked("Not found", "Find") + 5; });
+    driver.Expect("notFound", [](VynDlgWindow& window) {
+        auto& shown = dynamic_cast<VynDlgNotify&>(window);
+        EXPECT_EQ(shown.GetMessage(), "Not found");
+        return VynDlgResultOK;
+    });
+    EXPECT_EQ(dialog->DisplayBlocked(), VynDlgResultOK + 5);
+    EXPECT_EQ(box.GetVisibility(), VynDlgHide);
+}
+
+namespace {
+
+struct ChoiceCase {
+    const char* name;
+    std::function<void(VynDlgFile&)> choose; // what the user does in the dialog
+    long result;
+    const char* file;
+    const char* directory;
+};
+
+const ChoiceCase choiceCases[] = {
+    {"File", [](VynDlgFile& d) { VynUser::ChooseFile(&d, "/home/u/notes.txt"); }, VynDlgResultOK,
+     "/home/u/notes.txt", "/home/u"},
+    {"FileAtTheRoot", [](VynDlgFile& d) { VynUser::ChooseFile(&d, "/notes.txt"); }, VynDlgResultOK,
+     "/notes.txt", "/"},
+    {"Directory", [](VynDlgFile& d) { VynUser::ChooseDirectory(&d, "/home/u"); }, VynDlgResultOK, "",
+     "/home/u"},
+    {"Cancelled", [](VynDlgFile&) {}, VynDlgResultCancel, "", ""},
+    {"ClosedAfterChoosing",
+     [](VynDlgFile& d) {
+         VynUser::ChooseFile(&d, "/home/u/notes.txt");
+         VynUser::Close(&d);
+     },
+     VynDlgResultCancel, "", ""},
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+
+class FileChoiceTest : public ToolkitTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+} // namespace
+
+TEST_P(FileChoiceTest, DisplayGivesWhatTheUserChose) {
+    VynDlgFile file(Sample(), "file", 0);
+    ScriptedDriver driver;
+    driver.Expect("file", [](VynDlgWindow& window) {
+        GetParam().choose(dynamic_cast<VynDlgFile&>(window));
+        return VynDlgResultOK; // the file dialog's result is the user's choice, not the driver's
+    });
+    EXPECT_EQ(file.DisplayBlocked(), GetParam().result);
+    VynUnicodeString chosenFile = "unset", chosenDirectory = "unset";
+    file.GetFileName(chosenFile);
+    file.GetDirectory(chosenDirectory);
+    EXPECT_EQ(chosenFile, GetParam().file);
+    EXPECT_EQ(chosenDirectory, GetParam().directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, FileChoiceTest, ::testing::ValuesIn(choiceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ToolkitTest, FileDialogCanOnlyBeChosenInWhileDisplayed) {
+    VynDlgFile file(Sample(), "file", 0);
+    EXPECT_EQ(VynUser::ChooseFile(&file, "/a/b"), 0);
+    VynUnicodeString chosen = "unset";
+    file.GetFileName(chosen);
+    EXPECT_TRUE(chosen.IsEmpty());
+}
+
+TEST_F(ToolkitTest, FileDialogCopiesItsFilterRows) {
+    VynDlgFile file(Sample(), "file", 0);
+    {
+        VynUnicodeString descriptions[] = {"Texts", "All files"};
+        VynString patterns[] = {"*.txt", "*.*"};
+        file.SetFilterStrings(descriptions, patterns, 2);
+    }
+    ASSERT_EQ(file.GetFilterCount(), 2);
+    EXPECT_EQ(file.GetFilterDescription(1), "All files");
+    EXPECT_EQ(file.GetFilterPattern(0), VynString("*.txt"));
+    EXPECT_TRUE(file.GetFilterDescription(2).IsEmpty());
+    file.SetFilterStrings(nullptr, nullptr, 4);
+    EXPECT_EQ(file.GetFilterCount(), 0);
+}
+
+TEST_F(ToolkitTest, ClosedDialogIsDestroyedAtTheNextLoopTurn) {
+    VynDlgDialog* dialog = MakeSample();
+    _recorder.ListenToAll(dialog);
+    VynCommandWatch watch(dialog);
+    const long blocks = VynLiveBlockCount();
+
+    ASSERT_EQ(VynUser::Close(dialog), 1);
+    EXPECT_THAT(_recorder.Log(), ElementsAre("sample close"));
+    EXPECT_EQ(dialog->IsClosed(), 1);
+    EXPECT_EQ(dialog->GetVisibility(), VynDlgHide);
+    EXPECT_TRUE(watch.IsAlive());
+
+    _application.RunLoopStep();
+    EXPECT_FALSE(watch.IsAlive());
+    EXPECT_LT(VynLiveBlockCount(), blocks); // its widgets went with it
+}
+
+TEST_F(ToolkitTest, ClosingInsideTheModalDisplayEndsIt) {
+    auto* child = new VynDlgDialog(Sample(), "child", 0); // owned by the sample until it closes
+    VynCommandWatch watch(child);
+    ScriptedDriver driver;
+    driver.Expect("child", [](VynDlgWindow& window) {
+        VynUser::Close(&window);
+        return VynDlgResultCancel;
+    });
+    EXPECT_EQ(child->DisplayBlocked(), VynDlgResultCancel);
+    _application.RunLoopStep();
+    EXPECT_FALSE(watch.IsAlive());
+    EXPECT_EQ(Find<VynDialog>("child"), nullptr);
+}
+
+TEST_F(ToolkitTest, EveryWindowClassCanBeMadeAndShown) {
+    VynDlgDocument document(&_application, "document", 0);
+    VynDlgNotify notify(&_application, "notify", 0);
+    VynDlgFile file(Sample(), "file", 0);
+    for (VynDlgWindow* window : std::initializer_list<VynDlgWindow*>{&document, &notify, &file}) {
+        EXPECT_EQ(window->GetVisibility(), VynDlgHide) << window->GetName();
+        window->SetVisibility(VynDlgShow);
+        EXPECT_EQ(window->IsUsable(), 1) << window->GetName();
+    }
+    EXPECT_NE(document.GetWindowHandle(), nullptr);
+    EXPECT_NE(file.GetFileLetter(), nullptr);
+}

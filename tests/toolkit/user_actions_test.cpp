@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+
+#include "support/ToolkitFixture.h"
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+namespace {
+
+// One user action on the sample dialog and exactly what the callbacks saw.
+struct ActionCase {
+    const char* name;
+    std::function<int(VynDialog*)> act;
+    std::vector<std::string> notifications;
+};
+
+void PrintTo(const ActionCase& c, std::ostream* out) { *out << c.name; }
+
+template <class Widget> Widget* widget(VynDialog* sample, const char* path) {
+    return VynDlgFind<Widget>(sample, path);
+}
+
+const ActionCase actionCases[] = {
+    {"Press",
+     [](VynDialog* s) { return VynUser::Press(widget<VynDlgPushButton>(s, "ok")); },
+     {"ok activate"}},
+    {"HoldRepeats",
+     [](VynDialog* s) { return VynUser::Hold(widget<VynDlgPushButton>(s, "repeat"), 3); },
+     {"repeat repeat", "repeat repeat", "repeat repeat"}},
+    {"Type",
+     [](VynDialog* s) { return VynUser::Type(widget<VynDlgEditor>(s, "text"), "hi"); },
+     {"text modify"}},
+    {"Validate",
+     [](VynDialog* s) { return VynUser::Validate(widget<VynDlgEditor>(s, "text")); },
+     {"text validate"}},
+    {"SelectText", [](VynDialog* s) { return VynUser::Select(widget<VynDlgEditor>(s, "locked"), 0, 0); }, {}},
+    // The radio turned on speaks first, then the one it turned off.
+    {"CheckRadio",
+     [](VynDialog* s) { return VynUser::Check(widget<VynDlgRadioButton>(s, "choices/second")); },
+     {"second modify", "first modify"}},
+    {"ToggleCheck",
+     [](VynDialog* s) { return VynUser::Toggle(widget<VynDlgCheckButton>(s, "bold")); },
+     {"bold modify"}},
+    {"SelectTab",
+     [](VynDialog* s) { return VynUser::SelectTab(widget<VynDlgTabContainer>(s, "tabs"), 1); },
+     {"tabs select"}},
+    {"SelectLine",
+     [](VynDialog* s) { return VynUser::SelectLine(widget<VynDlgSelectorList>(s, "items"), 2); },
+     {"items select"}},
+    {"SelectEntry",
+     [](VynDialog* s) { return VynUser::SelectEntry(widget<VynDlgCombo>(s, "unit"), 1); },
+     {"unit select"}},
+    {"SetValue",
+     [](VynDialog* s) { return VynUser::SetValue(widget<VynDlgSpinner>(s, "size"), 4); },
+     {"size modify"}},
+    {"Close", [](VynDialog* s) { return VynUser::Close(dynamic_cast<VynDlgWindow*>(s)); }, {"sample close"}},
+};
+
+// Actions that a person cannot take: nothing changes, nothing is sent.
+const ActionCase refusedCases[] = {
+    {"NullWidget", [](VynDialog*) { return VynUser::Press(nullptr); }, {}},
+    {"HoldWithoutRepeatStyle",
+     [](VynDialog* s) { return VynUser::Hold(widget<VynDlgPushButton>(s, "ok"), 3); },
+     {}},
+    {"TypeReadOnly", [](VynDialog* s) { return VynUser::Type(widget<VynDlgEditor>(s, "locked"), "x"); }, {}},
+    {"HiddenWidget",
+     [](VynDialog* s) {
+         widget<VynDlgPushButton>(s, "ok")->SetVisibility(VynDlgHide);
+         return VynUser::Press(widget<VynDlgPushButton>(s, "ok"));
+     },
+     {}},
+    {"InsensitiveAncestor",
+     [](VynDialog* s) {
+         widget<VynDlgFrame>(s, "choices")->SetSensitivity(VynDlgDisable);
+         return VynUser::Toggle(widget<VynDlgCheckButton>(s, "choices/bold"));
+     },
+     {}},
+    {"UnselectedTabPage",
+     [](VynDialog* s) { return VynUser::Press(widget<VynDlgPushButton>(s, "tabs/two/go")); },
+     {}},
+    {"InsensitiveTabPage",
+     [](VynDialog* s) {
+         widget<VynDlgTabPage>(s, "tabs/two")->SetSensitivity(VynDlgDisable);
+         return VynUser::SelectTab(widget<VynDlgTabContainer>(s, "tabs"), 1);
+     },
+     {}},
+    {"MissingTabPage",
+     [](VynDialog* s) { return VynUser::SelectTab(widget<VynDlgTabContainer>(s, "tabs"), 2); },
+     {}},
+    {"MissingLine",
+     [](VynDialog* s) { return VynUser::SelectLine(widget<VynDlgSelectorList>(s, "items"), 3); },
+     {}},
+    {"MissingEntry",
+     [](VynDialog* s) { return VynUser::SelectEntry(widget<VynDlgCombo>(s, "unit"), -1); },
+     {}},
+    {"HiddenWindow",
+     [](VynDialog* s) {
+         s->SetVisibility(VynDlgHide);
+         return VynUser::Close(dynamic_cast<VynDlgWindow*>(s));
+     },
+     {}},
+};
+
+class UserActionTest : public ToolkitTest, public ::testing::WithParamInterface<ActionCase> {
+protected:
+    UserActionTest() { _recorder.ListenToAll(Sample()); }
+};
+
+std::string caseName(const ::testing::TestParamInfo<ActionCase>& info) { return info.param.name; }
+
+} // namespace
+
+class TakenActionTest : public UserActionTest {};
+class RefusedActionTest : public UserActionTest {};
+
+TEST_P(TakenActionTest, SendsExactlyItsNotifications) {
+    EXPECT_EQ(GetParam().act(Sample()), 1);
+    EXPECT_THAT(_recorder.Log(), ElementsAreArray(GetParam().notifications));
+}
+
+TEST_P(RefusedActionTest, DoesNothing) {
+    EXPECT_EQ(GetParam().act(Sample()), 0);
+    EXPECT_THAT(_recorder.Log(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, TakenActionTest, ::testing::ValuesIn(actionCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Actions, RefusedActionTest, ::testing::ValuesIn(refusedCases), caseName);
+
+TEST_F(ToolkitTest, ActionsChangeTheWidgetsAsTheUserSeesThem) {
+    VynUser::Type(Find<VynDlgEditor>("text"), "one\ntwo");
+    VynUser::Toggle(Find<VynDlgCheckButton>("bold"));
+    VynUser::SelectTab(Find<VynDlgTabContainer>("tabs"), 1);
+    VynUser::SelectLine(Find<VynDlgSelectorList>("items"), 2);
+    VynUser::SelectEntry(Find<VynDlgCombo>("unit"), 1);
+    VynUser::SetValue(Find<VynDlgSpinner>("size"), 40); // above the range
+
+    int start = -1, end = -1;
+    Find<VynDlgEditor>("text")->GetSelection(start, end);
+    EXPECT_EQ(Find<VynDlgEditor>("text")->GetText(), "one\r\ntwo");
+    EXPECT_EQ(start, 8); // the caret after what was typed
+    EXPECT_EQ(end, 8);
+    EXPECT_EQ(Find<VynDlgCheckButton>("bold")->GetState(), VynDlgStateOn);
+    EXPECT_EQ(Find<VynDlgTabContainer>("tabs")->GetSelectedPage(), 1);
+    EXPECT_EQ(VynUser::Press(Find<VynDlgPushButton>("tabs/two/go")), 1);
+    EXPECT_EQ(VynUser::Press(Find<VynDlgPushButton>("tabs/one/go")), 0);
+    int line = -1;
+    EXPECT_EQ(Find<VynDlgSelectorList>("items")->GetSelect(&line, 1), 1);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(Find<VynDlgCombo>("unit")->GetSelect(), 1);
+    EXPECT_EQ(Find<VynDlgSpinner>("size")->GetCurrentValue(), 10);
+}
+
+TEST_F(ToolkitTest, RadiosAreExclusiveWithinTheirFrameOnly) {
+    auto state = [this](const char* path) { return Find<VynDlgRadioButton>(path)->GetState(); };
+    VynUser::Check(Find<VynDlgRadioButton>("choices/second"));
+    EXPECT_EQ(state("choices/first"), VynDlgStateOff);
+    EXPECT_EQ(state("choices/second"), VynDlgStateOn);
+    EXPECT_EQ(state("others/alone"), VynDlgStateOn);
+
+    // The program turning a radio on silently turns its siblings off as well.
+    Find<VynDlgRadioButton>("others/other")->SetState(VynDlgStateOn, 0);
+    EXPECT_EQ(state("others/alone"), VynDlgStateOff);
+    EXPECT_EQ(state("choices/second"), VynDlgStateOn);
+    EXPECT_THAT(_recorder.Log(), IsEmpty());
+}
+
+// A callback may destroy the dialog whose widget is sending: the toolkit touches
+// nothing of it afterwards.
+class DestroyingReceiver : public VynCommand {
+public:
+    DestroyingReceiver(VynDialog* victim) : VynCommand(nullptr, "destroyer"), _victim(victim) {}
+    void Destroy(VynCommand*, VynNotification*, void*) { delete _victim; }
+
+private:
+    VynDialog* _victim;
+};
+
+TEST_F(ToolkitTest, CallbackMayDestroyTheDialogDuringAnAction) {
+    VynDlgDialog* dialog = MakeSample();
+    DestroyingReceiver destroyer(dialog);
+    auto* second = FindIn<VynDlgRadioButton>(dialog, "choices/second");
+    destroyer.AddAnalyseNotificationCB(second, second->GetRadBModifyNotification(),
+                                       &DestroyingReceiver::Destroy, nullptr);
+    VynCommandWatch watch(dialog);
+    EXPECT_EQ(VynUser::Check(second), 1);
+    EXPECT_FALSE(watch.IsAlive());
+
+    dialog = MakeSample();
+    auto* repeat = FindIn<VynDlgPushButton>(dialog, "repeat");
+    DestroyingReceiver again(dialog);
+    again.AddAnalyseNotificationCB(repeat, repeat->GetPushBRepetitiveNotification(),
+                                   &DestroyingReceiver::Destroy, nullptr);
+    EXPECT_EQ(VynUser::Hold(repeat, 5), 1);
+}
+
+TEST_F(ToolkitTest, WidgetsAreFoundByNamePath) {
+    EXPECT_EQ(Find<VynDlgPushButton>("tabs/two/go")->GetParentWidget()->GetName(), VynString("two"));
+    EXPECT_EQ(Find<VynDlgRadioButton>("others/alone"), Find<VynDlgRadioButton>("alone"));
+    EXPECT_EQ(Find<VynDlgPushButton>("tabs/three/go"), nullptr);
+    EXPECT_EQ(Find<VynDlgEditor>("ok"), nullptr); // the name exists, the class does not match
+    EXPECT_EQ(Find<VynDialog>(""), nullptr);
+    EXPECT_EQ(Find<VynDialog>("tabs//go"), nullptr);
+}
+
+TEST_F(ToolkitTest, ListsKeepTheirSelectionInStepWithTheirLines) {
+    auto* items = Find<VynDlgSelectorList>("items");
+    VynUnicodeString wanted[] = {"blue", "nothing", "red"};
+    EXPECT_EQ(items->SetSelect(wanted, 3, 0), 2);
+    items->SetLine("black", 1, 0); // red, black, green, blue
+    items->ClearLine(0);           // black, green, blue
+    int lines[3] = {};
+    ASSERT_EQ(items->GetSelect(lines, 3), 1);
+    EXPECT_EQ(lines[0], 2);
+    VynUnicodeString none[] = {"nothing"};
+    EXPECT_EQ(items->SetSelect(none, 1, 0), 0);
+    EXPECT_EQ(items->GetSelectCount(), 1);
+
+    auto* unit = Find<VynDlgCombo>("unit");
+    unit->SetSelect(1, 0);
+    unit->SetLine("mm", 0); // mm, cm, in
+    EXPECT_EQ(unit->GetSelect(), 2);
+    unit->SetSelect(7, 0);
+    EXPECT_EQ(unit->GetSelect(), 2);
+}
+
+TEST_F(ToolkitTest, LayoutDataIsKeptAsGiven) {
+    auto* ok = Find<VynDlgPushButton>("ok");
+    ok->SetGridConstraints(2, 1, 3, 2, 5);
+    const VynDlgGridConstraints& cell = ok->GetGridConstraints();
+    EXPECT_EQ(std::vector<int>({cell.row, cell.column, cell.columnSpan, cell.rowSpan, cell.justification}),
+              std::vector<int>({2, 1, 3, 2, 5}));
+    EXPECT_FALSE(Find<VynDlgLabel>("caption")->GetGridConstraints().IsSet());
+
+    auto* frame = Find<VynDlgFrame>("choices");
+    frame->SetGridRowResizable(1, 1);
+    frame->SetGridColumnResizable(0, 1);
+    frame->SetGridColumnResizable(2, 1);
+    frame->SetGridColumnResizable(0, 0);
+    EXPECT_EQ(std::vector<int>({frame->IsGridRowResizable(0), frame->IsGridRowResizable(1)}),
+              std::vector<int>({0, 1}));
+    EXPECT_EQ(std::vector<int>({frame->IsGridColumnResizable(0), frame->IsGridColumnResizable(2)}),
+              std::vector<int>({0, 1}));
+    frame->SetDefaultOrientation(1);
+    EXPECT_EQ(frame->GetDefaultOrientation(), 1);
+
+    auto* dialog = dynamic_cast<VynDlgWindow*>(Sample());
+    auto* label = Find<VynDlgLabel>("caption");
+    dialog->Attach4Sides(frame);
+    dialog->Attach4Sides(nullptr);
+    dialog->SetHorizontalAttachment(label, ok, nullptr);
+    dialog->SetVerticalAttachment(frame, label, ok, nullptr);
+    EXPECT_THAT(dialog->GetAttached4Sides(), ElementsAre(frame));
+    EXPECT_THAT(dialog->GetHorizontalAttachments(), ElementsAre(ElementsAre(label, ok)));
+    EXPECT_THAT(dialog->GetVerticalAttachments(), ElementsAre(ElementsAre(frame, label, ok)));
+}
