@@ -111,3 +111,25 @@ TEST_F(ToolkitTest, IdentityComesFromOneDescriptor) {
     EXPECT_EQ(SampleEnvelope::CreateItself(), nullptr);
     EXPECT_EQ(&SampleEnvelope::ClassId(), &SampleEnvelope::ClassId());
 }
+
+// Copies are member-wise: they share the source's letter and widgets, and neither
+// the copy nor the object assigned to disposes of them a second time.
+TEST_F(ToolkitTest, CopiesShareLetterAndWidgets) {
+    {
+        VynDlgDialog copy(*Sample());
+        EXPECT_EQ(copy.GetLetterObject(), Sample()->GetLetterObject());
+        EXPECT_EQ(copy.GetDialogLetter(), Sample()->GetDialogLetter());
+        EXPECT_EQ(VynDlgFind<VynDlgPushButton>(&copy, "ok"), Find<VynDlgPushButton>("ok"));
+
+        VynDlgDialog assigned(&_application, "assigned", 0);
+        new VynDlgPushButton(&assigned, "own", 0); // disposed of by the assignment
+        assigned = *Sample();
+        EXPECT_EQ(assigned.GetLetterObject(), Sample()->GetLetterObject());
+        EXPECT_EQ(VynDlgFind<VynDlgPushButton>(&assigned, "own"), nullptr);
+        const VynDlgDialog& itself = assigned;
+        assigned = itself;
+        EXPECT_EQ(assigned.GetChildren().size(), Sample()->GetChildren().size());
+    }
+    EXPECT_EQ(VynUser::Press(Find<VynDlgPushButton>("ok")), 1); // the source still has everything
+    EXPECT_NE(Sample()->GetDialogLetter(), nullptr);
+}
