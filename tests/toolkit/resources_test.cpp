@@ -84,3 +84,23 @@ TEST_F(ResourceTest, EndlessChainIsCut) {
     dialog->Build();
     EXPECT_EQ(std::string(dialog->GetTitle().ConvertToChar()), "read");
 }
+
+// A widget that does some work of its own when its window is built.
+class CountingLabel : public VynDlgLabel {
+public:
+    using VynDlgLabel::VynDlgLabel;
+    void OnBuilt() override {
+        ++builds;
+        VynDlgLabel::OnBuilt();
+    }
+    int builds = 0;
+};
+
+TEST_F(ResourceTest, WidgetBuildStepRunsOnceAndStillGetsItsTexts) {
+    WriteResources("SampleEnvelope.VynRsc", "counted.Title = \"Counted\";\n");
+    auto* envelope = new SampleEnvelope(Sample(), "envelope", 0);
+    auto* label = new CountingLabel(envelope, "counted", 0);
+    envelope->Build();
+    EXPECT_EQ(label->builds, 1);
+    EXPECT_EQ(std::string(label->GetTitle().ConvertToChar()), "Counted");
+}

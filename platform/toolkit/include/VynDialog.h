@@ -8,6 +8,7 @@
 #include "VynUnicodeString.h"
 
 class l_VynDialog;
+class VynDlgResourceTexts;
 class VynMarshal;
 
 // When set, dialog envelopes that bring a letter of their own make none.
@@ -109,6 +110,7 @@ private:
     friend class l_VynDialog;
     enum TextAttribute { Title, ShortHelp, LongHelp, Icon, TextAttributeCount };
     void SetText(TextAttribute attribute, const VynUnicodeString& text);
+    void ApplyResourceTexts(const VynDlgResourceTexts& texts);
     void ReleaseContent();
     void LeaveParent();
 

@@ -37,10 +37,6 @@ template <class Value> void setMembership(std::vector<Value>& values, Value valu
 
 const char* const attributeNames[] = {"Title", "ShortHelp", "LongHelp", "Icon"};
 
-// The resource texts of the window being built, shared by all its widgets' OnBuilt.
-const VynDlgResourceTexts* currentResourceTexts = nullptr;
-const VynDialog* currentResourceWindow = nullptr;
-
 } // namespace
 
 void* VynDialog::operator new(std::size_t size) noexcept {
@@ -160,22 +156,18 @@ VynString VynDialog::GetIconName() const { return VynString(_texts[Icon].Convert
 void VynDialog::OnBuilt() {
     VynDialog* window = GetWindow();
     if (!window) return;
-    if (currentResourceWindow == window && currentResourceTexts) {
-        for (int attribute = 0; attribute < TextAttributeCount; ++attribute) {
-            if (_textSetByProgram[attribute]) continue;
-            if (const std::string* text = currentResourceTexts->Find(*this, attributeNames[attribute]))
-                _texts[attribute] = VynUnicodeString(VynString(*text));
-        }
-        return;
+    if (const VynDlgResourceTexts* texts = VynDlgResourceScope::TextsOf(*window))
+        ApplyResourceTexts(*texts);
+    else
+        ApplyResourceTexts(VynDlgResourceTexts(*window));
+}
+
+void VynDialog::ApplyResourceTexts(const VynDlgResourceTexts& texts) {
+    for (int attribute = 0; attribute < TextAttributeCount; ++attribute) {
+        if (_textSetByProgram[attribute]) continue;
+        if (const std::string* text = texts.Find(*this, attributeNames[attribute]))
+            _texts[attribute] = VynUnicodeString(VynString(*text));
     }
-    const VynDlgResourceTexts texts(*window);
-    const VynDlgResourceTexts* const savedTexts = currentResourceTexts;
-    const VynDialog* const savedWindow = currentResourceWindow;
-    currentResourceTexts = &texts;
-    currentResourceWindow = window;
-    OnBuilt();
-    currentResourceTexts = savedTexts;
-    currentResourceWindow = savedWindow;
 }
 
 void VynDialog::SetVisibility(int visibility) {

@@ -78,3 +78,18 @@ const std::string* VynDlgResourceTexts::Find(const VynDialog& widget, const std:
     }
     return best ? best->text : nullptr;
 }
+
+namespace {
+VynDlgResourceScope* innermostScope = nullptr;
+}
+
+VynDlgResourceScope::VynDlgResourceScope(const VynDialog& window)
+    : _texts(window), _window(&window), _outer(innermostScope) {
+    innermostScope = this;
+}
+
+VynDlgResourceScope::~VynDlgResourceScope() { innermostScope = _outer; }
+
+const VynDlgResourceTexts* VynDlgResourceScope::TextsOf(const VynDialog& window) {
+    return innermostScope && innermostScope->_window == &window ? &innermostScope->_texts : nullptr;
+}

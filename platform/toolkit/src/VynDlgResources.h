@@ -28,3 +28,22 @@ private:
 
     std::unordered_map<std::string, std::vector<Entry>> _entriesByName; // files in chain order
 };
+
+// While it lives, the widgets of `window` take their texts from this one reading
+// of its files instead of reading them each. Scopes nest, for a window built while
+// another is.
+class VynDlgResourceScope {
+public:
+    explicit VynDlgResourceScope(const VynDialog& window);
+    ~VynDlgResourceScope();
+    VynDlgResourceScope(const VynDlgResourceScope&) = delete;
+    VynDlgResourceScope& operator=(const VynDlgResourceScope&) = delete;
+
+    // The texts of the innermost scope when it is `window`'s; null otherwise.
+    static const VynDlgResourceTexts* TextsOf(const VynDialog& window);
+
+private:
+    VynDlgResourceTexts _texts;
+    const VynDialog* _window;
+    VynDlgResourceScope* _outer;
+};

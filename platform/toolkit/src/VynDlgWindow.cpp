@@ -5,6 +5,7 @@
 
 #include "VynDlgControl.h"
 #include "VynDlgModal.h"
+#include "VynDlgResources.h"
 #include "VynDlgTree.h"
 #include "VynMarshal.h"
 
@@ -149,6 +150,7 @@ void l_VynDlgDialog::BuildWindow() {
     MarkBuilt();
     VynDialog* dialog = GetAPIObject();
     if (!dialog) return;
+    const VynDlgResourceScope resources(*dialog);
     dialog->OnBuilt();
     VynDlgWalkWindow(*dialog, [](VynDialog& widget) {
         if (auto* letter = dynamic_cast<l_VynDlgControl*>(widget.GetLetterObject())) letter->Build();
