@@ -86,14 +86,18 @@ TEST_F(StateTest, DialogMarkedNoSaveStateSavesNothing) {
     EXPECT_TRUE(SavedState().Bytes().empty());
 }
 
-// Every cut of the stream stops the restore with a failure; what was read before
-// the cut keeps its value, nothing crashes or reads past the end.
+// Every cut of the stream stops the restore with a failure, without reading past
+// the end; what was read before the cut keeps its value.
 TEST_F(StateTest, ShortStreamStopsCleanly) {
     const std::vector<std::uint8_t> bytes = SavedState().Bytes();
+    const std::size_t afterTheButtons = 5 * 2; // the five buttons come first, one short each
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         VynMarshal cut(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + length));
         VynDlgDialog* fresh = MakeSample();
         EXPECT_NE(restore(fresh, cut), 0) << "cut at " << length;
+        if (length == afterTheButtons) {
+            EXPECT_EQ(valuesOf(fresh), "|||01110|-1|-1|0.000000|0");
+        }
         delete fresh;
     }
 }
