@@ -26,7 +26,7 @@ TEST_F(ToolkitTest, EnvelopeWithAParentLetterGetsItsOwnLetterInEverySlot) {
     EXPECT_EQ(envelope.GetStyle(), VynDlgDialog::RequestSpecificLetter(0));
 
     envelope.Build(); // the letter's build step makes its widgets
-    EXPECT_NE(FindIn<VynDlgLabel>(&envelope, "made"), nullptr);
+    EXPECT_NE(VynDlgFind<VynDlgLabel>(&envelope, "made"), nullptr);
     EXPECT_NE(envelope.GetWindowHandle(), nullptr);
 }
 

@@ -17,42 +17,40 @@ struct ActionCase {
 
 void PrintTo(const ActionCase& c, std::ostream* out) { *out << c.name; }
 
-template <class Widget> Widget* widget(VynDialog* sample, const char* path) {
-    return VynDlgFind<Widget>(sample, path);
-}
-
 const ActionCase actionCases[] = {
     {"Press",
-     [](VynDialog* s) { return VynUser::Press(widget<VynDlgPushButton>(s, "ok")); },
+     [](VynDialog* s) { return VynUser::Press(VynDlgFind<VynDlgPushButton>(s, "ok")); },
      {"ok activate"}},
     {"HoldRepeats",
-     [](VynDialog* s) { return VynUser::Hold(widget<VynDlgPushButton>(s, "repeat"), 3); },
+     [](VynDialog* s) { return VynUser::Hold(VynDlgFind<VynDlgPushButton>(s, "repeat"), 3); },
      {"repeat repeat", "repeat repeat", "repeat repeat"}},
     {"Type",
-     [](VynDialog* s) { return VynUser::Type(widget<VynDlgEditor>(s, "text"), "hi"); },
+     [](VynDialog* s) { return VynUser::Type(VynDlgFind<VynDlgEditor>(s, "text"), "hi"); },
      {"text modify"}},
     {"Validate",
-     [](VynDialog* s) { return VynUser::Validate(widget<VynDlgEditor>(s, "text")); },
+     [](VynDialog* s) { return VynUser::Validate(VynDlgFind<VynDlgEditor>(s, "text")); },
      {"text validate"}},
-    {"SelectText", [](VynDialog* s) { return VynUser::Select(widget<VynDlgEditor>(s, "locked"), 0, 0); }, {}},
+    {"SelectText",
+     [](VynDialog* s) { return VynUser::Select(VynDlgFind<VynDlgEditor>(s, "locked"), 0, 0); },
+     {}},
     // The radio turned on speaks first, then the one it turned off.
     {"CheckRadio",
-     [](VynDialog* s) { return VynUser::Check(widget<VynDlgRadioButton>(s, "choices/second")); },
+     [](VynDialog* s) { return VynUser::Check(VynDlgFind<VynDlgRadioButton>(s, "choices/second")); },
      {"second modify", "first modify"}},
     {"ToggleCheck",
-     [](VynDialog* s) { return VynUser::Toggle(widget<VynDlgCheckButton>(s, "bold")); },
+     [](VynDialog* s) { return VynUser::Toggle(VynDlgFind<VynDlgCheckButton>(s, "bold")); },
      {"bold modify"}},
     {"SelectTab",
-     [](VynDialog* s) { return VynUser::SelectTab(widget<VynDlgTabContainer>(s, "tabs"), 1); },
+     [](VynDialog* s) { return VynUser::SelectTab(VynDlgFind<VynDlgTabContainer>(s, "tabs"), 1); },
      {"tabs select"}},
     {"SelectLine",
-     [](VynDialog* s) { return VynUser::SelectLine(widget<VynDlgSelectorList>(s, "items"), 2); },
+     [](VynDialog* s) { return VynUser::SelectLine(VynDlgFind<VynDlgSelectorList>(s, "items"), 2); },
      {"items select"}},
     {"SelectEntry",
-     [](VynDialog* s) { return VynUser::SelectEntry(widget<VynDlgCombo>(s, "unit"), 1); },
+     [](VynDialog* s) { return VynUser::SelectEntry(VynDlgFind<VynDlgCombo>(s, "unit"), 1); },
      {"unit select"}},
     {"SetValue",
-     [](VynDialog* s) { return VynUser::SetValue(widget<VynDlgSpinner>(s, "size"), 4); },
+     [](VynDialog* s) { return VynUser::SetValue(VynDlgFind<VynDlgSpinner>(s, "size"), 4); },
      {"size modify"}},
     {"Close", [](VynDialog* s) { return VynUser::Close(dynamic_cast<VynDlgWindow*>(s)); }, {"sample close"}},
 };
@@ -61,38 +59,40 @@ const ActionCase actionCases[] = {
 const ActionCase refusedCases[] = {
     {"NullWidget", [](VynDialog*) { return VynUser::Press(nullptr); }, {}},
     {"HoldWithoutRepeatStyle",
-     [](VynDialog* s) { return VynUser::Hold(widget<VynDlgPushButton>(s, "ok"), 3); },
+     [](VynDialog* s) { return VynUser::Hold(VynDlgFind<VynDlgPushButton>(s, "ok"), 3); },
      {}},
-    {"TypeReadOnly", [](VynDialog* s) { return VynUser::Type(widget<VynDlgEditor>(s, "locked"), "x"); }, {}},
+    {"TypeReadOnly",
+     [](VynDialog* s) { return VynUser::Type(VynDlgFind<VynDlgEditor>(s, "locked"), "x"); },
+     {}},
     {"HiddenWidget",
      [](VynDialog* s) {
-         widget<VynDlgPushButton>(s, "ok")->SetVisibility(VynDlgHide);
-         return VynUser::Press(widget<VynDlgPushButton>(s, "ok"));
+         VynDlgFind<VynDlgPushButton>(s, "ok")->SetVisibility(VynDlgHide);
+         return VynUser::Press(VynDlgFind<VynDlgPushButton>(s, "ok"));
      },
      {}},
     {"InsensitiveAncestor",
      [](VynDialog* s) {
-         widget<VynDlgFrame>(s, "choices")->SetSensitivity(VynDlgDisable);
-         return VynUser::Toggle(widget<VynDlgCheckButton>(s, "choices/bold"));
+         VynDlgFind<VynDlgFrame>(s, "choices")->SetSensitivity(VynDlgDisable);
+         return VynUser::Toggle(VynDlgFind<VynDlgCheckButton>(s, "choices/bold"));
      },
      {}},
     {"UnselectedTabPage",
-     [](VynDialog* s) { return VynUser::Press(widget<VynDlgPushButton>(s, "tabs/two/go")); },
+     [](VynDialog* s) { return VynUser::Press(VynDlgFind<VynDlgPushButton>(s, "tabs/two/go")); },
      {}},
     {"InsensitiveTabPage",
      [](VynDialog* s) {
-         widget<VynDlgTabPage>(s, "tabs/two")->SetSensitivity(VynDlgDisable);
-         return VynUser::SelectTab(widget<VynDlgTabContainer>(s, "tabs"), 1);
+         VynDlgFind<VynDlgTabPage>(s, "tabs/two")->SetSensitivity(VynDlgDisable);
+         return VynUser::SelectTab(VynDlgFind<VynDlgTabContainer>(s, "tabs"), 1);
      },
      {}},
     {"MissingTabPage",
-     [](VynDialog* s) { return VynUser::SelectTab(widget<VynDlgTabContainer>(s, "tabs"), 2); },
+     [](VynDialog* s) { return VynUser::SelectTab(VynDlgFind<VynDlgTabContainer>(s, "tabs"), 2); },
      {}},
     {"MissingLine",
-     [](VynDialog* s) { return VynUser::SelectLine(widget<VynDlgSelectorList>(s, "items"), 3); },
+     [](VynDialog* s) { return VynUser::SelectLine(VynDlgFind<VynDlgSelectorList>(s, "items"), 3); },
      {}},
     {"MissingEntry",
-     [](VynDialog* s) { return VynUser::SelectEntry(widget<VynDlgCombo>(s, "unit"), -1); },
+     [](VynDialog* s) { return VynUser::SelectEntry(VynDlgFind<VynDlgCombo>(s, "unit"), -1); },
      {}},
     {"HiddenWindow",
      [](VynDialog* s) {
@@ -179,7 +179,7 @@ private:
 TEST_F(ToolkitTest, CallbackMayDestroyTheDialogDuringAnAction) {
     VynDlgDialog* dialog = MakeSample();
     DestroyingReceiver destroyer(dialog);
-    auto* second = FindIn<VynDlgRadioButton>(dialog, "choices/second");
+    auto* second = VynDlgFind<VynDlgRadioButton>(dialog, "choices/second");
     destroyer.AddAnalyseNotificationCB(second, second->GetRadBModifyNotification(),
                                        &DestroyingReceiver::Destroy, nullptr);
     VynCommandWatch watch(dialog);
@@ -187,7 +187,7 @@ TEST_F(ToolkitTest, CallbackMayDestroyTheDialogDuringAnAction) {
     EXPECT_FALSE(watch.IsAlive());
 
     dialog = MakeSample();
-    auto* repeat = FindIn<VynDlgPushButton>(dialog, "repeat");
+    auto* repeat = VynDlgFind<VynDlgPushButton>(dialog, "repeat");
     DestroyingReceiver again(dialog);
     again.AddAnalyseNotificationCB(repeat, repeat->GetPushBRepetitiveNotification(),
                                    &DestroyingReceiver::Destroy, nullptr);

@@ -1,7 +1,5 @@
 #include "ToolkitFixture.h"
 
-#include "VynMetaClass.h"
-
 void NotificationRecorder::Listen(VynCommand* sender, VynNotification* notification, const char* label) {
     AddAnalyseNotificationCB(sender, notification, &NotificationRecorder::Record, const_cast<char*>(label));
 }
