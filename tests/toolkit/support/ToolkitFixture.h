@@ -84,9 +84,6 @@ protected:
     template <class Widget> Widget* Find(const char* namePath) {
         return VynDlgFind<Widget>(_sample, namePath);
     }
-    template <class Widget> static Widget* FindIn(VynDialog* root, const char* namePath) {
-        return VynDlgFind<Widget>(root, namePath);
-    }
 
     VynInteractiveApplication _application{"ToolkitTest"};
     NotificationRecorder _recorder;
