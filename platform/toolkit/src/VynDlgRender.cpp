@@ -12,8 +12,6 @@ namespace {
 
 constexpr int titleOffset = 2; // the title starts after "+-"
 
-std::u16string units(const VynUnicodeString& text) { return std::u16string(text.View()); }
-
 // A grid of character cells; writes outside it are clipped.
 class Canvas {
 public:
@@ -26,12 +24,12 @@ public:
             if (x + i >= 0 && x + i < static_cast<int>(row.size())) row[x + i] = text[i];
     }
 
-    void Box(const VynDlgRect& rect, const std::u16string& title) {
+    void Box(const VynDlgRect& rect, std::u16string_view title) {
         if (rect.width < 2 || rect.height < 2) return;
         std::u16string top = Edge(rect.width);
         const int room = rect.width - titleOffset - 4; // room left by "+- " and " -+"
         if (!title.empty() && room > 0) {
-            const std::u16string label = u" " + title.substr(0, room) + u" ";
+            const std::u16string label = u" " + std::u16string(title.substr(0, room)) + u" ";
             top.replace(titleOffset, label.size(), label);
         }
         Put(rect.x, rect.y, top);
@@ -90,7 +88,7 @@ std::vector<std::u16string> listLines(const VynDlgSelectorList& list) {
         VynUnicodeString line;
         list.GetLine(line, i);
         const bool marked = std::find(selected.begin(), selected.end(), i) != selected.end();
-        lines.push_back((marked ? u"> " : u"  ") + units(line));
+        lines.push_back(std::u16string(marked ? u"> " : u"  ").append(line.View()));
     }
     return lines;
 }
@@ -102,7 +100,7 @@ public:
     void Draw(const VynDialog& widget) {
         const VynDlgRect* rect = _layout.Find(&widget);
         if (!rect) return;
-        if (VynDlgHasBorder(widget)) _canvas.Box(*rect, units(widget.GetTitle()));
+        if (VynDlgHasBorder(widget)) _canvas.Box(*rect, widget.GetTitle().View());
         switch (VynDlgKindOf(widget)) {
         case VynDlgKind::OneLine:
             drawFace(_canvas, *rect, VynDlgFaceOf(widget));
