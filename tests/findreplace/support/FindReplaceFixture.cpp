@@ -46,9 +46,13 @@ void FindReplaceFixture::UseExtendedLayout(bool on) {
 }
 
 VynDlgFindAndReplace* FindReplaceFixture::OpenDialog(std::uint64_t style) {
+    MakeDialog(style)->Build();
+    return _dialog;
+}
+
+VynDlgFindAndReplace* FindReplaceFixture::MakeDialog(std::uint64_t style) {
     _dialog = new VynDlgFindAndReplace(_editor, "findAndReplace", style);
     _dialogWatch = std::make_unique<VynCommandWatch>(_dialog);
-    _dialog->Build();
     return _dialog;
 }
 

@@ -77,6 +77,11 @@ private:
     std::unique_ptr<VynCommandWatch> _dialogWatch;
     std::string _savedLayoutVariable;
     bool _layoutVariableWasSet = false;
+
+public:
+    // Makes the find dialog on the editor with the caller's `style` without building
+    // it, as an application does before the dialog is first shown.
+    VynDlgFindAndReplace* MakeDialog(std::uint64_t style = 0);
 };
 
 class FindReplaceTest : public ::testing::Test, public FindReplaceFixture {};
