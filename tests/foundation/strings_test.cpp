@@ -69,8 +69,8 @@ int NaiveBackward(const std::u16string& text, const std::u16string& pattern, int
     return -1;
 }
 
-std::u16string RandomText(std::mt19937& random, int maxLength) {
-    std::u16string text(std::uniform_int_distribution<int>(0, maxLength)(random), u'a');
+std::u16string RandomText(std::mt19937& random, int minLength, int maxLength) {
+    std::u16string text(std::uniform_int_distribution<int>(minLength, maxLength)(random), u'a');
     for (char16_t& unit : text)
         unit = std::uniform_int_distribution<int>(0, 2)(random) == 0 ? u'b' : u'a';
     return text;
@@ -80,9 +80,8 @@ std::u16string RandomText(std::mt19937& random, int maxLength) {
 TEST(SearchSubString, AgreesWithNaiveSearchOnRandomTexts) {
     std::mt19937 random(12345);
     for (int round = 0; round < 3000; ++round) {
-        const std::u16string text = RandomText(random, 30);
-        std::u16string pattern = RandomText(random, 6);
-        if (pattern.empty()) pattern = u"a";
+        const std::u16string text = RandomText(random, 0, 30);
+        const std::u16string pattern = RandomText(random, 1, 6);
         const int start = std::uniform_int_distribution<int>(0, static_cast<int>(text.size()))(random);
         const VynUnicodeString subject(text);
         ASSERT_EQ(subject.SearchSubString(VynUnicodeString(pattern), start, 1),

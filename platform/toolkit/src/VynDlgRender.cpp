@@ -51,7 +51,12 @@ public:
     }
 
 private:
-    static std::u16string Edge(int width) { return u"+" + std::u16string(width - 2, u'-') + u"+"; }
+    // "+---+" of `width` characters, at least 2.
+    static std::u16string Edge(int width) {
+        std::u16string edge(static_cast<std::size_t>(width), u'-');
+        edge.front() = edge.back() = u'+';
+        return edge;
+    }
 
     std::vector<std::u16string> _rows;
 };
