@@ -63,6 +63,7 @@ private:
     void warning(int page);
     void coverFind();
     void coverReplace();
+    void coverWordAndRange(int page, int allLinesState);
 
     VynDlgEditor* _editor = nullptr;
     int _selectionStart = -1;

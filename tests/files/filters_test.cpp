@@ -5,25 +5,11 @@
 
 #include "VynDlgServices.h"
 #include "VynMsgCatalog.h"
-#include "support/temporary_folder.h"
+#include "common/ScopedEnvironment.h"
+#include "common/StringLists.h"
+#include "common/TemporaryFolder.h"
 
 namespace {
-
-using Texts = std::vector<std::string>;
-
-VynListValVynUnicodeString listOf(const Texts& texts) {
-    VynListValVynUnicodeString list;
-    for (const std::string& text : texts)
-        list.Append(text.c_str());
-    return list;
-}
-
-Texts textsOf(const VynListValVynUnicodeString& list) {
-    Texts texts;
-    for (int position = 1; position <= list.Size(); ++position)
-        texts.push_back(list[position].ConvertToChar());
-    return texts;
-}
 
 // The message catalogs are looked for only in a temporary folder of the test's own.
 class FiltersTest : public testing::Test {

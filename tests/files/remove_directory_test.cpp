@@ -5,7 +5,8 @@
 
 #include "VynDlgServices.h"
 #include "VynFileSystem.h"
-#include "support/temporary_folder.h"
+#include "common/ScopedEnvironment.h"
+#include "common/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 

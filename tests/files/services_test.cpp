@@ -6,7 +6,8 @@
 
 #include "VynDlgServices.h"
 #include "VynMsgCatalog.h"
-#include "support/temporary_folder.h"
+#include "common/ScopedEnvironment.h"
+#include "common/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 

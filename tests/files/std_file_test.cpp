@@ -10,7 +10,8 @@
 #include "VynDlgWindow.h"
 #include "VynMetaClass.h"
 #include "VynMsgCatalog.h"
-#include "support/temporary_folder.h"
+#include "common/ScopedEnvironment.h"
+#include "common/TemporaryFolder.h"
 
 // What the dialog keeps of its own, for the tests' eyes only.
 struct VynDlgStdFileTestPeer {
@@ -20,25 +21,11 @@ struct VynDlgStdFileTestPeer {
     static int FilterCount(const VynDlgStdFile& d) { return d._filterCount; }
     static VynDlgFileSelectNotification* FileSelect() { return VynDlgStdFile::_Static_v_file_select; }
 };
+#include "common/StringLists.h"
 
 namespace {
 
 using Peer = VynDlgStdFileTestPeer;
-using Texts = std::vector<std::string>;
-
-VynListValVynUnicodeString listOf(const Texts& texts) {
-    VynListValVynUnicodeString list;
-    for (const std::string& text : texts)
-        list.Append(text.c_str());
-    return list;
-}
-
-Texts textsOf(const VynListValVynUnicodeString& list) {
-    Texts texts;
-    for (int position = 1; position <= list.Size(); ++position)
-        texts.push_back(list[position].ConvertToChar());
-    return texts;
-}
 
 constexpr const char* chosenFile = "/data/parts/gear.prt";
 

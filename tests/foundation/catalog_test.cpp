@@ -6,56 +6,27 @@
 #include <string>
 
 #include "VynMsgCatalog.h"
+#include "common/ScopedEnvironment.h"
+#include "common/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Sets an environment variable for the fixture's lifetime, then restores it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        Set(value);
-    }
-    ~ScopedEnv() { Set(_old ? _old->c_str() : nullptr); }
-    void Set(const char* value) {
-        if (value)
-            setenv(_name, value, 1);
-        else
-            unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
-
 class CatalogTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vyn-catalog-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        path.Set(root.c_str());
-        VynMsgCatalog::ClearCache();
-    }
-    void TearDown() override {
-        VynMsgCatalog::ClearCache();
-        fs::remove_all(root);
-    }
+    void SetUp() override { VynMsgCatalog::ClearCache(); }
+    void TearDown() override { VynMsgCatalog::ClearCache(); }
 
-    void Write(const fs::path& relative, const std::string& content) {
-        fs::create_directories((root / relative).parent_path());
-        std::ofstream(root / relative, std::ios::binary) << content;
-    }
+    void Write(const fs::path& relative, const std::string& content) { folder.WriteFile(relative, content); }
     static std::string Message(const char* key, const char* catalog = "VynTestCatalog") {
         return VynMsgCatalog::BuildMessage(catalog, key, nullptr, 0, "default", nullptr).ConvertToChar();
     }
 
-    fs::path root;
-    ScopedEnv path{"VYN_MSGCATALOG_PATH", nullptr};
-    ScopedEnv lcAll{"LC_ALL", "C"};
+    TemporaryFolder folder;
+    const fs::path& root = folder.Path();
+    ScopedEnvironment path{"VYN_MSGCATALOG_PATH", root.c_str()};
+    ScopedEnvironment lcAll{"LC_ALL", "C"};
 };
 
 TEST_F(CatalogTest, ReadsKeysTextsEscapesAndComments) {
@@ -132,8 +103,8 @@ TEST_F(CatalogTest, LocaleVariablesAreReadInPriorityOrder) {
     Write("fr/VynTestCatalog.VynNls", "Title = \"fr\";\n");
     Write("de/VynTestCatalog.VynNls", "Title = \"de\";\n");
     lcAll.Set(nullptr);
-    ScopedEnv messages("LC_MESSAGES", "de_DE");
-    ScopedEnv lang("LANG", "fr_FR");
+    ScopedEnvironment messages("LC_MESSAGES", "de_DE");
+    ScopedEnvironment lang("LANG", "fr_FR");
     EXPECT_EQ(Message("Title"), "de");
     messages.Set(nullptr);
     VynMsgCatalog::ClearCache();

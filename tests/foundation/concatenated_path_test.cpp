@@ -3,24 +3,9 @@
 #include <vector>
 
 #include "VynConcatenatedPath.h"
+#include "common/StringLists.h"
 
 namespace {
-
-using Texts = std::vector<std::string>;
-
-VynListValVynUnicodeString listOf(const Texts& texts) {
-    VynListValVynUnicodeString list;
-    for (const std::string& text : texts)
-        list.Append(text.c_str());
-    return list;
-}
-
-Texts textsOf(const VynListValVynUnicodeString& list) {
-    Texts texts;
-    for (int position = 1; position <= list.Size(); ++position)
-        texts.push_back(list[position].ConvertToChar());
-    return texts;
-}
 
 TEST(ConcatenatedPathTest, JoinsDirectoriesWithAColonAndSplitsThemBack) {
     const struct {

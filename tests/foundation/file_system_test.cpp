@@ -4,7 +4,8 @@
 #include <string>
 
 #include "VynFileSystem.h"
-#include "files/support/temporary_folder.h"
+#include "common/ScopedEnvironment.h"
+#include "common/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VynTime.h"
+#include "common/ScopedEnvironment.h"
 
 namespace {
 
@@ -153,29 +154,6 @@ TEST(Time, CurrentLocalTimeMatchesTheClock) {
     EXPECT_LE((current - clock).GetTotalSeconds(), 5);
     EXPECT_GE((current - clock).GetTotalSeconds(), 0);
 }
-
-// Sets an environment variable for the life of the object, then restores it.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : _name(name) {
-        const char* previous = std::getenv(name);
-        _hadValue = previous != nullptr;
-        _previous = previous ? previous : "";
-        setenv(name, value, 1);
-        tzset();
-    }
-    ~ScopedEnvironment() {
-        if (_hadValue)
-            setenv(_name.c_str(), _previous.c_str(), 1);
-        else
-            unsetenv(_name.c_str());
-        tzset();
-    }
-
-private:
-    std::string _name, _previous;
-    bool _hadValue;
-};
 
 struct FormatRow {
     const char* format;

@@ -1,5 +1,6 @@
 #include "VynTextFile.h"
-#include "files/support/temporary_folder.h"
+#include "common/ScopedEnvironment.h"
+#include "common/TemporaryFolder.h"
 #include "support/SampleEnvelope.h"
 #include "support/ToolkitFixture.h"
 

@@ -38,14 +38,7 @@ void l_VynDlgFindAndReplace::coverFind() {
     onFindNext(nullptr, nullptr, _editor);
     _currentFind->SetState(VynDlgStateOn, 0);
     onFindNext(nullptr, nullptr, _editor);
-    if (_extendedLayout) {
-        setState(_matchWordFind, VynDlgStateOn, 0);
-        onFindNext(nullptr, nullptr, _editor);
-        setState(_allFind, VynDlgStateOn, 1);
-        setInteger(_fromFind, 10, 0);
-        setInteger(_toFind, 1, 1);
-        OnIdleCB();
-    }
+    coverWordAndRange(VynDlgPageFind, VynDlgStateOn);
     warning(VynDlgPageFind);
 }
 
@@ -69,13 +62,18 @@ void l_VynDlgFindAndReplace::coverReplace() {
     onReplaceAll(nullptr, nullptr, _editor);
     _currentReplace->SetState(VynDlgStateOn, 0);
     onFindNext(nullptr, nullptr, _editor);
-    if (_extendedLayout) {
-        setState(_matchWordReplace, VynDlgStateOn, 0);
-        onFindNext(nullptr, nullptr, _editor);
-        setState(_allReplace, VynDlgStateOff, 1);
-        setInteger(_fromReplace, 10, 0);
-        setInteger(_toReplace, 1, 1);
-        OnIdleCB();
-    }
+    coverWordAndRange(VynDlgPageReplace, VynDlgStateOff);
     warning(VynDlgPageReplace);
+}
+
+// The options of the extended layout: whole words, then the range row typed into
+// backwards and the idle handler catching up.
+void l_VynDlgFindAndReplace::coverWordAndRange(int page, int allLinesState) {
+    if (!_extendedLayout) return;
+    setState(VynDlgForPage(page, _matchWordFind, _matchWordReplace), VynDlgStateOn, 0);
+    onFindNext(nullptr, nullptr, _editor);
+    setState(VynDlgForPage(page, _allFind, _allReplace), allLinesState, 1);
+    setInteger(VynDlgForPage(page, _fromFind, _fromReplace), 10, 0);
+    setInteger(VynDlgForPage(page, _toFind, _toReplace), 1, 1);
+    OnIdleCB();
 }

@@ -1,21 +1,10 @@
 #include "FindReplaceFixture.h"
 
-#include <cstdlib>
-
 #include "VynCommand.h"
 #include "VynRecord.h"
 
-namespace {
-constexpr const char* layoutVariable = "VynDlgFindAndReplaceNew";
-}
-
 FindReplaceFixture::FindReplaceFixture() {
     VynRecord::GetMain()->Reset();
-    if (const char* value = std::getenv(layoutVariable)) {
-        _layoutVariableWasSet = true;
-        _savedLayoutVariable = value;
-    }
-    UseExtendedLayout(false);
     _host = new VynDlgDialog(&_application, "host", 0);
     _host->SetVisibility(VynDlgShow); // the user works the editor in a shown window
 }
@@ -25,10 +14,6 @@ FindReplaceFixture::~FindReplaceFixture() {
     VynCommand::RunDelayedDestructions();
     VynRecord::GetMain()->Reset();
     VynDlgBouchon = 0;
-    if (_layoutVariableWasSet)
-        setenv(layoutVariable, _savedLayoutVariable.c_str(), 1);
-    else
-        unsetenv(layoutVariable);
 }
 
 VynDlgEditor* FindReplaceFixture::MakeEditor(std::uint64_t style, const char* text) {
@@ -38,12 +23,7 @@ VynDlgEditor* FindReplaceFixture::MakeEditor(std::uint64_t style, const char* te
     return _editor;
 }
 
-void FindReplaceFixture::UseExtendedLayout(bool on) {
-    if (on)
-        setenv(layoutVariable, "1", 1);
-    else
-        unsetenv(layoutVariable);
-}
+void FindReplaceFixture::UseExtendedLayout(bool on) { _layoutVariable.Set(on ? "1" : nullptr); }
 
 VynDlgFindAndReplace* FindReplaceFixture::OpenDialog(std::uint64_t style) {
     MakeDialog(style)->Build();

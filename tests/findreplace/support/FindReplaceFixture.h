@@ -12,6 +12,7 @@
 #include "VynDlgFindAndReplace.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
+#include "common/ScopedEnvironment.h"
 #include "l_VynDlgFindAndReplace.h"
 
 // Editor styles the dialog looks at.
@@ -75,8 +76,7 @@ private:
     VynDlgEditor* _editor = nullptr;
     VynDlgFindAndReplace* _dialog = nullptr;
     std::unique_ptr<VynCommandWatch> _dialogWatch;
-    std::string _savedLayoutVariable;
-    bool _layoutVariableWasSet = false;
+    ScopedEnvironment _layoutVariable{"VynDlgFindAndReplaceNew", nullptr}; // classic layout first
 
 public:
     // Makes the find dialog on the editor with the caller's `style` without building
