@@ -28,14 +28,9 @@ VynDlgFindAndReplace::VynDlgFindAndReplace(VynDlgEditor* editor, const VynString
     SetDialogLetterSlot(_letter);
 }
 
-VynDlgFindAndReplace::VynDlgFindAndReplace(VynDlgFindAndReplace& other)
-    : VynDlgDialog(other), _letter(other._letter) {}
+VynDlgFindAndReplace::VynDlgFindAndReplace(VynDlgFindAndReplace& other) = default;
 
-VynDlgFindAndReplace& VynDlgFindAndReplace::operator=(const VynDlgFindAndReplace& other) {
-    VynDlgDialog::operator=(other);
-    _letter = other._letter;
-    return *this;
-}
+VynDlgFindAndReplace& VynDlgFindAndReplace::operator=(const VynDlgFindAndReplace& other) = default;
 
 // The toolkit base disposes of the letter; this envelope only forgets it.
 VynDlgFindAndReplace::~VynDlgFindAndReplace() { _letter = nullptr; }

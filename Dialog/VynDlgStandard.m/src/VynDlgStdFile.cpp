@@ -34,18 +34,9 @@ VynDlgStdFile::VynDlgStdFile(VynDialog* parent, const VynString& name, std::uint
     if (l_VynDlgFile* letter = GetFileLetter()) letter->_standardDialog = 1;
 }
 
-VynDlgStdFile::VynDlgStdFile(VynDlgStdFile& other)
-    : VynDlgFile(other), _descriptions(other._descriptions), _patterns(other._patterns),
-      _filterCount(other._filterCount), _extensions(other._extensions) {}
+VynDlgStdFile::VynDlgStdFile(VynDlgStdFile& other) = default;
 
-VynDlgStdFile& VynDlgStdFile::operator=(const VynDlgStdFile& other) {
-    VynDlgFile::operator=(other);
-    _descriptions = other._descriptions;
-    _patterns = other._patterns;
-    _filterCount = other._filterCount;
-    _extensions = other._extensions;
-    return *this;
-}
+VynDlgStdFile& VynDlgStdFile::operator=(const VynDlgStdFile& other) = default;
 
 VynDlgStdFile::~VynDlgStdFile() = default;
 

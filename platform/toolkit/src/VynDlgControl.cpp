@@ -23,7 +23,7 @@ VynDlgControl::VynDlgControl(VynDialog* parent, const VynString& name, std::uint
 VynDlgControl::VynDlgControl(VynDialog* parent, const VynString& name, std::uint64_t style, NoLetter)
     : VynDialog(parent, name, style) {}
 
-VynDlgControl::VynDlgControl(VynDlgControl& other) : VynDialog(other) {}
+VynDlgControl::VynDlgControl(VynDlgControl& other) = default;
 
 l_VynDlgControl::l_VynDlgControl(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,
                                  std::uint64_t style)
@@ -33,7 +33,7 @@ void l_VynDlgControl::Build() { MarkBuilt(); }
 
 VynDlgFrame::VynDlgFrame(VynDialog* parent, const VynString& name, std::uint64_t style)
     : VynDlgControl(parent, name, style) {}
-VynDlgFrame::VynDlgFrame(VynDlgFrame& other) : VynDlgControl(other) {}
+VynDlgFrame::VynDlgFrame(VynDlgFrame& other) = default;
 
 VynDlgLabel::VynDlgLabel(VynDialog* parent, const VynString& name, std::uint64_t style)
     : VynDlgControl(parent, name, style) {}

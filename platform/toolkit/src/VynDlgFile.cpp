@@ -13,19 +13,9 @@ VynDlgFile::VynDlgFile(VynDialog* parent, const VynString& name, std::uint64_t s
     SetLetterSlot(new (std::nothrow) l_VynDlgFile(parentLetter, name, this, style));
 }
 
-VynDlgFile::VynDlgFile(VynDlgFile& other)
-    : VynDlgWindow(other), _descriptions(other._descriptions), _patterns(other._patterns), _file(other._file),
-      _directory(other._directory), _chosen(other._chosen) {}
+VynDlgFile::VynDlgFile(VynDlgFile& other) = default;
 
-VynDlgFile& VynDlgFile::operator=(const VynDlgFile& other) {
-    VynDlgWindow::operator=(other);
-    _descriptions = other._descriptions;
-    _patterns = other._patterns;
-    _file = other._file;
-    _directory = other._directory;
-    _chosen = other._chosen;
-    return *this;
-}
+VynDlgFile& VynDlgFile::operator=(const VynDlgFile& other) = default;
 
 void VynDlgFile::SetFilterStrings(VynUnicodeString* descriptions, VynString* patterns, int count) {
     _descriptions.clear();

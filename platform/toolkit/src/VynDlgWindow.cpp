@@ -36,22 +36,9 @@ VynDlgWindow::VynDlgWindow(VynCommand* parent, const VynString& name, std::uint6
     VynDialog::SetVisibility(VynDlgHide);
 }
 
-VynDlgWindow::VynDlgWindow(VynDlgWindow& other)
-    : VynDialog(other), _closed(other._closed), _attached4Sides(other._attached4Sides),
-      _horizontalAttachments(other._horizontalAttachments), _verticalAttachments(other._verticalAttachments),
-      _defaultButton(other._defaultButton), _okSensitivity(other._okSensitivity) {}
+VynDlgWindow::VynDlgWindow(VynDlgWindow& other) = default;
 
-VynDlgWindow& VynDlgWindow::operator=(const VynDlgWindow& other) {
-    if (this == &other) return *this;
-    VynDialog::operator=(other);
-    _closed = other._closed;
-    _attached4Sides = other._attached4Sides;
-    _horizontalAttachments = other._horizontalAttachments;
-    _verticalAttachments = other._verticalAttachments;
-    _defaultButton = other._defaultButton;
-    _okSensitivity = other._okSensitivity;
-    return *this;
-}
+VynDlgWindow& VynDlgWindow::operator=(const VynDlgWindow& other) = default;
 
 // Whoever emits the close notification closes the window, after its callbacks ran.
 void VynDlgWindow::ReactToNotification(VynNotification* notification) {
@@ -102,16 +89,9 @@ VynDlgDialog::VynDlgDialog(VynCommand* parent, const VynString& name, std::uint6
     SetDialogLetterSlot(letter);
 }
 
-VynDlgDialog::VynDlgDialog(VynDlgDialog& other)
-    : VynDlgWindow(other), _dialogLetter(other._dialogLetter), _buildStarted(other._buildStarted) {}
+VynDlgDialog::VynDlgDialog(VynDlgDialog& other) = default;
 
-VynDlgDialog& VynDlgDialog::operator=(const VynDlgDialog& other) {
-    if (this == &other) return *this;
-    VynDlgWindow::operator=(other);
-    _dialogLetter = other._dialogLetter;
-    _buildStarted = other._buildStarted;
-    return *this;
-}
+VynDlgDialog& VynDlgDialog::operator=(const VynDlgDialog& other) = default;
 
 // The VynDialog level disposes of the letter that both slots hold.
 VynDlgDialog::~VynDlgDialog() { _dialogLetter = nullptr; }
