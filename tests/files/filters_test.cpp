@@ -5,11 +5,14 @@
 
 #include "VynDlgServices.h"
 #include "VynMsgCatalog.h"
+#include "common/NamedRows.h"
 #include "common/ScopedEnvironment.h"
 #include "common/StringLists.h"
 #include "common/TemporaryFolder.h"
 
 namespace {
+
+using NamedRows::PrintTo;
 
 // The message catalogs are looked for only in a temporary folder of the test's own.
 class FiltersTest : public testing::Test {
@@ -118,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"pdf (*.pdf)", "txt (*.txt)", "pdf (*.pdf)"},
                    {"pdf", "txt", "pdf"}},
         FilterCase{"EmptyWithAllFiles", {}, 1, {"All Files (*.*)"}, {}}, FilterCase{"Empty", {}, 0, {}, {}}),
-    [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+    NamedRows::RowName());
 
 TEST_F(FiltersTest, RowsAreAppendedAfterWhatTheListsHoldAndCounted) {
     VynListValVynUnicodeString input = listOf({"txt", "log"});

@@ -6,12 +6,15 @@
 
 #include "VynDlgServices.h"
 #include "VynMsgCatalog.h"
+#include "common/NamedRows.h"
 #include "common/ScopedEnvironment.h"
 #include "common/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using NamedRows::PrintTo;
 
 std::string text(const VynUnicodeString& value) { return value.ConvertToChar(); }
 
@@ -165,6 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ""},
         DocumentsCase{"NoConfiguration", nullptr, true, {"home/Documents", nullptr}, "home/Documents"},
         DocumentsCase{"NoneKnown", nullptr, true, {"home", nullptr}, ""}),
-    [](const testing::TestParamInfo<DocumentsCase>& info) { return info.param.name; });
+    NamedRows::RowName());
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "VynDlgWindow.h"
 #include "VynMetaClass.h"
 #include "VynMsgCatalog.h"
+#include "common/NamedRows.h"
 #include "common/ScopedEnvironment.h"
 #include "common/TemporaryFolder.h"
 
@@ -24,6 +25,8 @@ struct VynDlgStdFileTestPeer {
 #include "common/StringLists.h"
 
 namespace {
+
+using NamedRows::PrintTo;
 
 using Peer = VynDlgStdFileTestPeer;
 
@@ -203,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                         bothExtraBits,
                         {},
                         {}}),
-    [](const testing::TestParamInfo<ConstructorCase>& info) { return info.param.name; });
+    NamedRows::RowName());
 
 TEST_F(StdFileTest, TheCatalogTextNamesTheRow) {
     folder.WriteFile("VynFmuMessage.VynNls", "AllFiles = \"Everything\";\nprt = \"Part\";\n");

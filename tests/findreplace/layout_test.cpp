@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "VynRecord.h"
+#include "common/NamedRows.h"
 #include "support/FindReplaceFixture.h"
 
 namespace {
+
+using NamedRows::PrintTo;
 
 struct Grid {
     int row, column, columnSpan, rowSpan, justification;
@@ -223,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {"pageFind/next", "pageFind/up", "pageGoto/line"},
                    {"pageReplace/globalFrame", "findReplace", "replaceOne"}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    NamedRows::RowName());
 
 TEST_F(FindReplaceTest, ReadOnlyEditorLeavesReplacePageEmptyAndInsensitive) {
     UseExtendedLayout(true);
@@ -286,6 +289,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstPageCase{"GotoWithoutGotoPage", kFirstGoto, kMultiLine, 0, 0x444001},
                       FirstPageCase{"PassedOnStyle", 0x200 | kFirstReplace, kFullEditor, 1, 0x444201},
                       FirstPageCase{"OtherBitsDropped", 0x400 | 0x100, kFullEditor, 0, 0x444001}),
-    [](const ::testing::TestParamInfo<FirstPageCase>& info) { return std::string(info.param.name); });
+    NamedRows::RowName());
 
 } // namespace

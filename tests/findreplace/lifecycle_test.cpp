@@ -9,18 +9,12 @@
 #include "VynBaseUnknown.h"
 #include "VynMarshal.h"
 #include "VynRecord.h"
+#include "common/NamedRows.h"
 #include "support/FindReplaceFixture.h"
 
 namespace {
 
-template <class Row> std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
-
-// Rows print as their names, in test listings too.
-template <class Row>
-requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+using NamedRows::PrintTo;
 
 class LifecycleTest : public FindReplaceTest {};
 
@@ -67,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LifecycleSavedTextTest,
                          ::testing::Values(SavedTextRow{"ThreeBytes", "abc"}, SavedTextRow{"Empty", ""},
                                            SavedTextRow{"LinesAndTrailingBreak", "one\r\ntwo\r\n"},
                                            SavedTextRow{"NonAscii", "\xC3\xA9t\xC3\xA9"}),
-                         rowName<SavedTextRow>);
+                         NamedRows::RowName());
 
 // A stream cut inside the text block restores nothing, and the dialog goes on working.
 class LifecycleTruncatedStateTest : public ::testing::TestWithParam<int>, public FindReplaceFixture {};
@@ -141,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterStyleRow{"GotoAlone", kFirstGoto, 0x444001},
                       LetterStyleRow{"PassedOnWithFindAndGoto", 0x200 | kFirstFind | kFirstGoto, 0x444201},
                       LetterStyleRow{"EveryOtherBit", ~std::uint64_t{0x200}, 0x444001}),
-    rowName<LetterStyleRow>);
+    NamedRows::RowName());
 
 // Notes how much the recorder held when the dialog's window-close went out.
 class CloseWatcher : public VynCommand {
@@ -201,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, LifecycleCancelTest,
                                            CancelRow{"Goto", kFirstGoto, "pageGoto/cancel", 1, 1},
                                            CancelRow{"FindOtherRecordMode", kFirstFind, "pageFind/cancel", 0,
                                                      0}),
-                         rowName<CancelRow>);
+                         NamedRows::RowName());
 
 // However the dialog ends, nothing reaches it afterwards: the application goes on
 // with its editor and its loop (the sanitizers watch).
@@ -236,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](FindReplaceFixture& f) { VynUser::Press(f.Find<VynDlgPushButton>("pageFind/cancel")); }},
         EndRow{"DeletedByTheApplication", [](FindReplaceFixture& f) { delete f.Dialog(); }},
         EndRow{"GoneWithItsEditor", [](FindReplaceFixture& f) { f.MakeEditor(kFullEditor, "new"); }}),
-    rowName<EndRow>);
+    NamedRows::RowName());
 
 // Outside capture and replay the extended layout follows the editor's selection at
 // idle time into the from and to fields; a recorded script brings its own idle
@@ -268,7 +262,7 @@ TEST_P(LifecycleIdleTest, FollowsTheSelectionOnlyWhenLive) {
 INSTANTIATE_TEST_SUITE_P(Recorder, LifecycleIdleTest,
                          ::testing::Values(IdleRow{"Live", 0, 0, 3, 4}, IdleRow{"Capturing", 1, 0, 1, 2},
                                            IdleRow{"Replaying", 0, 1, 1, 2}),
-                         rowName<IdleRow>);
+                         NamedRows::RowName());
 
 // Copies share the letter and dispose of nothing: the dialog works on, and ends once.
 TEST_F(LifecycleTest, EnvelopeCopiesShareTheLetter) {

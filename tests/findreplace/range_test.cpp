@@ -4,9 +4,12 @@
 #include <string>
 
 #include "VynRecord.h"
+#include "common/NamedRows.h"
 #include "support/FindReplaceFixture.h"
 
 namespace {
+
+using NamedRows::PrintTo;
 
 constexpr const char* threeLines = "ab\r\ncde\r\nf";
 
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BuildSelectionCase{"FromTheTopCountsAsNone", {0, 2}, "", false, 1, 3},
                       BuildSelectionCase{"TwoLines", {1, 5}, "", true, 1, 2},
                       BuildSelectionCase{"LastLinesToTheEnd", {4, 10}, "", true, 2, 3}),
-    [](const ::testing::TestParamInfo<BuildSelectionCase>& info) { return std::string(info.param.name); });
+    NamedRows::RowName());
 
 TEST_F(FindReplaceTest, WholeTextRangeOfAnEmptyEditorIsZeroToZero) {
     UseExtendedLayout(true);

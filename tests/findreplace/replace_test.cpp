@@ -2,10 +2,13 @@
 // typed, the case option toggled, the buttons pressed.
 #include <string>
 
+#include "common/NamedRows.h"
 #include "support/FindReplaceFixture.h"
 #include "support/MessageBoxSpy.h"
 
 namespace {
+
+using NamedRows::PrintTo;
 
 std::string Selected(const VynDlgEditor& editor) {
     int start = 0, end = 0;
@@ -67,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "replaceAll", "One\r\ntwo", "0-0"},
                       ReplaceCase{"AllWholeTextWithEmptyPatternChangesNothing", "one", 1, 2, "", "x", true,
                                   "replaceAll", "one", "1-2"}),
-    [](const ::testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.name); });
+    NamedRows::RowName());
 
 // Replace all in the current-lines mode works on the lines typed into the from and
 // to fields only; a to line past the end reaches the last line.
@@ -95,12 +98,12 @@ TEST_P(RangeReplaceTest, ReplacesInTheRangeLines) {
     EXPECT_EQ(Selected(*Editor()), "0-0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FourLines, RangeReplaceTest,
-    ::testing::Values(RangeReplaceCase{"SecondAndThird", "2", "3", "a\r\nb\r\nb\r\na"},
-                      RangeReplaceCase{"ToBeyondTheEnd", "2", "9", "a\r\nb\r\nb\r\nb"},
-                      RangeReplaceCase{"SwappedByTheUser", "3", "2", "a\r\nb\r\nb\r\na"}),
-    [](const ::testing::TestParamInfo<RangeReplaceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FourLines, RangeReplaceTest,
+                         ::testing::Values(RangeReplaceCase{"SecondAndThird", "2", "3", "a\r\nb\r\nb\r\na"},
+                                           RangeReplaceCase{"ToBeyondTheEnd", "2", "9", "a\r\nb\r\nb\r\nb"},
+                                           RangeReplaceCase{"SwappedByTheUser", "3", "2",
+                                                            "a\r\nb\r\nb\r\na"}),
+                         NamedRows::RowName());
 
 TEST_F(FindReplaceTest, ValidatingTheReplacementReplaces) {
     MakeEditor(kFullEditor, "one one");

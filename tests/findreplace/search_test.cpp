@@ -3,10 +3,13 @@
 // box and leaves the selection alone.
 #include <string>
 
+#include "common/NamedRows.h"
 #include "support/FindReplaceFixture.h"
 #include "support/MessageBoxSpy.h"
 
 namespace {
+
+using NamedRows::PrintTo;
 
 // What each press of `next` did to `editor`: "start-end" selected, or "none" when
 // the not-found box came up instead.
@@ -73,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"PunctuationBoundsWords", "(dog)[dog]", 0, 0, "dog", false, false, true, 2, "1-4 6-9"},
         FindCase{"EmptyPatternIsNeverFound", "one", 0, 0, "", false, false, false, 1, "none"},
         FindCase{"PatternLongerThanText", "on", 0, 0, "one", false, false, false, 1, "none"}),
-    [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+    NamedRows::RowName());
 
 // The search range: lines typed into the from and to fields of the current-lines
 // mode, with the caret put back where the search starts.
@@ -110,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"UpwardFromTheEnd", 1, 2, 10, true, 3, "5-8 0-3 none"},
                       RangeCase{"CaretAfterTheRangeFindsNothing", 1, 1, 9, false, 1, "none"},
                       RangeCase{"CaretBeforeTheRangeFindsNothingUpward", 3, 3, 1, true, 1, "none"}),
-    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+    NamedRows::RowName());
 
 TEST_F(FindReplaceTest, ReplacePageAlwaysSearchesDownward) {
     MakeEditor(kFullEditor, "one two one");

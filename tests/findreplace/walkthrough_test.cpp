@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "VynDlgModal.h"
+#include "common/NamedRows.h"
 #include "support/FindReplaceFixture.h"
 
 namespace {
 
-template <class Row> std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
-
-// Rows print as their names, in test listings too.
-template <class Row>
-requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+using NamedRows::PrintTo;
 
 struct Selection {
     int start, end;
@@ -105,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, WalkthroughOnlyClosesTest,
                                            OnlyClosesRow{"FindInClassicLayout", false, kFullEditor, 0},
                                            OnlyClosesRow{"ReplaceInClassicLayout", false, kFullEditor, 1},
                                            OnlyClosesRow{"FindWithoutSearchRange", true, kMultiLine, 0}),
-                         rowName<OnlyClosesRow>);
+                         NamedRows::RowName());
 
 // A dialog not built yet, or one that never builds (its editor lacks the multi-line
 // style), has nothing to walk: not even the close happens.
@@ -137,7 +131,7 @@ TEST_P(WalkthroughDoesNothingTest, DialogStaysOpen) {
 INSTANTIATE_TEST_SUITE_P(Dialogs, WalkthroughDoesNothingTest,
                          ::testing::Values(NothingRow{"BeforeTheBuild", kFullEditor, false},
                                            NothingRow{"EditorWithoutMultiLineStyle", kLines, true}),
-                         rowName<NothingRow>);
+                         NamedRows::RowName());
 
 // The Find and Replace walks in the extended layout, from the caret at the top. Both
 // end by typing 10 and 1 into the range fields, which selects lines 1 to 10; the
@@ -181,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkRow{"Replace", 1,
                               twelveLines({"Coupe du monde", "le couteau", "sous COUVERT", "CoUrage"}),
                               twelveLines({"coupe du monde", "le couteau", "sous VERT", "courage"}), 82, 4}),
-    rowName<WalkRow>);
+    NamedRows::RowName());
 
 // The Go To walk selects line 1, then line 10, whatever the line field holds; on an
 // editor without lines it selects nothing. It shows and updates nothing.

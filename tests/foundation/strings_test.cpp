@@ -6,8 +6,11 @@
 #include <string>
 
 #include "VynUnicodeString.h"
+#include "common/NamedRows.h"
 
 namespace {
+
+using NamedRows::PrintTo;
 
 struct SearchRow {
     const char* name;
@@ -52,8 +55,7 @@ TEST_P(SearchSubStringTest, FindsExpectedPosition) {
     EXPECT_EQ(VynUnicodeString(row.text).SearchSubString(row.pattern, row.start, row.mode), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SearchSubStringTest, testing::ValuesIn(kSearchRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, SearchSubStringTest, testing::ValuesIn(kSearchRows), NamedRows::RowName());
 
 int NaiveForward(const std::u16string& text, const std::u16string& pattern, int start) {
     for (int i = start; i + static_cast<int>(pattern.size()) <= static_cast<int>(text.size()); ++i) {

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "common/NamedRows.h"
 #include "support/ToolkitFixture.h"
 
 using ::testing::ElementsAreArray;
 
 namespace {
+
+using NamedRows::PrintTo;
 
 std::vector<std::string> linesOf(const VynDlgEditor& editor) {
     std::vector<std::string> lines;
@@ -62,8 +65,7 @@ TEST_P(EditorTextTest, LinesAndTextRoundTripExactly) {
     EXPECT_THAT(linesOf(Editor()), ElementsAreArray(GetParam().lines));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, EditorTextTest, ::testing::ValuesIn(textCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, EditorTextTest, ::testing::ValuesIn(textCases), NamedRows::RowName());
 
 TEST_F(ToolkitTest, EditorLinesCanBeInsertedAndRemoved) {
     auto& editor = *Find<VynDlgEditor>("text");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/NamedRows.h"
 #include "support/ToolkitFixture.h"
 
 using ::testing::ElementsAre;
@@ -50,6 +51,8 @@ TEST_F(ToolkitTest, NestedMessageBoxIsDrivenInTurn) {
 
 namespace {
 
+using NamedRows::PrintTo;
+
 struct ChoiceCase {
     const char* name;
     std::function<void(VynDlgFile&)> choose; // what the user does in the dialog
@@ -74,8 +77,6 @@ const ChoiceCase choiceCases[] = {
      VynDlgResultCancel, "", ""},
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
-
 class FileChoiceTest : public ToolkitTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
 } // namespace
@@ -95,8 +96,7 @@ TEST_P(FileChoiceTest, DisplayGivesWhatTheUserChose) {
     EXPECT_EQ(chosenDirectory, GetParam().directory);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, FileChoiceTest, ::testing::ValuesIn(choiceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, FileChoiceTest, ::testing::ValuesIn(choiceCases), NamedRows::RowName());
 
 TEST_F(ToolkitTest, FileDialogCanOnlyBeChosenInWhileDisplayed) {
     VynDlgFile file(Sample(), "file", 0);

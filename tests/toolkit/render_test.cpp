@@ -14,8 +14,11 @@
 #include "VynDlgRender.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
+#include "common/NamedRows.h"
 
 namespace {
+
+using NamedRows::PrintTo;
 
 constexpr int fill = 30; // justified on all four sides
 
@@ -281,7 +284,6 @@ TEST_P(LayoutTest, PlacesEachWidget) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LayoutTest, ::testing::ValuesIn(layoutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutTest, ::testing::ValuesIn(layoutCases), NamedRows::RowName());
 
 } // namespace

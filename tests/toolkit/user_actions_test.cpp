@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/NamedRows.h"
 #include "support/ToolkitFixture.h"
 
 using ::testing::ElementsAre;
@@ -8,14 +9,14 @@ using ::testing::IsEmpty;
 
 namespace {
 
+using NamedRows::PrintTo;
+
 // One user action on the sample dialog and exactly what the callbacks saw.
 struct ActionCase {
     const char* name;
     std::function<int(VynDialog*)> act;
     std::vector<std::string> notifications;
 };
-
-void PrintTo(const ActionCase& c, std::ostream* out) { *out << c.name; }
 
 const ActionCase actionCases[] = {
     {"Press",
@@ -107,8 +108,6 @@ protected:
     UserActionTest() { _recorder.ListenToAll(Sample()); }
 };
 
-std::string caseName(const ::testing::TestParamInfo<ActionCase>& info) { return info.param.name; }
-
 } // namespace
 
 class TakenActionTest : public UserActionTest {};
@@ -124,8 +123,8 @@ TEST_P(RefusedActionTest, DoesNothing) {
     EXPECT_THAT(_recorder.Log(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, TakenActionTest, ::testing::ValuesIn(actionCases), caseName);
-INSTANTIATE_TEST_SUITE_P(Actions, RefusedActionTest, ::testing::ValuesIn(refusedCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Actions, TakenActionTest, ::testing::ValuesIn(actionCases), NamedRows::RowName());
+INSTANTIATE_TEST_SUITE_P(Actions, RefusedActionTest, ::testing::ValuesIn(refusedCases), NamedRows::RowName());
 
 TEST_F(ToolkitTest, ActionsChangeTheWidgetsAsTheUserSeesThem) {
     VynUser::Type(Find<VynDlgEditor>("text"), "one\ntwo");
