@@ -137,9 +137,8 @@ int l_VynDlgFindAndReplace::RestoreState(VynNotification* notification, VynMarsh
         const int length = marshal.ReadNextLength();
         if (length < 0) return -1;
         std::string bytes(static_cast<std::size_t>(length), '\0');
-        if (length > 0 && marshal.Read(bytes.data(), length) != length) return -1;
-        if (length == 0 && marshal.Read(bytes.data(), 0) != 0) return -1;
-        _editor->SetText(VynUnicodeString(bytes.c_str()), 0);
+        if (marshal.Read(bytes.data(), length) != length) return -1;
+        _editor->SetText(VynUnicodeString(VynString(bytes)), 0);
     }
     return l_VynDlgDialog::RestoreState(notification, marshal);
 }
