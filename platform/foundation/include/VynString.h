@@ -18,7 +18,9 @@ public:
         _text += other._text;
         return *this;
     }
-    friend VynString operator+(const VynString& a, const VynString& b) { return VynString(a._text + b._text); }
+    friend VynString operator+(const VynString& a, const VynString& b) {
+        return VynString(a._text + b._text);
+    }
     friend bool operator==(const VynString& a, const VynString& b) { return a._text == b._text; }
     friend bool operator==(const VynString& a, const char* b) { return a._text == (b ? b : ""); }
 
