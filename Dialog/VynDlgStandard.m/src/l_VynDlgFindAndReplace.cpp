@@ -11,20 +11,9 @@
 #include "l_VynDlgFindAndReplacePage.h"
 
 namespace {
-constexpr std::uint64_t passedOnStyle = 0x200;
 constexpr std::uint64_t letterStyle = 0x444001;
-constexpr std::uint64_t findPageBit = 0x800000;
-constexpr std::uint64_t replacePageBit = 0x1000000;
-constexpr std::uint64_t gotoPageBit = 0x2000000;
 constexpr int idleEvent = 2;
 constexpr int recordModeStates = 1;
-
-int initialPageOf(std::uint64_t style) {
-    if (style & findPageBit) return VynDlgPageFind;
-    if (style & replacePageBit) return VynDlgPageReplace;
-    if (style & gotoPageBit) return VynDlgPageGoto;
-    return VynDlgPageFind;
-}
 
 VynDlgEditor* editorOf(l_VynDlgEditor* editorLetter) {
     return editorLetter ? dynamic_cast<VynDlgEditor*>(editorLetter->GetAPIObject()) : nullptr;
@@ -33,8 +22,8 @@ VynDlgEditor* editorOf(l_VynDlgEditor* editorLetter) {
 
 l_VynDlgFindAndReplace::l_VynDlgFindAndReplace(l_VynDlgEditor* editorLetter, const VynString& name,
                                                VynDlgDialog* envelope, std::uint64_t style)
-    : l_VynDlgDialog(editorLetter, name, envelope, (style & passedOnStyle) | letterStyle),
-      _editor(editorOf(editorLetter)), _initialPage(initialPageOf(style)),
+    : l_VynDlgDialog(editorLetter, name, envelope, (style & VynDlgFindPassedOnStyle) | letterStyle),
+      _editor(editorOf(editorLetter)), _initialPage(VynDlgFirstPage(style)),
       _extendedLayout(VynGetEnv("VynDlgFindAndReplaceNew") != nullptr) {
     // Only a multi-line editor can be searched; the dialog's selections must stay
     // visible in it while the dialog has the focus.

@@ -1,9 +1,26 @@
 #pragma once
+#include <cstdint>
+#include <initializer_list>
+
 #include "VynDlgEditor.h"
 #include "VynRecord.h"
 
 // The pages of the find-and-replace dialog, in the order the tab container holds them.
 enum : int { VynDlgPageFind = 0, VynDlgPageReplace = 1, VynDlgPageGoto = 2 };
+
+// Caller styles: 0x200 is handed on to the letter; the page bits choose the page
+// shown first, each bit the next page's.
+enum : std::uint64_t { VynDlgFindPassedOnStyle = 0x200, VynDlgFindFirstPageBit = 0x800000 };
+
+inline std::uint64_t VynDlgPageBit(int page) { return VynDlgFindFirstPageBit << page; }
+
+// The page that `style` shows first: Find wins over Replace, Replace over Go To,
+// and Find is shown without any page bit.
+inline int VynDlgFirstPage(std::uint64_t style) {
+    for (int page : {VynDlgPageFind, VynDlgPageReplace, VynDlgPageGoto})
+        if (style & VynDlgPageBit(page)) return page;
+    return VynDlgPageFind;
+}
 
 // Editor styles that shape the dialog.
 enum : unsigned long long {
