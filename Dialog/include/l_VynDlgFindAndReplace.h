@@ -48,6 +48,7 @@ private:
 
     int currentLine(int position);
     void currentPos(int line, int* start, int* end);
+    void rangePositions(int* start, int* end); // from the from line's start to the to line's end
     unsigned char getSearchInAlltext(int page);
     void majFromTo(int page);
     unsigned char updateFindWhat(VynDlgEditor* field);

@@ -30,6 +30,12 @@ void l_VynDlgFindAndReplace::currentPos(int line, int* start, int* end) {
     *end = *start + VynDlgLineLength(*_editor, used - 1);
 }
 
+void l_VynDlgFindAndReplace::rangePositions(int* start, int* end) {
+    int unused = 0;
+    currentPos(_fromLine, start, &unused);
+    currentPos(_toLine, &unused, end);
+}
+
 // 1 when the page searches only the lines of the search range.
 unsigned char l_VynDlgFindAndReplace::getSearchInAlltext(int page) {
     const VynDlgRadioButton* current = VynDlgForPage(page, _currentFind, _currentReplace);
@@ -93,9 +99,8 @@ void l_VynDlgFindAndReplace::onEditFromOrTo(VynCommand* sender, VynNotification*
     _fromLine = from->GetIntegerValue();
     _toLine = to->GetIntegerValue();
     if (_toLine < _fromLine) std::swap(_fromLine, _toLine); // the fields keep what was typed
-    int start = 0, end = 0, unused = 0;
-    currentPos(_fromLine, &start, &unused);
-    currentPos(_toLine, &unused, &end);
+    int start = 0, end = 0;
+    rangePositions(&start, &end);
     _editor->SetSelection(start, end);
 }
 

@@ -33,9 +33,7 @@ void l_VynDlgFindAndReplace::onFindNext(VynCommand*, VynNotification*, void* edi
 
     int start = 0, end = 0;
     if (!updateFindWhat(nullptr) && _fromLine != -1 && _toLine != -1) {
-        int unused = 0;
-        currentPos(_fromLine, &start, &unused);
-        currentPos(_toLine, &unused, &end);
+        rangePositions(&start, &end);
     } else {
         _editor->GetSelection(start, end);
         if (!upward) ++start;
@@ -48,13 +46,12 @@ void l_VynDlgFindAndReplace::onFindNext(VynCommand*, VynNotification*, void* edi
         // A part of negative length, when the selection lies outside the range,
         // is empty: nothing is found in it.
         int rangeStart = 0, rangeEnd = 0;
-        currentPos(_fromLine, &rangeStart, &rangeEnd);
+        rangePositions(&rangeStart, &rangeEnd);
         if (upward) {
             searched = text.SubString(rangeStart, start - rangeStart);
             base = rangeStart;
             start = searched.GetLengthInChar();
         } else {
-            currentPos(_toLine, &rangeStart, &rangeEnd);
             searched = text.SubString(start, rangeEnd - start);
             base = start;
             end = 0;
