@@ -11,8 +11,7 @@ namespace {
 constexpr std::uint32_t stateOn = 0x40000;
 constexpr std::uint32_t stateOff = 0x80000;
 
-std::uint32_t currentState = 0;
-std::uint16_t currentStateStored = 0;
+std::uint32_t currentState = stateOff; // until an application sets it
 int firstColumnWidths[4] = {12, 4, 6, 8};
 int secondColumnWidths[2] = {12, 6};
 
@@ -106,12 +105,11 @@ VynUnicodeString VynDlgServices::GetDlgCurrentDirectory() {
     return VynUnicodeString(VynGetUserDocumentsDirectory());
 }
 
-std::uint32_t VynDlgServices::GetDlgCurrentState() { return currentStateStored ? currentState : stateOff; }
+std::uint32_t VynDlgServices::GetDlgCurrentState() { return currentState; }
 
 void VynDlgServices::SetDlgCurrentState(std::uint32_t state) {
     if (state != stateOn && state != stateOff) return;
     currentState = state;
-    currentStateStored = 1;
 }
 
 void VynDlgServices::GetColumnWidths(int* const first, int* const second) {
