@@ -32,6 +32,10 @@ public:
     std::size_t Backward(std::u16string_view text, std::size_t end) const;
     // Whether `text` is the pattern (ignoring case when asked).
     bool Matches(std::u16string_view text) const;
+    // Appends `text` to `out` with every occurrence replaced, left to right and not
+    // overlapping: the search resumes after each occurrence, so replaced text is
+    // never searched again. Returns the number replaced.
+    int AppendReplaced(std::u16string& out, std::u16string_view text, std::u16string_view replacement) const;
 
 private:
     static constexpr int probeCapacity = 4;

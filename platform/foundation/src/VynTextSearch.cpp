@@ -84,6 +84,18 @@ bool VynTextSearch::Matches(std::u16string_view text) const {
     return !_pattern.empty() && text.size() == _pattern.size() && MatchesAt(text, 0);
 }
 
+int VynTextSearch::AppendReplaced(std::u16string& out, std::u16string_view text,
+                                  std::u16string_view replacement) const {
+    int count = 0;
+    std::size_t copied = 0;
+    for (std::size_t found = Forward(text, 0); found != npos; found = Forward(text, copied), ++count) {
+        out.append(text.substr(copied, found - copied)).append(replacement);
+        copied = found + _pattern.size();
+    }
+    out.append(text.substr(copied));
+    return count;
+}
+
 std::size_t VynTextSearch::Forward(std::u16string_view text, std::size_t from) const {
     const std::size_t length = _pattern.size();
     if (length == 0 || from > text.size() || text.size() - from < length) return npos;

@@ -237,21 +237,13 @@ VynUnicodeString& VynUnicodeString::ToLower() {
 }
 
 int VynUnicodeString::ReplaceAll(const VynUnicodeString& pattern, const VynUnicodeString& replacement) {
-    const std::u16string_view text = View(), with = replacement.View();
+    const std::u16string_view text = View();
     const VynTextSearch search(pattern.View(), false);
+    if (search.Forward(text, 0) == VynTextSearch::npos) return 0;
     std::u16string result;
-    int count = 0;
-    std::size_t from = 0;
-    for (std::size_t found = search.Forward(text, 0); found != VynTextSearch::npos;
-         found = search.Forward(text, from)) {
-        if (count++ == 0) result.reserve(text.size());
-        result.append(text.substr(from, found - from)).append(with);
-        from = found + search.Length();
-    }
-    if (count > 0) {
-        result.append(text.substr(from));
-        Assign(std::move(result));
-    }
+    result.reserve(text.size());
+    const int count = search.AppendReplaced(result, text, replacement.View());
+    Assign(std::move(result));
     return count;
 }
 
