@@ -1,0 +1,101 @@
+// What the benchmarks share: their sizes, the texts they search, and the find
+// dialog on an editor holding such a text, worked through user actions.
+#pragma once
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "VynApplication.h"
+#include "VynCommand.h"
+#include "VynDlgButtons.h"
+#include "VynDlgEditor.h"
+#include "VynDlgFindAndReplace.h"
+#include "VynDlgUser.h"
+#include "VynDlgWindow.h"
+
+namespace bench {
+
+// VYN_BENCH_QUICK set: small sizes, for a quick look.
+inline bool Quick() { return std::getenv("VYN_BENCH_QUICK") != nullptr; }
+inline std::size_t Scaled(std::size_t full, std::size_t quick) { return Quick() ? quick : full; }
+
+inline std::size_t LargeTextCharacters() { return Scaled(100'000'000, 4'000'000); }
+inline int ManyLines() { return static_cast<int>(Scaled(1'000'000, 100'000)); }
+
+// Lines of 80 characters with their break, of words in both cases drawn without
+// the letters n and h, so that "needle", "thread" and "pin" only appear where a
+// benchmark puts them.
+inline std::u16string WordText(std::size_t characters) {
+    static constexpr char16_t letters[] = u"abcdefgijklmoqrstuvwxyzABCDEFGIJKLMOQRSTUVWXYZ";
+    std::u16string text;
+    text.reserve(characters);
+    std::uint32_t seed = 12345;
+    while (text.size() < characters) {
+        for (int column = 0; column < 78; ++column) {
+            seed = seed * 1664525 + 1013904223;
+            const std::uint32_t draw = seed >> 24;
+            text += draw % 7 == 0 ? u' ' : letters[draw % (std::size(letters) - 1)];
+        }
+        text += u"\r\n";
+    }
+    text.resize(characters);
+    return text;
+}
+
+// Writes `word` into `text` at `position`, a space on each side, so it is a whole word.
+inline void PutWord(std::u16string& text, std::size_t position, std::u16string_view word) {
+    text.replace(position, word.size(), word);
+    if (position > 0) text[position - 1] = u' ';
+    if (position + word.size() < text.size()) text[position + word.size()] = u' ';
+}
+
+constexpr std::uint64_t fullEditor = 0x40000000 | 0x80000; // multi-line, line-oriented
+
+// The application, a host window with its editor and the find dialog built on it
+// in the extended layout. Made once per text and kept for the whole run.
+struct FindDialog {
+    explicit FindDialog(std::u16string text, int firstPage = 0) {
+        setenv("VynDlgFindAndReplaceNew", "1", 1);
+        host->SetVisibility(VynDlgShow);
+        editor->SetText(VynUnicodeString(std::move(text)), 0);
+        dialog = new VynDlgFindAndReplace(editor, "find", firstPage == 1 ? 0x1000000 : 0);
+        dialog->Build();
+    }
+    template <class Widget> Widget* Find(const char* path) { return VynDlgFind<Widget>(dialog, path); }
+
+    static VynInteractiveApplication& Application() {
+        static VynInteractiveApplication* application = new VynInteractiveApplication("bench");
+        return *application;
+    }
+    VynDlgDialog* host = new VynDlgDialog(&Application(), "host", 0);
+    VynDlgEditor* editor = new VynDlgEditor(host, "editor", fullEditor);
+    VynDlgFindAndReplace* dialog = nullptr;
+};
+
+// The selection of `editor` is [start, end), or the benchmark reports an error.
+inline void ExpectSelection(benchmark::State& state, VynDlgEditor* editor, int start, int end) {
+    int selectionStart = 0, selectionEnd = 0;
+    editor->GetSelection(selectionStart, selectionEnd);
+    if (selectionStart != start || selectionEnd != end) state.SkipWithError("unexpected selection");
+}
+
+} // namespace bench
+
+namespace bench {
+
+constexpr int stateOn = 0x40000;
+
+inline void SetCheck(VynDlgCheckButton* check, bool on) {
+    if ((check->GetState() == stateOn) != on) VynUser::Toggle(check);
+}
+
+// The Find page's options, set as the user sets them.
+inline void SetFindOptions(FindDialog& dialog, bool up, bool matchCase, bool wholeWord) {
+    VynUser::SelectTab(dialog.Find<VynDlgTabContainer>("container"), 0);
+    VynUser::Check(dialog.Find<VynDlgRadioButton>(up ? "up" : "down"));
+    SetCheck(dialog.Find<VynDlgCheckButton>("pageFind/matchCase"), matchCase);
+    SetCheck(dialog.Find<VynDlgCheckButton>("pageFind/matchWord"), wholeWord);
+}
+
+} // namespace bench
