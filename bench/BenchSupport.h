@@ -43,11 +43,15 @@ inline std::u16string WordText(std::size_t characters) {
     return text;
 }
 
-// Writes `word` into `text` at `position`, a space on each side, so it is a whole word.
+// Writes `word` into `text` at `position` as a whole word: a space on each side
+// where there is no break. The word itself must not cover a break.
 inline void PutWord(std::u16string& text, std::size_t position, std::u16string_view word) {
+    auto bound = [&text](std::size_t at) {
+        if (text[at] != u'\r' && text[at] != u'\n') text[at] = u' ';
+    };
     text.replace(position, word.size(), word);
-    if (position > 0) text[position - 1] = u' ';
-    if (position + word.size() < text.size()) text[position + word.size()] = u' ';
+    if (position > 0) bound(position - 1);
+    if (position + word.size() < text.size()) bound(position + word.size());
 }
 
 constexpr std::uint64_t fullEditor = 0x40000000 | 0x80000; // multi-line, line-oriented

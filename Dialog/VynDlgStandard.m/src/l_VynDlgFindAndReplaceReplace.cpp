@@ -4,28 +4,22 @@
 #include "l_VynDlgFindAndReplacePage.h"
 
 namespace {
-// The editor's text with the occurrences in lines [first, last) replaced line by
-// line, built in one pass into `lines`; false, and `lines` untouched, when there
-// was none.
+// The editor's text with the occurrences in lines [first, last) replaced, built
+// in one pass into `lines`; false, and `lines` untouched, when there was none. A
+// pattern without a break is never found across one, so the lines are searched
+// together as they stand in the text; a pattern with a break is in no line.
 bool replaceInLines(const VynDlgEditor& editor, int first, int last, const VynTextSearch& search,
-                    std::u16string_view replacement, VynUnicodeString& lines) {
+                    std::u16string_view pattern, std::u16string_view replacement, VynUnicodeString& lines) {
+    if (first >= last || VynFindLineBreak(pattern, 0) != VynTextSearch::npos) return false;
     const VynUnicodeString text = editor.GetText();
     const std::u16string_view all = text.View();
-    auto lineStart = [&editor, all](int index) {
-        return index < editor.GetLineCount() ? static_cast<std::size_t>(editor.GetLineStart(index))
-                                             : all.size();
-    };
+    const std::size_t start = editor.GetLineStart(first);
+    const std::size_t end = editor.GetLineStart(last - 1) + editor.GetLineLength(last - 1);
     std::u16string result;
     result.reserve(all.size());
-    result.append(all.substr(0, lineStart(first)));
-    int replaced = 0;
-    for (int index = first; index < last; ++index) {
-        const std::size_t start = lineStart(index), length = editor.GetLineLength(index);
-        replaced += search.AppendReplaced(result, all.substr(start, length), replacement);
-        result.append(all.substr(start + length, lineStart(index + 1) - start - length)); // its break
-    }
-    if (replaced == 0) return false;
-    result.append(all.substr(lineStart(last)));
+    result.append(all.substr(0, start));
+    if (search.AppendReplaced(result, all.substr(start, end - start), replacement) == 0) return false;
+    result.append(all.substr(end));
     lines = VynUnicodeString(std::move(result));
     return true;
 }
@@ -82,7 +76,7 @@ void l_VynDlgFindAndReplace::onReplaceAll(VynCommand*, VynNotification*, void* e
     // An empty pattern is never found: every line stays as it is.
     const VynTextSearch search(pattern.View(), caseState == VynDlgStateOff);
     VynUnicodeString lines;
-    if (replaceInLines(*_editor, first, last, search, replacement.View(), lines)) {
+    if (replaceInLines(*_editor, first, last, search, pattern.View(), replacement.View(), lines)) {
         // Written back as lines, an emptied single line stays a line.
         _editor->ClearLine(-1);
         _editor->SetLine(lines, -1);

@@ -62,3 +62,7 @@ private:
     std::vector<std::size_t> _border;        // longest proper border of each pattern prefix
     std::vector<std::size_t> _reverseBorder; // the same for the reversed pattern
 };
+
+// The position of the first "\r" or "\n" at or after `from`, or
+// VynTextSearch::npos; scanned several units at a time.
+std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from);

@@ -213,3 +213,19 @@ std::size_t VynTextSearch::BackwardLinear(std::u16string_view text, std::size_t 
     }
     return npos;
 }
+
+std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from) {
+    std::size_t i = from;
+#ifdef __SSE2__
+    const __m128i carriageReturn = _mm_set1_epi16(u'\r'), lineFeed = _mm_set1_epi16(u'\n');
+    for (; i < text.size() && text.size() - i >= blockUnits; i += blockUnits) {
+        const __m128i block = load(text.data() + i);
+        const unsigned mask = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi16(block, carriageReturn), _mm_cmpeq_epi16(block, lineFeed)));
+        if (mask) return i + (__builtin_ctz(mask) >> 1);
+    }
+#endif
+    for (; i < text.size(); ++i)
+        if (text[i] == u'\r' || text[i] == u'\n') return i;
+    return VynTextSearch::npos;
+}

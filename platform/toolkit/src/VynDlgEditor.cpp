@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VynMarshal.h"
+#include "VynTextSearch.h"
 
 VYN_DEFINE_IDENTITY(VynDlgEditor, VynDlgControl, "VynNull", "Toolkit")
 
@@ -13,10 +14,9 @@ namespace {
 const VynUnicodeString lineBreak(u"\r\n");
 
 bool hasLoneBreak(std::u16string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n') return true;
-        if (text[i] == u'\r' && (i + 1 == text.size() || text[++i] != u'\n')) return true;
-    }
+    for (std::size_t i = VynFindLineBreak(text, 0); i != VynTextSearch::npos;
+         i = VynFindLineBreak(text, i + 2))
+        if (text[i] != u'\r' || i + 1 == text.size() || text[i + 1] != u'\n') return true;
     return false;
 }
 
@@ -38,10 +38,12 @@ VynUnicodeString withCrLfBreaks(const VynUnicodeString& text) {
     return VynUnicodeString(std::move(result));
 }
 
-// Appends the position after every break of `lines`, plus `offset`.
+// Appends the position after every break of `lines`, whose breaks are "\r\n",
+// plus `offset`.
 void addStartsAfterBreaks(std::u16string_view lines, int offset, std::vector<int>& starts) {
-    for (std::size_t i = lines.find(u'\n'); i != std::u16string_view::npos; i = lines.find(u'\n', i + 1))
-        starts.push_back(offset + static_cast<int>(i) + 1);
+    for (std::size_t i = VynFindLineBreak(lines, 0); i != VynTextSearch::npos;
+         i = VynFindLineBreak(lines, i + 2))
+        starts.push_back(offset + static_cast<int>(i) + 2);
 }
 
 } // namespace
