@@ -43,6 +43,17 @@ inline std::u16string WordText(std::size_t characters) {
     return text;
 }
 
+// `count` lines "record <n> holds one word to change".
+inline std::u16string NumberedLines(int count) {
+    std::u16string lines;
+    for (int line = 0; line < count; ++line) {
+        if (line) lines += u"\r\n";
+        const std::string number = std::to_string(line);
+        lines += u"record " + std::u16string(number.begin(), number.end()) + u" holds one word to change";
+    }
+    return lines;
+}
+
 // Writes `word` into `text` at `position` as a whole word: a space on each side
 // where there is no break. The word itself must not cover a break.
 inline void PutWord(std::u16string& text, std::size_t position, std::u16string_view word) {

@@ -15,17 +15,8 @@ using bench::FindDialog;
 
 constexpr std::u16string_view word = u"word", term = u"term";
 
-// "record <n> holds one word to change", one line each.
 const std::u16string& LinesText() {
-    static const std::u16string text = [] {
-        std::u16string lines;
-        for (int line = 0; line < bench::ManyLines(); ++line) {
-            if (line) lines += u"\r\n";
-            const std::string number = std::to_string(line);
-            lines += u"record " + std::u16string(number.begin(), number.end()) + u" holds one word to change";
-        }
-        return lines;
-    }();
+    static const std::u16string text = bench::NumberedLines(bench::ManyLines());
     return text;
 }
 
