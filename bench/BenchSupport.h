@@ -3,8 +3,11 @@
 #pragma once
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "VynApplication.h"
 #include "VynCommand.h"
@@ -22,6 +25,20 @@ inline std::size_t Scaled(std::size_t full, std::size_t quick) { return Quick() 
 
 inline std::size_t LargeTextCharacters() { return Scaled(100'000'000, 4'000'000); }
 inline int ManyLines() { return static_cast<int>(Scaled(1'000'000, 100'000)); }
+
+// Prints medians as Google Benchmark's JSON prints its aggregates, so that the
+// table reads plain programs as it reads benchmarks; `unit` is "s" or "bytes".
+inline void PrintMedians(std::initializer_list<std::pair<const char*, double>> medians, const char* unit) {
+    std::printf("{\"benchmarks\": [");
+    const char* separator = "";
+    for (const auto& [name, value] : medians) {
+        std::printf("%s{\"run_name\": \"%s\", \"run_type\": \"aggregate\", \"aggregate_name\": \"median\", "
+                    "\"real_time\": %.9g, \"time_unit\": \"%s\"}",
+                    separator, name, value, unit);
+        separator = ", ";
+    }
+    std::printf("]}\n");
+}
 
 // Lines of 80 characters with their break, of words in both cases drawn without
 // the letters n and h, so that "needle", "thread" and "pin" only appear where a
