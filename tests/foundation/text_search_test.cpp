@@ -113,3 +113,11 @@ TEST(CaseMapping, ListsTheUnitsThatLowerToAUnit) {
     EXPECT_EQ(units[0], u'1');
     EXPECT_EQ(VynUnitsLoweringTo(u'A', units, 4), 0); // a capital is nobody's lowered form
 }
+
+TEST(TextSearch, FindsTheNextBreakCharacter) {
+    const std::u16string text = std::u16string(20, u'x') + u"\n" + std::u16string(9, u'y') + u"\r";
+    EXPECT_EQ(VynFindLineBreak(text, 0), 20u);
+    EXPECT_EQ(VynFindLineBreak(text, 21), 30u);
+    EXPECT_EQ(VynFindLineBreak(text, 31), VynTextSearch::npos);
+    EXPECT_EQ(VynFindLineBreak(text, 99), VynTextSearch::npos);
+}

@@ -37,6 +37,31 @@ template <int Units> __m128i hits(__m128i block, const __m128i* units) {
 __m128i load(const char16_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 
 constexpr int blockUnits = 8;
+
+// The units of the two probes, each in every lane.
+template <int Units> class ProbeLanes {
+public:
+    ProbeLanes(const char16_t* firstUnits, std::size_t firstOffset, const char16_t* lastUnits,
+               std::size_t lastOffset)
+        : _firstOffset(firstOffset), _lastOffset(lastOffset) {
+        for (int k = 0; k < Units; ++k) {
+            _first[k] = _mm_set1_epi16(static_cast<short>(firstUnits[k]));
+            _last[k] = _mm_set1_epi16(static_cast<short>(lastUnits[k]));
+        }
+    }
+
+    // Bit 2k set when the occurrence that would start at at[k] passes both probes,
+    // for the blockUnits starts from `at`.
+    unsigned Candidates(const char16_t* at) const {
+        const __m128i both = _mm_and_si128(hits<Units>(load(at + _firstOffset), _first),
+                                           hits<Units>(load(at + _lastOffset), _last));
+        return static_cast<unsigned>(_mm_movemask_epi8(both)) & 0x5555;
+    }
+
+private:
+    std::size_t _firstOffset, _lastOffset;
+    __m128i _first[Units], _last[Units];
+};
 #endif
 
 } // namespace
@@ -123,15 +148,9 @@ std::size_t VynTextSearch::ForwardScan(std::u16string_view text, std::size_t fro
     const std::size_t length = _pattern.size(), lastStart = text.size() - length;
     std::size_t i = from, verified = 0;
 #ifdef __SSE2__
-    __m128i first[Units], last[Units];
-    for (int k = 0; k < Units; ++k) {
-        first[k] = _mm_set1_epi16(static_cast<short>(_first.units[k]));
-        last[k] = _mm_set1_epi16(static_cast<short>(_last.units[k]));
-    }
+    const ProbeLanes<Units> lanes(_first.units, _first.offset, _last.units, _last.offset);
     for (; i <= lastStart && lastStart - i >= blockUnits - 1; i += blockUnits) {
-        const __m128i both = _mm_and_si128(hits<Units>(load(text.data() + i + _first.offset), first),
-                                           hits<Units>(load(text.data() + i + _last.offset), last));
-        for (unsigned mask = _mm_movemask_epi8(both) & 0x5555; mask; mask &= mask - 1) {
+        for (unsigned mask = lanes.Candidates(text.data() + i); mask; mask &= mask - 1) {
             const std::size_t start = i + (__builtin_ctz(mask) >> 1);
             if (MatchesAt(text, start)) return start;
             verified += length;
@@ -155,16 +174,10 @@ std::size_t VynTextSearch::BackwardScan(std::u16string_view text, std::size_t la
     const std::size_t length = _pattern.size();
     std::size_t i = lastStart + 1, verified = 0; // the starts below i are left to check
 #ifdef __SSE2__
-    __m128i first[Units], last[Units];
-    for (int k = 0; k < Units; ++k) {
-        first[k] = _mm_set1_epi16(static_cast<short>(_first.units[k]));
-        last[k] = _mm_set1_epi16(static_cast<short>(_last.units[k]));
-    }
+    const ProbeLanes<Units> lanes(_first.units, _first.offset, _last.units, _last.offset);
     for (; i >= blockUnits; i -= blockUnits) {
         const std::size_t base = i - blockUnits;
-        const __m128i both = _mm_and_si128(hits<Units>(load(text.data() + base + _first.offset), first),
-                                           hits<Units>(load(text.data() + base + _last.offset), last));
-        for (unsigned mask = _mm_movemask_epi8(both) & 0x5555; mask;) {
+        for (unsigned mask = lanes.Candidates(text.data() + base); mask;) {
             const int bit = 31 - __builtin_clz(mask);
             const std::size_t start = base + (bit >> 1);
             if (MatchesAt(text, start)) return start;
