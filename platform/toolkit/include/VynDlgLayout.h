@@ -66,7 +66,7 @@ struct VynDlgFace {
     char16_t pad = u' ';   // what fills the rest of the part
     int NaturalWidth() const { return static_cast<int>(lead.size() + trail.size()) + bodyWidth; }
 };
-// Labels "Title" (an icon without a title "{icon}"), buttons "[ Title ]", radios "(o) Title" / "( ) Title",
+// Labels "Title" (without a title, their icon as "{icon}", centred), buttons "[ Title ]", radios "(o) Title" / "( ) Title",
 // checks
 // "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
 // (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",

@@ -442,8 +442,11 @@ VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
         line.pad = u'-';
         return line;
     }
-    if (dynamic_cast<const VynDlgLabel*>(&widget) && title.empty() && !widget.GetIconName().IsEmpty())
-        return face(u"{", units(VynUnicodeString(widget.GetIconName())), u"}");
+    if (dynamic_cast<const VynDlgLabel*>(&widget) && title.empty() && !widget.GetIconName().IsEmpty()) {
+        VynDlgFace icon = face(u"", u"{" + units(VynUnicodeString(widget.GetIconName())) + u"}", u"");
+        icon.centered = true;
+        return icon;
+    }
     return face(u"", title, u"");
 }
 

@@ -1,0 +1,29 @@
+#include "LoginFixture.h"
+
+LoginTest::LoginTest() : _blocksAtStart(VynLiveBlockCount()) {}
+
+LoginTest::~LoginTest() {
+    VynCommand::RunDelayedDestructions();
+    EXPECT_TRUE(PanelDialogs().empty()) << "a panel dialog outlived every panel";
+    EXPECT_EQ(VynLiveBlockCount(), _blocksAtStart) << "foundation blocks left alive";
+}
+
+std::vector<VynDlgDialog*> LoginTest::PanelDialogs() {
+    std::vector<VynDlgDialog*> dialogs;
+    for (VynCommand* command : _application.GetChildren())
+        if (auto* document = dynamic_cast<VynDlgDocument*>(command))
+            if (auto* dialog = VynDlgFind<VynDlgDialog>(document, panelDialogName)) dialogs.push_back(dialog);
+    return dialogs;
+}
+
+VynDlgDialog* LoginTest::PanelDialog() {
+    const std::vector<VynDlgDialog*> dialogs = PanelDialogs();
+    return dialogs.empty() ? nullptr : dialogs.back();
+}
+
+std::string LoginTest::Cell(const VynDialog* widget) {
+    const VynDlgGridConstraints& grid = widget->GetGridConstraints();
+    if (!grid.IsSet()) return "-";
+    return std::to_string(grid.row) + "," + std::to_string(grid.column) + "," +
+           std::to_string(grid.columnSpan);
+}
