@@ -22,7 +22,7 @@ TEST_F(LoginTest, PanelShowsItsItemsStackedWithTheResourceTextsAndAMaskedPasswor
     std::string shown;
     ScriptedDriver driver;
     driver.Expect(panelDialogName, [&](VynDlgWindow& window) {
-        VynUser::Type(All<VynDlgEditor>(&window, "VynDlgPassword")[1], "s3cret");
+        VynUser::Type(LineEditor(window, 1), "s3cret");
         shown = VynDlgRender(window);
         return 0;
     });

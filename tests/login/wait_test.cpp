@@ -14,26 +14,19 @@
 
 namespace {
 
-VynDlgEditor* editorOfLine(VynDlgWindow& window, int line) {
-    int index = 0;
-    for (VynDialog* child : window.GetChildren())
-        if (auto* editor = dynamic_cast<VynDlgEditor*>(child); editor && index++ == line) return editor;
-    return nullptr;
-}
-
 // The user types into the first two lines and answers.
 struct AnswerCase {
     const char* name;
-    std::function<void(VynDlgDialog&)> answer;
+    std::function<int(VynDlgWindow&)> answer;
     int result;
 };
 
 const AnswerCase answerCases[] = {
-    {"OK", [](VynDlgDialog& d) { VynUser::Press(d.GetOKButton()); }, 1},
-    {"EnterInThePassword", [](VynDlgDialog& d) { VynUser::Validate(editorOfLine(d, 1)); }, 1},
-    {"Cancel", [](VynDlgDialog& d) { VynUser::Press(d.GetCancelButton()); }, 0},
-    {"Escape", [](VynDlgDialog& d) { VynUser::Escape(&d); }, 0},
-    {"CloseBox", [](VynDlgDialog& d) { VynUser::Close(&d); }, 0},
+    {"OK", PressOK, 1},
+    {"EnterInThePassword", [](VynDlgWindow& w) { return VynUser::Validate(LineEditor(w, 1)); }, 1},
+    {"Cancel", PressCancel, 0},
+    {"Escape", [](VynDlgWindow& w) { return VynUser::Escape(&w); }, 0},
+    {"CloseBox", [](VynDlgWindow& w) { return VynUser::Close(&w); }, 0},
 };
 
 using NamedRows::PrintTo;
@@ -50,10 +43,10 @@ TEST_P(AnswerTest, WaitGivesTheTypedUserAndPasswordAndTheResult) {
     panel.AddLabelAndEditor("Password:", "", 20, 1);
     ScriptedDriver driver;
     driver.Expect(panelDialogName, [](VynDlgWindow& window) {
-        EXPECT_EQ(editorOfLine(window, 0)->HasFocus(), 1);
-        EXPECT_EQ(VynUser::Type(editorOfLine(window, 0), "alice"), 1);
-        EXPECT_EQ(VynUser::Type(editorOfLine(window, 1), "s3cret"), 1);
-        GetParam().answer(dynamic_cast<VynDlgDialog&>(window));
+        EXPECT_EQ(LineEditor(window, 0)->HasFocus(), 1);
+        EXPECT_EQ(VynUser::Type(LineEditor(window, 0), "alice"), 1);
+        EXPECT_EQ(VynUser::Type(LineEditor(window, 1), "s3cret"), 1);
+        EXPECT_EQ(GetParam().answer(window), 1);
         EXPECT_EQ(window.GetVisibility(), VynDlgHide) << "the answer ends the display";
         return 1; // not the panel's result: the user's answer is
     });
@@ -67,27 +60,20 @@ TEST_P(AnswerTest, WaitGivesTheTypedUserAndPasswordAndTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest, ::testing::ValuesIn(answerCases), NamedRows::RowName());
 
+// Without a driver the display returns at once, as cancelled.
 TEST_F(LoginTest, WithOneLineThePasswordIsEmptyAndDefaultsComeBackUnchanged) {
     VynBasicAuthenticationPanel panel;
     panel.AddLabelAndEditor("User:", "guest", 20, 0);
-    ScriptedDriver driver;
-    driver.Expect(panelDialogName, [](VynDlgWindow& window) {
-        VynUser::Press(dynamic_cast<VynDlgDialog&>(window).GetOKButton());
-        return 1;
-    });
-    VynUnicodeString user, password = "unset";
-    EXPECT_EQ(panel.WaitAuthentication(user, password), 1);
-    EXPECT_EQ(user, "guest");
-    EXPECT_TRUE(password.IsEmpty());
-}
-
-TEST_F(LoginTest, WaitWithoutADriverReturnsCancelledWithEmptyTexts) {
-    VynBasicAuthenticationPanel panel;
-    panel.AddLabelAndEditor("User:", "guest", 20, 0);
-    VynUnicodeString user = "unset", password = "unset";
-    EXPECT_EQ(panel.WaitAuthentication(user, password), 0);
-    EXPECT_EQ(user, "guest");
-    EXPECT_TRUE(password.IsEmpty());
+    for (const bool driven : {false, true}) {
+        SCOPED_TRACE(driven ? "driven" : "no driver");
+        ScriptedDriver* driver = driven ? new ScriptedDriver : nullptr;
+        if (driver) driver->Expect(panelDialogName, PressOK);
+        VynUnicodeString user = "unset", password = "unset";
+        EXPECT_EQ(panel.WaitAuthentication(user, password), driven ? 1 : 0);
+        EXPECT_EQ(user, "guest");
+        EXPECT_TRUE(password.IsEmpty());
+        delete driver;
+    }
 }
 
 TEST_F(LoginTest, PanelCanWaitAgainAndReadsFurtherLinesAfterwards) {
@@ -97,15 +83,11 @@ TEST_F(LoginTest, PanelCanWaitAgainAndReadsFurtherLinesAfterwards) {
     panel.AddLabelAndEditor("Domain:", "", 10, 0);
     panel.AddCheckButton("Remember me", checkOff);
     ScriptedDriver driver;
+    driver.Expect(panelDialogName, PressCancel);
     driver.Expect(panelDialogName, [](VynDlgWindow& window) {
-        VynUser::Press(dynamic_cast<VynDlgDialog&>(window).GetCancelButton());
-        return 0;
-    });
-    driver.Expect(panelDialogName, [](VynDlgWindow& window) {
-        VynUser::Type(editorOfLine(window, 2), "WORK");
+        VynUser::Type(LineEditor(window, 2), "WORK");
         VynUser::Toggle(VynDlgFind<VynDlgCheckButton>(&window, "foobar"));
-        VynUser::Press(dynamic_cast<VynDlgDialog&>(window).GetOKButton());
-        return 0;
+        return PressOK(window);
     });
     VynUnicodeString user, password, domain;
     EXPECT_EQ(panel.WaitAuthentication(user, password), 0);
@@ -129,11 +111,11 @@ TEST_F(LoginTest, PasswordIsMaskedUnsavedAndUnlogged) {
     VynMarshal saved;
     ScriptedDriver driver;
     driver.Expect(panelDialogName, [&](VynDlgWindow& window) {
-        VynUser::Type(editorOfLine(window, 0), "alice");
-        VynUser::Type(editorOfLine(window, 1), "s3cret");
+        VynUser::Type(LineEditor(window, 0), "alice");
+        VynUser::Type(LineEditor(window, 1), "s3cret");
         shown = VynDlgRender(window);
         dynamic_cast<VynDlgDialog&>(window).GetDialogLetter()->SaveState(nullptr, saved);
-        VynUser::Validate(editorOfLine(window, 1));
+        VynUser::Validate(LineEditor(window, 1));
         return 1;
     });
     VynUnicodeString user, password;
@@ -160,9 +142,8 @@ TEST_F(LoginTest, PasswordGivenToTheApplicationOutlivesThePanel) {
         panel.AddLabelAndEditor("Password:", "", 20, 1);
         ScriptedDriver driver;
         driver.Expect(panelDialogName, [](VynDlgWindow& window) {
-            VynUser::Type(editorOfLine(window, 1), "s3cret");
-            VynUser::Press(dynamic_cast<VynDlgDialog&>(window).GetOKButton());
-            return 1;
+            VynUser::Type(LineEditor(window, 1), "s3cret");
+            return PressOK(window);
         });
         panel.WaitAuthentication(user, password);
     }

@@ -1,5 +1,13 @@
 #include "LoginFixture.h"
 
+int PressOK(VynDlgWindow& window) {
+    return VynUser::Press(dynamic_cast<VynDlgDialog&>(window).GetOKButton());
+}
+
+int PressCancel(VynDlgWindow& window) {
+    return VynUser::Press(dynamic_cast<VynDlgDialog&>(window).GetCancelButton());
+}
+
 LoginTest::LoginTest() : _blocksAtStart(VynLiveBlockCount()) {}
 
 LoginTest::~LoginTest() {
@@ -21,9 +29,14 @@ VynDlgDialog* LoginTest::PanelDialog() {
     return dialogs.empty() ? nullptr : dialogs.back();
 }
 
-std::string LoginTest::Cell(const VynDialog* widget) {
+std::string Cell(const VynDialog* widget) {
     const VynDlgGridConstraints& grid = widget->GetGridConstraints();
     if (!grid.IsSet()) return "-";
     return std::to_string(grid.row) + "," + std::to_string(grid.column) + "," +
            std::to_string(grid.columnSpan);
+}
+
+VynDlgEditor* LineEditor(VynDialog& dialog, int line) {
+    const std::vector<VynDlgEditor*> editors = All<VynDlgEditor>(&dialog, "VynDlgPassword");
+    return line >= 0 && line < static_cast<int>(editors.size()) ? editors[line] : nullptr;
 }
