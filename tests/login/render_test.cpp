@@ -24,7 +24,7 @@ TEST_F(LoginTest, PanelShowsItsItemsStackedWithTheResourceTextsAndAMaskedPasswor
     driver.Expect(panelDialogName, [&](VynDlgWindow& window) {
         VynUser::Type(LineEditor(window, 1), "s3cret");
         shown = VynDlgRender(window);
-        return 0;
+        return VynDlgResultCancel;
     });
     VynUnicodeString user, password;
     panel.WaitAuthentication(user, password);

@@ -22,11 +22,12 @@ struct AnswerCase {
 };
 
 const AnswerCase answerCases[] = {
-    {"OK", PressOK, 1},
-    {"EnterInThePassword", [](VynDlgWindow& w) { return VynUser::Validate(LineEditor(w, 1)); }, 1},
-    {"Cancel", PressCancel, 0},
-    {"Escape", [](VynDlgWindow& w) { return VynUser::Escape(&w); }, 0},
-    {"CloseBox", [](VynDlgWindow& w) { return VynUser::Close(&w); }, 0},
+    {"OK", PressOK, VynDlgResultOK},
+    {"EnterInThePassword", [](VynDlgWindow& w) { return VynUser::Validate(LineEditor(w, 1)); },
+     VynDlgResultOK},
+    {"Cancel", PressCancel, VynDlgResultCancel},
+    {"Escape", [](VynDlgWindow& w) { return VynUser::Escape(&w); }, VynDlgResultCancel},
+    {"CloseBox", [](VynDlgWindow& w) { return VynUser::Close(&w); }, VynDlgResultCancel},
 };
 
 using NamedRows::PrintTo;
@@ -48,7 +49,7 @@ TEST_P(AnswerTest, WaitGivesTheTypedUserAndPasswordAndTheResult) {
         EXPECT_EQ(VynUser::Type(LineEditor(window, 1), "s3cret"), 1);
         EXPECT_EQ(GetParam().answer(window), 1);
         EXPECT_EQ(window.GetVisibility(), VynDlgHide) << "the answer ends the display";
-        return 1; // not the panel's result: the user's answer is
+        return VynDlgResultOK; // not the panel's result: the user's answer is
     });
     VynUnicodeString user = "unset", password = "unset";
     EXPECT_EQ(panel.WaitAuthentication(user, password), GetParam().result);
@@ -69,7 +70,7 @@ TEST_F(LoginTest, WithOneLineThePasswordIsEmptyAndDefaultsComeBackUnchanged) {
         ScriptedDriver* driver = driven ? new ScriptedDriver : nullptr;
         if (driver) driver->Expect(panelDialogName, PressOK);
         VynUnicodeString user = "unset", password = "unset";
-        EXPECT_EQ(panel.WaitAuthentication(user, password), driven ? 1 : 0);
+        EXPECT_EQ(panel.WaitAuthentication(user, password), driven ? VynDlgResultOK : VynDlgResultCancel);
         EXPECT_EQ(user, "guest");
         EXPECT_TRUE(password.IsEmpty());
         delete driver;
@@ -90,8 +91,8 @@ TEST_F(LoginTest, PanelCanWaitAgainAndReadsFurtherLinesAfterwards) {
         return PressOK(window);
     });
     VynUnicodeString user, password, domain;
-    EXPECT_EQ(panel.WaitAuthentication(user, password), 0);
-    EXPECT_EQ(panel.WaitAuthentication(user, password), 1);
+    EXPECT_EQ(panel.WaitAuthentication(user, password), VynDlgResultCancel);
+    EXPECT_EQ(panel.WaitAuthentication(user, password), VynDlgResultOK);
     panel.GetLine(domain, 2);
     unsigned long remember = 0;
     panel.GetCheckButtonState(remember, 0);
@@ -116,10 +117,10 @@ TEST_F(LoginTest, PasswordIsMaskedUnsavedAndUnlogged) {
         shown = VynDlgRender(window);
         dynamic_cast<VynDlgDialog&>(window).GetDialogLetter()->SaveState(nullptr, saved);
         VynUser::Validate(LineEditor(window, 1));
-        return 1;
+        return VynDlgResultOK;
     });
     VynUnicodeString user, password;
-    EXPECT_EQ(panel.WaitAuthentication(user, password), 1);
+    EXPECT_EQ(panel.WaitAuthentication(user, password), VynDlgResultOK);
     EXPECT_EQ(password, "s3cret");
 
     EXPECT_NE(shown.find("[******              ]"), std::string::npos) << shown;
