@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VynApplication.h"
+#include "VynDlgDirectoryConcatenation.h"
+#include "VynDlgModal.h"
+#include "common/ScopedEnvironment.h"
+#include "common/StringLists.h"
+#include "common/TemporaryFolder.h"
+
+// The user of the folder chooser. Each display is answered by the next answer
+// expected: a directory chosen, the close box, or leaving without a choice. A
+// display that was not expected fails the test and is cancelled; an answer still
+// expected when the user goes fails too. Installed for its lifetime.
+class FolderChooserUser : public VynModalDriver {
+public:
+    FolderChooserUser() { VynSetModalDriver(this); }
+    ~FolderChooserUser() override;
+    FolderChooserUser(const FolderChooserUser&) = delete;
+    FolderChooserUser& operator=(const FolderChooserUser&) = delete;
+
+    void ExpectChoice(const std::string& directory) { _answers.push_back(Answer{directory}); }
+    void ExpectClose() { _answers.push_back(Answer{std::nullopt, true}); }
+    void ExpectNoChoice() { _answers.push_back(Answer{}); }
+    int Display(VynDlgWindow& window) override;
+
+    // What the user saw of each chooser displayed, in order.
+    struct Seen {
+        std::string name;
+        std::uint64_t style;
+        int filterCount;
+        VynDialog* parent;
+    };
+    const std::vector<Seen>& Displays() const { return _seen; }
+    // Whether a chooser displayed so far still exists.
+    bool AnyChooserAlive() const;
+
+private:
+    struct Answer {
+        std::optional<std::string> directory;
+        bool closeBox = false;
+    };
+    std::deque<Answer> _answers;
+    std::vector<Seen> _seen;
+    std::vector<std::unique_ptr<VynCommandWatch>> _choosers;
+};
+
+// An application with a host window holding one directory list editor, message
+// catalogs read from the library's own resources only, and the folder chooser's
+// user. Every test ends with no foundation block left alive. Its helpers are
+// public so that rows of cases can act through them.
+class DirectoryConcatenationTest : public testing::Test {
+public:
+    DirectoryConcatenationTest();
+    ~DirectoryConcatenationTest() override;
+
+    VynDlgSelectorList* PathList() const;
+    VynDlgCheckButton* AddButton() const;
+    VynDlgPushButton* UpButton() const;
+    VynDlgPushButton* DownButton() const;
+    VynDlgPushButton* DeleteButton() const;
+
+    // The user adds `directory` through the folder chooser; whether Add could be
+    // pressed.
+    bool Add(const std::string& directory);
+    void Add(const Texts& directories);
+    bool Up() const;
+    bool Down() const;
+    bool Delete() const;
+    bool Select(int line) const;
+    void SetPath(const char* path) const { editor->SetConcatenatedPath(path); }
+
+    Texts Lines() const;
+    int Selected() const; // the first selected line, -1 without one
+    std::string Path() const;
+    std::string Tooltip() const;
+    // "Add Up Down Delete OK" with '-' in place of each that is not usable.
+    std::string Usable() const;
+
+    TemporaryFolder folder;
+    ScopedEnvironment catalogPath{"VYN_MSGCATALOG_PATH", folder.Path().c_str()};
+    ScopedEnvironment language{"LC_ALL", "C"};
+    long blocksAtStart;
+    VynInteractiveApplication application{"DirectoryConcatenationTest"};
+    VynDlgDialog* host;
+    VynDlgDirectoryConcatenation* editor;
+    FolderChooserUser chooser;
+};
