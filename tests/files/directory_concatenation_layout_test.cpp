@@ -4,9 +4,9 @@
 
 #include "VynDlgControl.h"
 #include "VynDlgRender.h"
-#include "VynMetaClass.h"
 #include "VynMsgCatalog.h"
 #include "VynSystem.h"
+#include "common/ExportedIdentity.h"
 #include "common/NamedRows.h"
 #include "support/DirectoryConcatenationFixture.h"
 
@@ -138,24 +138,9 @@ TEST_F(LayoutTest, AnApplicationCatalogNamedDialogOverridesTheTexts) {
 }
 
 TEST(DirectoryConcatenationIdentityTest, RegistersOnceUnderItsNameBelowTheToolkitDialog) {
-    VynMetaClass* descriptor = VynDlgDirectoryConcatenation::MetaObject();
-    ASSERT_NE(descriptor, nullptr);
-    EXPECT_EQ(VynDlgDirectoryConcatenation::MetaObject(), descriptor);
-    EXPECT_EQ(VynMetaClassRegistrationCount("VynDlgDirectoryConcatenation"), 1);
-    EXPECT_STREQ(VynDlgDirectoryConcatenation::ClassName(), "VynDlgDirectoryConcatenation");
-    EXPECT_EQ(&VynDlgDirectoryConcatenation::ClassId(), descriptor->ClassIdentifier);
-    EXPECT_EQ(descriptor->BaseClass, VynDlgDialog::MetaObject());
-    EXPECT_STREQ(descriptor->DescriptorText, "0");
-    EXPECT_STREQ(descriptor->DirectoryName, "Dialog");
-    EXPECT_EQ(descriptor->InstanceSize, sizeof(VynDlgDirectoryConcatenation));
-    EXPECT_EQ(VynDlgDirectoryConcatenation::CreateItself(), nullptr);
-
-    VynDlgDirectoryConcatenation dialog(nullptr, "alone", 0);
-    EXPECT_STREQ(dialog.IsA(), "VynDlgDirectoryConcatenation");
-    EXPECT_EQ(dialog.GetMetaObject(), descriptor);
-    EXPECT_NE(dialog.IsAKindOf("VynDlgDirectoryConcatenation"), 0);
-    EXPECT_NE(dialog.IsAKindOf("VynDlgDialog"), 0);
-    EXPECT_EQ(dialog.IsAKindOf("VynDlgStdFile"), 0);
+    const VynDlgDirectoryConcatenation dialog(nullptr, "alone", 0);
+    ExpectExportedIdentity<VynDlgDirectoryConcatenation, VynDlgDialog>(dialog, "VynDlgDirectoryConcatenation",
+                                                                       "0", "VynDlgStdFile");
 }
 
 TEST(DirectoryConcatenationCheckTest, WithoutItsListSettingAPathReportsTheCheckAndDoesNothing) {

@@ -52,6 +52,35 @@ int selectedLine(const VynDlgSelectorList& list) {
 
 void selectLine(VynDlgSelectorList& list, int line) { list.SetSelect(&line, 1, 1); }
 
+// The lines in order, from line 0.
+VynListValVynUnicodeString linesOf(const VynDlgSelectorList& list) {
+    VynListValVynUnicodeString lines;
+    for (int line = 0; line < list.GetLineCount(); ++line) {
+        VynUnicodeString text;
+        list.GetLine(text, line);
+        lines.Append(text);
+    }
+    return lines;
+}
+
+// The list's tooltip: the directories one per line.
+VynUnicodeString onePerLine(const VynListValVynUnicodeString& directories) {
+    VynUnicodeString text;
+    for (int k = 1; k <= directories.Size(); ++k) {
+        if (k > 1) text.Append(lineBreak);
+        text.Append(directories[k]);
+    }
+    return text;
+}
+
+// Registers `callback` of `receiver` on the notification that `sender` emits; a
+// missing sender registers nothing.
+template <class Sender, class Receiver>
+void listen(Receiver& receiver, Sender* sender, VynNotification* (Sender::*notification)(),
+            void (Receiver::*callback)(VynCommand*, VynNotification*, void*)) {
+    if (sender) receiver.AddAnalyseNotificationCB(sender, (sender->*notification)(), callback, nullptr);
+}
+
 } // namespace
 
 VynDlgDirectoryConcatenation::VynDlgDirectoryConcatenation(VynDialog* parent, const VynString& name,
@@ -123,23 +152,13 @@ void VynDlgDirectoryConcatenation::LayOut(VynDialog* global, VynDialog* label, V
     if (buttons) buttons->SetDefaultOrientation(0);
 }
 
-// A missing sender registers nothing.
 void VynDlgDirectoryConcatenation::RegisterCallbacks() {
-    if (_AddButton)
-        AddAnalyseNotificationCB(_AddButton, _AddButton->GetChkBModifyNotification(),
-                                 &VynDlgDirectoryConcatenation::AddCB, nullptr);
-    if (_UpButton)
-        AddAnalyseNotificationCB(_UpButton, _UpButton->GetPushBActivateNotification(),
-                                 &VynDlgDirectoryConcatenation::SelectionUpCB, nullptr);
-    if (_DownButton)
-        AddAnalyseNotificationCB(_DownButton, _DownButton->GetPushBActivateNotification(),
-                                 &VynDlgDirectoryConcatenation::SelectionDownCB, nullptr);
-    if (_DeleteButton)
-        AddAnalyseNotificationCB(_DeleteButton, _DeleteButton->GetPushBActivateNotification(),
-                                 &VynDlgDirectoryConcatenation::SelectionDeleteCB, nullptr);
-    if (_PathList)
-        AddAnalyseNotificationCB(_PathList, _PathList->GetListSelectNotification(),
-                                 &VynDlgDirectoryConcatenation::SelectionChangedCB, nullptr);
+    using Self = VynDlgDirectoryConcatenation;
+    listen(*this, _AddButton, &VynDlgCheckButton::GetChkBModifyNotification, &Self::AddCB);
+    listen(*this, _UpButton, &VynDlgPushButton::GetPushBActivateNotification, &Self::SelectionUpCB);
+    listen(*this, _DownButton, &VynDlgPushButton::GetPushBActivateNotification, &Self::SelectionDownCB);
+    listen(*this, _DeleteButton, &VynDlgPushButton::GetPushBActivateNotification, &Self::SelectionDeleteCB);
+    listen(*this, _PathList, &VynDlgSelectorList::GetListSelectNotification, &Self::SelectionChangedCB);
 }
 
 void VynDlgDirectoryConcatenation::SetConcatenatedPath(const VynUnicodeString& path) {
@@ -150,13 +169,9 @@ void VynDlgDirectoryConcatenation::SetConcatenatedPath(const VynUnicodeString& p
     // The path replaces what the list held, so lines, tooltip and path agree.
     _PathList->ClearLine(-1);
     FollowSelection();
-    VynUnicodeString tooltip;
-    for (int k = 1; k <= directories.Size(); ++k) {
+    for (int k = 1; k <= directories.Size(); ++k)
         _PathList->SetLine(directories[k], k - 1, insertLine);
-        if (k > 1) tooltip.Append(lineBreak);
-        tooltip.Append(directories[k]);
-    }
-    _PathList->SetShortHelp(tooltip);
+    _PathList->SetShortHelp(onePerLine(directories));
 }
 
 void VynDlgDirectoryConcatenation::GetConcatenatedPath(VynUnicodeString& path) const {
@@ -166,16 +181,8 @@ void VynDlgDirectoryConcatenation::GetConcatenatedPath(VynUnicodeString& path) c
 long VynDlgDirectoryConcatenation::RefreshConcatenation() {
     if (pathListMissing(_PathList, __LINE__)) return missingMember;
     SetOKSensitivity(VynDlgEnable);
-    VynListValVynUnicodeString directories;
-    VynUnicodeString tooltip;
-    const int count = _PathList->GetLineCount();
-    for (int line = 0; line < count; ++line) {
-        VynUnicodeString directory;
-        _PathList->GetLine(directory, line);
-        directories.Append(directory);
-        if (line > 0) tooltip.Append(lineBreak);
-        tooltip.Append(directory);
-    }
+    const VynListValVynUnicodeString directories = linesOf(*_PathList);
+    const int count = directories.Size();
     VynUnicodeString path;
     const long result = VynSysCreateConcatenatedPath(directories, path);
     if (result < 0) {
@@ -185,7 +192,7 @@ long VynDlgDirectoryConcatenation::RefreshConcatenation() {
         return result;
     }
     _ConcatenatedPath = path;
-    _PathList->SetShortHelp(tooltip);
+    _PathList->SetShortHelp(onePerLine(directories));
     return result;
 }
 
