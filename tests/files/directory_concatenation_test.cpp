@@ -72,6 +72,18 @@ TEST_F(EditorTest, AddingAListedFolderNeitherRebuildsThePathNorTouchesOK) {
     EXPECT_EQ(Lines(), (Texts{"/a", "/b"}));
 }
 
+TEST_F(EditorTest, AnEditorEndedWhileItsChooserIsShownIsLeftAlone) {
+    chooser.Expect([this](VynDlgFile& dialog) {
+        VynUser::ChooseDirectory(&dialog, "/late");
+        delete editor; // with the chooser and the Add button
+        editor = nullptr;
+        return VynDlgResultOK;
+    });
+    EXPECT_TRUE(VynUser::Toggle(AddButton()));
+    EXPECT_FALSE(chooser.AnyChooserAlive());
+    EXPECT_TRUE(host->GetChildren().empty());
+}
+
 enum class NoChoice { CloseBox, LeftWithoutChoosing, ChooserCannotBeMade };
 
 struct NoChoiceCase {

@@ -9,6 +9,21 @@ FolderChooserUser::~FolderChooserUser() {
     if (!_answers.empty()) ADD_FAILURE() << _answers.size() << " folder chooser answers left unused";
 }
 
+void FolderChooserUser::ExpectChoice(const std::string& directory) {
+    Expect([directory](VynDlgFile& dialog) { return VynUser::ChooseDirectory(&dialog, directory.c_str()); });
+}
+
+void FolderChooserUser::ExpectClose() {
+    Expect([](VynDlgFile& dialog) {
+        VynUser::Close(&dialog);
+        return VynDlgResultCancel;
+    });
+}
+
+void FolderChooserUser::ExpectNoChoice() {
+    Expect([](VynDlgFile&) { return VynDlgResultCancel; });
+}
+
 int FolderChooserUser::Display(VynDlgWindow& window) {
     auto* dialog = dynamic_cast<VynDlgFile*>(&window);
     if (_answers.empty() || !dialog) {
@@ -18,11 +33,9 @@ int FolderChooserUser::Display(VynDlgWindow& window) {
     _seen.push_back(
         {window.GetName().Std(), window.GetStyle(), dialog->GetFilterCount(), window.GetParentWidget()});
     _choosers.push_back(std::make_unique<VynCommandWatch>(dialog));
-    const Answer answer = _answers.front();
+    const Answer answer = std::move(_answers.front());
     _answers.pop_front();
-    if (answer.closeBox) VynUser::Close(dialog);
-    if (!answer.directory) return VynDlgResultCancel;
-    return VynUser::ChooseDirectory(dialog, answer.directory->c_str());
+    return answer(*dialog);
 }
 
 bool FolderChooserUser::AnyChooserAlive() const {

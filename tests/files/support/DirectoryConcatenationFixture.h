@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,25 +10,29 @@
 
 #include "VynApplication.h"
 #include "VynDlgDirectoryConcatenation.h"
+#include "VynDlgFile.h"
 #include "VynDlgModal.h"
 #include "common/ScopedEnvironment.h"
 #include "common/StringLists.h"
 #include "common/TemporaryFolder.h"
 
 // The user of the folder chooser. Each display is answered by the next answer
-// expected: a directory chosen, the close box, or leaving without a choice. A
-// display that was not expected fails the test and is cancelled; an answer still
-// expected when the user goes fails too. Installed for its lifetime.
+// expected, whose result the display returns: a directory chosen, the close box,
+// leaving without a choice, or any other act. A display that was not expected fails
+// the test and is cancelled; an answer still expected when the user goes fails
+// too. Installed for its lifetime.
 class FolderChooserUser : public VynModalDriver {
 public:
+    using Answer = std::function<int(VynDlgFile&)>;
     FolderChooserUser() { VynSetModalDriver(this); }
     ~FolderChooserUser() override;
     FolderChooserUser(const FolderChooserUser&) = delete;
     FolderChooserUser& operator=(const FolderChooserUser&) = delete;
 
-    void ExpectChoice(const std::string& directory) { _answers.push_back(Answer{directory}); }
-    void ExpectClose() { _answers.push_back(Answer{std::nullopt, true}); }
-    void ExpectNoChoice() { _answers.push_back(Answer{}); }
+    void Expect(Answer answer) { _answers.push_back(std::move(answer)); }
+    void ExpectChoice(const std::string& directory);
+    void ExpectClose();
+    void ExpectNoChoice();
     int Display(VynDlgWindow& window) override;
 
     // What the user saw of each chooser displayed, in order.
@@ -43,10 +47,6 @@ public:
     bool AnyChooserAlive() const;
 
 private:
-    struct Answer {
-        std::optional<std::string> directory;
-        bool closeBox = false;
-    };
     std::deque<Answer> _answers;
     std::vector<Seen> _seen;
     std::vector<std::unique_ptr<VynCommandWatch>> _choosers;
