@@ -238,6 +238,19 @@ TEST_F(EditorTest, APathThatCannotBeSplitIsStoredAsGivenAndTheLinesStay) {
     }
 }
 
+TEST_F(EditorTest, TheApplicationShowsTheEditorModallyAndReadsTheEditedPath) {
+    SetPath("/opt/lib:/usr/lib");
+    driver.Expect("directories", [this](VynDlgWindow&) {
+        EXPECT_TRUE(Add("/home/me/lib")); // the chooser is displayed inside this display
+        EXPECT_TRUE(Up());
+        EXPECT_TRUE(Select(0));
+        EXPECT_TRUE(Delete());
+        return editor->GetOKSensitivity() == VynDlgEnable ? VynDlgResultOK : VynDlgResultCancel;
+    });
+    EXPECT_EQ(editor->DisplayBlocked(), VynDlgResultOK);
+    EXPECT_EQ(Path(), "/home/me/lib:/usr/lib");
+}
+
 // --- Directories the path cannot hold ------------------------------------------
 
 TEST_F(EditorTest, ARejectedDirectoryStaysListedUntilTheUserRemovesIt) {

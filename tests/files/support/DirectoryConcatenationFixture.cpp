@@ -4,9 +4,18 @@
 #include "VynDlgUser.h"
 #include "VynMsgCatalog.h"
 
-FolderChooserUser::~FolderChooserUser() {
-    VynSetModalDriver(nullptr);
-    if (!_answers.empty()) ADD_FAILURE() << _answers.size() << " folder chooser answers left unused";
+void FolderChooserUser::Expect(Answer answer) {
+    _driver.Expect("FolderSelectionBox", [this, answer = std::move(answer)](VynDlgWindow& window) {
+        auto* dialog = dynamic_cast<VynDlgFile*>(&window);
+        if (!dialog) {
+            ADD_FAILURE() << "the folder chooser is not a file dialog";
+            return static_cast<int>(VynDlgResultCancel);
+        }
+        _seen.push_back(
+            {window.GetName().Std(), window.GetStyle(), dialog->GetFilterCount(), window.GetParentWidget()});
+        _choosers.push_back(std::make_unique<VynCommandWatch>(dialog));
+        return answer(*dialog);
+    });
 }
 
 void FolderChooserUser::ExpectChoice(const std::string& directory) {
@@ -16,26 +25,12 @@ void FolderChooserUser::ExpectChoice(const std::string& directory) {
 void FolderChooserUser::ExpectClose() {
     Expect([](VynDlgFile& dialog) {
         VynUser::Close(&dialog);
-        return VynDlgResultCancel;
+        return static_cast<int>(VynDlgResultCancel);
     });
 }
 
 void FolderChooserUser::ExpectNoChoice() {
-    Expect([](VynDlgFile&) { return VynDlgResultCancel; });
-}
-
-int FolderChooserUser::Display(VynDlgWindow& window) {
-    auto* dialog = dynamic_cast<VynDlgFile*>(&window);
-    if (_answers.empty() || !dialog) {
-        ADD_FAILURE() << "window " << window.GetName().Std() << " displayed unexpectedly";
-        return VynDlgResultCancel;
-    }
-    _seen.push_back(
-        {window.GetName().Std(), window.GetStyle(), dialog->GetFilterCount(), window.GetParentWidget()});
-    _choosers.push_back(std::make_unique<VynCommandWatch>(dialog));
-    const Answer answer = std::move(_answers.front());
-    _answers.pop_front();
-    return answer(*dialog);
+    Expect([](VynDlgFile&) { return static_cast<int>(VynDlgResultCancel); });
 }
 
 bool FolderChooserUser::AnyChooserAlive() const {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,31 +10,25 @@
 #include "VynApplication.h"
 #include "VynDlgDirectoryConcatenation.h"
 #include "VynDlgFile.h"
-#include "VynDlgModal.h"
 #include "common/ScopedEnvironment.h"
+#include "common/ScriptedDriver.h"
 #include "common/StringLists.h"
 #include "common/TemporaryFolder.h"
 
-// The user of the folder chooser. Each display is answered by the next answer
-// expected, whose result the display returns: a directory chosen, the close box,
-// leaving without a choice, or any other act. A display that was not expected fails
-// the test and is cancelled; an answer still expected when the user goes fails
-// too. Installed for its lifetime.
-class FolderChooserUser : public VynModalDriver {
+// The user of the folder choosers that the editor displays, on top of a scripted
+// driver that may expect other windows too: each chooser expected is answered in
+// turn by a directory chosen, the close box, leaving without a choice, or any
+// other act, and what the user saw of it is noted.
+class FolderChooserUser {
 public:
     using Answer = std::function<int(VynDlgFile&)>;
-    FolderChooserUser() { VynSetModalDriver(this); }
-    ~FolderChooserUser() override;
-    FolderChooserUser(const FolderChooserUser&) = delete;
-    FolderChooserUser& operator=(const FolderChooserUser&) = delete;
+    explicit FolderChooserUser(ScriptedDriver& driver) : _driver(driver) {}
 
-    void Expect(Answer answer) { _answers.push_back(std::move(answer)); }
+    void Expect(Answer answer);
     void ExpectChoice(const std::string& directory);
     void ExpectClose();
     void ExpectNoChoice();
-    int Display(VynDlgWindow& window) override;
 
-    // What the user saw of each chooser displayed, in order.
     struct Seen {
         std::string name;
         std::uint64_t style;
@@ -47,14 +40,14 @@ public:
     bool AnyChooserAlive() const;
 
 private:
-    std::deque<Answer> _answers;
+    ScriptedDriver& _driver;
     std::vector<Seen> _seen;
     std::vector<std::unique_ptr<VynCommandWatch>> _choosers;
 };
 
 // An application with a host window holding one directory list editor, message
-// catalogs read from the library's own resources only, and the folder chooser's
-// user. Every test ends with no foundation block left alive. Its helpers are
+// catalogs read from the library's own resources only, a scripted modal driver
+// and the folder chooser's user on it. Every test ends with no foundation block left alive. Its helpers are
 // public so that rows of cases can act through them.
 class DirectoryConcatenationTest : public testing::Test {
 public:
@@ -91,5 +84,6 @@ public:
     VynInteractiveApplication application{"DirectoryConcatenationTest"};
     VynDlgDialog* host;
     VynDlgDirectoryConcatenation* editor;
-    FolderChooserUser chooser;
+    ScriptedDriver driver;
+    FolderChooserUser chooser{driver};
 };
