@@ -4,6 +4,7 @@
 
 #include "VynConcatenatedPath.h"
 #include "VynDlgControl.h"
+#include "VynDlgStandardModule.h"
 #include "VynDlgStdFile.h"
 #include "VynMsgCatalog.h"
 #include "VynSystem.h"
@@ -25,7 +26,6 @@ constexpr long missingMember = static_cast<std::int32_t>(0x80004005u);
 
 constexpr const char* catalog = "Dialog";
 constexpr const char* sourcePath = "Dialog/VynDlgStandard.m/src/VynDlgDirectoryConcatenation";
-const VynUnicodeString lineBreak("\r\n");
 
 VynUnicodeString message(const char* key) {
     return VynMsgCatalog::BuildMessage(catalog, key, nullptr, 0, VynUnicodeString(), nullptr);
@@ -67,7 +67,7 @@ VynListValVynUnicodeString linesOf(const VynDlgSelectorList& list) {
 VynUnicodeString onePerLine(const VynListValVynUnicodeString& directories) {
     VynUnicodeString text;
     for (int k = 1; k <= directories.Size(); ++k) {
-        if (k > 1) text.Append(lineBreak);
+        if (k > 1) text.Append(VynDlgLineBreak());
         text.Append(directories[k]);
     }
     return text;
