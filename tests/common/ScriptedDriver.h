@@ -22,7 +22,11 @@ public:
         for (const Step& step : _steps)
             ADD_FAILURE() << "window " << step.windowName << " was expected but not displayed";
     }
+    ScriptedDriver(const ScriptedDriver&) = delete;
+    ScriptedDriver& operator=(const ScriptedDriver&) = delete;
+
     void Expect(const char* windowName, Answer answer) { _steps.push_back({windowName, std::move(answer)}); }
+
     int Display(VynDlgWindow& window) override {
         const std::string name(window.GetName());
         if (_steps.empty() || _steps.front().windowName != name) {

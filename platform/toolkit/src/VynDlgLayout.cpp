@@ -422,15 +422,23 @@ std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line) {
     return units(text);
 }
 
-VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
+namespace {
+
+// A button or label without a title shows its icon, by name.
+std::u16string shownText(const VynDialog& widget) {
+    const VynUnicodeString title = widget.GetTitle();
+    return units(title.IsEmpty() ? VynUnicodeString(widget.GetIconName()) : title);
+}
+
+VynDlgFace usableFace(const VynDialog& widget) {
     const std::u16string title = units(widget.GetTitle());
     if (dynamic_cast<const VynDlgPushButton*>(&widget)) {
-        VynDlgFace button = face(u"[ ", title, u" ]");
+        VynDlgFace button = face(u"[ ", shownText(widget), u" ]");
         button.centered = true;
         return button;
     }
     if (auto* check = dynamic_cast<const VynDlgCheckButton*>(&widget))
-        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), title, u"");
+        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), shownText(widget), u"");
     if (auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget))
         return face(stateMark(radio->GetState(), u"(o) ", u"( ) "), title, u"");
     if (auto* editor = dynamic_cast<const VynDlgEditor*>(&widget)) return editorFace(*editor);
@@ -442,12 +450,28 @@ VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
         line.pad = u'-';
         return line;
     }
-    if (dynamic_cast<const VynDlgLabel*>(&widget) && title.empty() && !widget.GetIconName().IsEmpty()) {
-        VynDlgFace icon = face(u"", u"{" + units(VynUnicodeString(widget.GetIconName())) + u"}", u"");
-        icon.centered = true;
-        return icon;
+    VynDlgFace label = face(u"", shownText(widget), u"");
+    label.centered = title.empty(); // an icon
+    return label;
+}
+
+// Brackets drawn as braces, keeping the width.
+void dim(std::u16string& marks) {
+    for (char16_t& mark : marks) {
+        if (mark == u'[' || mark == u'(' || mark == u'<') mark = u'{';
+        if (mark == u']' || mark == u')' || mark == u'>') mark = u'}';
     }
-    return face(u"", title, u"");
+}
+
+} // namespace
+
+VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
+    VynDlgFace result = usableFace(widget);
+    if (widget.GetSensitivity() == VynDlgDisable) {
+        dim(result.lead);
+        dim(result.trail);
+    }
+    return result;
 }
 
 VynDlgLayout::VynDlgLayout(VynDialog& window, int width, int height) {
