@@ -104,6 +104,23 @@ TEST_F(RenderTest, SignInDialogShowsWhatTheUserTypedChoseAndChecked) {
     EXPECT_EQ(rendering.find("secret"), std::string::npos);
 }
 
+TEST_F(RenderTest, InsensitiveRadiosThatAreOffAreGreyed) {
+    makeAt<VynDlgRadioButton>(_dialog, "on", "on", 0, 0)->SetState(VynDlgStateOn, 0);
+    makeAt<VynDlgRadioButton>(_dialog, "off", "off", 0, 1);
+    makeAt<VynDlgRadioButton>(_dialog, "greyed", "greyed", 0, 2)->SetSensitivity(VynDlgDisable);
+    _dialog->SetVisibility(VynDlgShow);
+    EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
++-------------------------+
+|(o) on ( ) off (-) greyed|
++-------------------------+)"));
+
+    Find<VynDlgRadioButton>("on")->SetSensitivity(VynDlgDisable); // still on: still marked
+    EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
++-------------------------+
+|(o) on ( ) off (-) greyed|
++-------------------------+)"));
+}
+
 TEST_F(RenderTest, TabContainerShowsTheSelectedPageOnly) {
     auto* tabs = makeAt<VynDlgTabContainer>(_dialog, "tabs", "", 0, 0);
     auto* general = make<VynDlgTabPage>(tabs, "general", "General");
@@ -229,6 +246,17 @@ const LayoutCase layoutCases[] = {
      0,
      0,
      {{"one", VynDlgRect{1, 1, 5, 1}}, {"two", VynDlgRect{7, 1, 3, 1}}, {"three", VynDlgRect{1, 2, 5, 1}}}},
+    {"FramesTakeAttachmentsWithLineAndMode",
+     [](VynDlgDialog* dialog) {
+         auto* row = make<VynDlgFrame>(dialog, "row", "");
+         auto* left = make<VynDlgLabel>(row, "left", "left");
+         auto* right = make<VynDlgLabel>(row, "right", "right");
+         row->SetVerticalAttachment(1, 1, right, nullptr); // one widget: no cell, no clash with left
+         row->SetHorizontalAttachment(1, 5, left, right, nullptr);
+     },
+     0,
+     0,
+     {{"row/left", VynDlgRect{1, 1, 4, 1}}, {"row/right", VynDlgRect{6, 1, 5, 1}}}},
     {"OtherChildrenFollowInTheDefaultOrientation",
      [](VynDlgDialog* dialog) {
          makeAt<VynDlgLabel>(dialog, "gridded", "g", 0, 0);
