@@ -4,11 +4,18 @@
 #include <filesystem>
 #include <string>
 
+#include "common/NamedRows.h"
 #include "common/ScopedEnvironment.h"
 #include "common/TemporaryFolder.h"
 #include "support/CalendarFixture.h"
 
+// The C library's newlocale keeps its copy of LOCPATH, made each time it finds the
+// variable set, for good; the leak checker of sanitized runs lets that one pass.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
 namespace {
+
+using NamedRows::PrintTo;
 
 const char* const localeSources = "/usr/share/i18n/locales/de_DE";
 
@@ -117,6 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Variables, LocaleChoiceTest,
                                            LocaleRow{"Lang", nullptr, nullptr, german, "So"},
                                            LocaleRow{"UnknownLocale", nullptr, nullptr, nowhere, "Sun"},
                                            LocaleRow{"None", nullptr, nullptr, nullptr, "Sun"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NamedRows::RowName());
 
 } // namespace
