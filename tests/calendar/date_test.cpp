@@ -159,20 +159,9 @@ TEST_F(CalendarTest, BuildShowsTodayInTheLocaleNames) {
     EXPECT_TRUE(shown == DateOf(before) || shown == DateOf(after)) << shown;
     EXPECT_EQ(DateOf(*Calendar()), shown);
 
-    std::string headings;
-    for (int k = 1; k <= 7; ++k)
-        headings +=
-            Find<VynDlgLabel>(("DayFrame/day" + std::to_string(k)).c_str())->GetTitle().ConvertToChar() +
-            std::string(" ");
-    EXPECT_EQ(headings, "Sun Mon Tue Wed Thu Fri Sat ");
-    std::string months;
-    for (int i = 0; i < Month()->GetLineCount(); ++i) {
-        VynUnicodeString name;
-        Month()->GetLine(name, i);
-        months += name.ConvertToChar() + std::string(" ");
-    }
-    EXPECT_EQ(months,
-              "January February March April May June July August September October November December ");
+    EXPECT_EQ(Headings(), "Sun Mon Tue Wed Thu Fri Sat");
+    EXPECT_EQ(MonthNames(),
+              "January February March April May June July August September October November December");
     EXPECT_EQ(Year()->GetFormat(), "%4.0f");
 }
 

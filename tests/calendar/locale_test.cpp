@@ -32,26 +32,6 @@ std::string missingTool() {
     return "";
 }
 
-std::string headings(CalendarFixture& fixture) {
-    std::string text;
-    for (int k = 1; k <= 7; ++k)
-        text += fixture.Find<VynDlgLabel>(("DayFrame/day" + std::to_string(k)).c_str())
-                    ->GetTitle()
-                    .ConvertToChar() +
-                std::string(" ");
-    return text;
-}
-
-std::string monthNames(VynDlgCombo& combo) {
-    std::string text;
-    for (int i = 0; i < combo.GetLineCount(); ++i) {
-        VynUnicodeString name;
-        combo.GetLine(name, i);
-        text += name.ConvertToChar() + std::string(" ");
-    }
-    return text;
-}
-
 // The German locale is generated once for the suite; each test names it.
 class GermanLocaleTest : public CalendarTest {
 protected:
@@ -89,9 +69,9 @@ private:
 TEST_F(GermanLocaleTest, NamesTheMonthsAndWeekdays) {
     _all.Set("de_DE.UTF-8");
     OpenOn(2024, 3, 1);
-    EXPECT_EQ(headings(*this), "So Mo Di Mi Do Fr Sa ");
-    EXPECT_EQ(monthNames(*Month()),
-              "Januar Februar M\xC3\xA4rz April Mai Juni Juli August September Oktober November Dezember ");
+    EXPECT_EQ(Headings(), "So Mo Di Mi Do Fr Sa");
+    EXPECT_EQ(MonthNames(),
+              "Januar Februar M\xC3\xA4rz April Mai Juni Juli August September Oktober November Dezember");
     EXPECT_EQ(Shown(), "2024-03-01");
 }
 

@@ -53,6 +53,30 @@ std::string CalendarFixture::Sensitivities() {
     return states;
 }
 
+namespace {
+void appendWord(std::string& text, const VynUnicodeString& word) {
+    text += (text.empty() ? "" : " ") + std::string(word.ConvertToChar());
+}
+} // namespace
+
+std::string CalendarFixture::Headings() {
+    std::string text;
+    for (int k = 1; k <= 7; ++k)
+        if (auto* heading = Find<VynDlgLabel>(("DayFrame/day" + std::to_string(k)).c_str()))
+            appendWord(text, heading->GetTitle());
+    return text;
+}
+
+std::string CalendarFixture::MonthNames() {
+    std::string text;
+    for (int i = 0; Month() && i < Month()->GetLineCount(); ++i) {
+        VynUnicodeString name;
+        Month()->GetLine(name, i);
+        appendWord(text, name);
+    }
+    return text;
+}
+
 int CalendarFixture::CheckedCell() {
     int checked = -1;
     for (int i = 0; i < 42; ++i) {

@@ -53,6 +53,9 @@ public:
     // '-' disabled.
     std::vector<int> Labels();
     std::string Sensitivities();
+    // The weekday headings and the month list's entries, each joined by spaces.
+    std::string Headings();
+    std::string MonthNames();
     // The index of the one checked cell; -1 when none is, -2 when several are.
     int CheckedCell();
     // The date the user sees: the year display (with a fraction, should it show
