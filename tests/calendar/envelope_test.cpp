@@ -6,6 +6,7 @@
 #include "VynBaseUnknown.h"
 #include "VynDlgControl.h"
 #include "VynMarshal.h"
+#include "common/ExportedIdentity.h"
 #include "common/NamedRows.h"
 #include "support/CalendarFixture.h"
 
@@ -14,16 +15,8 @@ namespace {
 using NamedRows::PrintTo;
 
 TEST_F(CalendarTest, IdentityIsRegisteredOnceUnderItsOwnName) {
-    Make();
-    EXPECT_STREQ(VynDlgCalendar::ClassName(), "VynDlgCalendar");
-    EXPECT_STREQ(Calendar()->IsA(), "VynDlgCalendar");
-    EXPECT_EQ(VynDlgCalendar::MetaObject(), VynDlgCalendar::MetaObject());
-    EXPECT_EQ(Calendar()->GetMetaObject(), VynDlgCalendar::MetaObject());
-    EXPECT_EQ(&VynDlgCalendar::ClassId(), &VynDlgCalendar::ClassId());
-    EXPECT_TRUE(Calendar()->IsAKindOf("VynDlgCalendar"));
-    EXPECT_TRUE(Calendar()->IsAKindOf("VynDlgDialog"));
-    EXPECT_FALSE(Calendar()->IsAKindOf("VynDlgFindAndReplace"));
-    EXPECT_EQ(VynDlgCalendar::CreateItself(), nullptr);
+    ExpectExportedIdentity<VynDlgCalendar, VynDlgDialog>(*Make(), "VynDlgCalendar", "VynNull",
+                                                         "VynDlgFindAndReplace");
 }
 
 TEST_F(CalendarTest, ResourceFilesStartWithItsOwn) {
