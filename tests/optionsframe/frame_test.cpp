@@ -1,25 +1,11 @@
 // The options frame as a class: its identity, its copies and its sensitivity.
+#include "common/ExportedIdentity.h"
 #include "support/OptionsFrameFixture.h"
 
 TEST(OptionsFrameIdentityTest, RegistersOnceUnderItsNameBelowTheToolkitFrame) {
-    VynMetaClass* descriptor = VynDlgToolsOptionsFrame::MetaObject();
-    ASSERT_NE(descriptor, nullptr);
-    EXPECT_EQ(VynDlgToolsOptionsFrame::MetaObject(), descriptor);
-    EXPECT_EQ(VynMetaClassRegistrationCount("VynDlgToolsOptionsFrame"), 1);
-    EXPECT_STREQ(VynDlgToolsOptionsFrame::ClassName(), "VynDlgToolsOptionsFrame");
-    EXPECT_EQ(&VynDlgToolsOptionsFrame::ClassId(), descriptor->ClassIdentifier);
-    EXPECT_EQ(descriptor->BaseClass, VynDlgFrame::MetaObject());
-    EXPECT_STREQ(descriptor->DescriptorText, "0");
-    EXPECT_STREQ(descriptor->DirectoryName, "Dialog");
-    EXPECT_EQ(descriptor->InstanceSize, sizeof(VynDlgToolsOptionsFrame));
-    EXPECT_EQ(VynDlgToolsOptionsFrame::CreateItself(), nullptr);
-
     VynDlgToolsOptionsFrame frame(nullptr, "alone", "I_Tools", 0);
-    EXPECT_STREQ(frame.IsA(), "VynDlgToolsOptionsFrame");
-    EXPECT_EQ(frame.GetMetaObject(), descriptor);
-    EXPECT_NE(frame.IsAKindOf("VynDlgToolsOptionsFrame"), 0);
-    EXPECT_NE(frame.IsAKindOf("VynDlgFrame"), 0);
-    EXPECT_EQ(frame.IsAKindOf("VynDlgDialog"), 0);
+    ExpectExportedIdentity<VynDlgToolsOptionsFrame, VynDlgFrame>(frame, "VynDlgToolsOptionsFrame", "0",
+                                                                 "VynDlgDialog");
     EXPECT_NE(frame.GetOptionsFrame(), nullptr); // a frame without parent still has its layout
 }
 
