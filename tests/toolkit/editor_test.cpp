@@ -231,3 +231,15 @@ TEST_F(ToolkitTest, EditorTextIsSharedNotCopied) {
     EXPECT_EQ(first, "one\r\ntwo"); // a copy handed out keeps its text
     EXPECT_EQ(editor.GetText(), "1\r\ntwo");
 }
+
+TEST_F(ToolkitTest, WipedEditorIsEmptyAndCopiesHandedOutKeepTheirText) {
+    auto* secret = Find<VynDlgEditor>("secret");
+    _recorder.ListenToAll(secret);
+    secret->SetText("pass\nphrase", 0);
+    const VynUnicodeString handedOut = secret->GetText();
+    secret->WipeText();
+    EXPECT_TRUE(secret->GetText().IsEmpty());
+    EXPECT_EQ(secret->GetLineCount(), 0);
+    EXPECT_EQ(handedOut, "pass\r\nphrase");
+    EXPECT_TRUE(_recorder.Log().empty());
+}

@@ -65,6 +65,9 @@ public:
     // arguments change nothing. A buffer held by this string alone is edited in
     // place when its capacity allows, so an edit costs the move of the text after it.
     VynUnicodeString& Replace(int start, int length, const VynUnicodeString& with);
+    // For secrets: overwrites the text's storage with zeros unless another copy still
+    // shares it (that copy keeps its text), then empties this string.
+    void Wipe();
 
     friend VynUnicodeString operator+(const VynUnicodeString& a, const VynUnicodeString& b);
     friend VynUnicodeString operator+(const VynUnicodeString& a, const char* b);

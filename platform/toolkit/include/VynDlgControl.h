@@ -1,5 +1,6 @@
 #pragma once
 #include "VynDialog.h"
+#include "VynDlgAttachments.h"
 
 class l_VynDlgControl;
 
@@ -10,6 +11,7 @@ class VynDlgControl : public VynDialog {
 public:
     VynDlgControl(VynDialog* parent, const VynString& name, std::uint64_t style);
     VynDlgControl(VynDlgControl& other);
+    VynDlgControl& operator=(const VynDlgControl& other);
 
 protected:
     // For subclasses that bring their own letter: builds the control without one.
@@ -26,11 +28,14 @@ public:
     virtual void Build();
 };
 
-class VynDlgFrame : public VynDlgControl {
+// A group of widgets, bordered when it has a title; its children may be placed by
+// attachments.
+class VynDlgFrame : public VynDlgControl, public VynDlgAttachments {
     VYN_DECLARE_IDENTITY(VynDlgFrame)
 public:
     VynDlgFrame(VynDialog* parent, const VynString& name, std::uint64_t style);
     VynDlgFrame(VynDlgFrame& other);
+    VynDlgFrame& operator=(const VynDlgFrame& other);
 };
 
 class VynDlgLabel : public VynDlgControl {

@@ -1,13 +1,15 @@
 #pragma once
 #include "VynDialog.h"
+#include "VynDlgAttachments.h"
+#include "VynDlgModal.h"
 
 class VynMarshal;
 class l_VynDlgDialog;
 
 // A window: it can be closed by its close box, which emits the window-close
 // notification; the window then closes and the toolkit destroys it at the next
-// turn of the application loop.
-class VynDlgWindow : public VynDialog {
+// turn of the application loop. Its children may be placed by attachments.
+class VynDlgWindow : public VynDialog, public VynDlgAttachments {
     VYN_DECLARE_IDENTITY(VynDlgWindow)
 public:
     VynDlgWindow(VynCommand* parent, const VynString& name, std::uint64_t style);
@@ -16,13 +18,6 @@ public:
 
     VynNotification* GetWindCloseNotification() { return &_windClose; }
     int IsClosed() const { return _closed; }
-
-    void Attach4Sides(VynDialog* widget);
-    void SetHorizontalAttachment(VynDialog* first, ...); // widget list ending with null
-    void SetVerticalAttachment(VynDialog* first, ...);   // widget list ending with null
-    const std::vector<VynDialog*>& GetAttached4Sides() const;
-    const std::vector<std::vector<VynDialog*>>& GetHorizontalAttachments() const;
-    const std::vector<std::vector<VynDialog*>>& GetVerticalAttachments() const;
 
     void SetDefaultButton(VynDialog* button);
     VynDialog* GetDefaultButton() const;
@@ -35,12 +30,20 @@ protected:
 private:
     VynNotification _windClose;
     int _closed = 0;
-    std::vector<VynDialog*> _attached4Sides;
-    std::vector<std::vector<VynDialog*>> _horizontalAttachments;
-    std::vector<std::vector<VynDialog*>> _verticalAttachments;
     VynDialog* _defaultButton = nullptr;
     int _okSensitivity = VynDlgEnable;
 };
+
+// Dialog style: an OK and a Cancel button. The dialog makes the push buttons "ok"
+// and "cancel" in its "buttonBar", which the layout puts below every other widget,
+// across all columns and against the right side. OK is the default button, so
+// Enter in a single-line editor presses it (VynUser::Validate); Escape
+// (VynUser::Escape) and the close box press Cancel, which keeps the dialog from
+// being closed and destroyed. Pressing either button hides the dialog, ending its
+// modal display, which then gives VynDlgResultOK or VynDlgResultCancel.
+enum : std::uint64_t { VynDlgDialogOKCancel = 0x2000201 };
+
+class VynDlgPushButton;
 
 // A dialog window. Unless its style holds RequestSpecificLetter(0), it makes the
 // toolkit's dialog letter; a subclass that brings its own letter passes that style
@@ -61,16 +64,32 @@ public:
     void Build();
     // Shows the dialog (building it first) without waiting.
     void SetVisibility(int visibility) override;
-    // Builds and shows the dialog modally; the driver's result, or 0 (cancelled)
-    // when no modal driver is installed.
+    // Builds and shows the dialog modally. With VynDlgDialogOKCancel the result is
+    // the button the user pressed: VynDlgResultOK for OK, VynDlgResultCancel for
+    // anything else, whatever the driver returns. Otherwise it is the driver's result.
+    // VynDlgResultCancel at once when no modal driver is installed.
     int DisplayBlocked();
+
+    // With VynDlgDialogOKCancel, its buttons and their bar; null otherwise.
+    VynDlgPushButton* GetOKButton() const { return _okButton; }
+    VynDlgPushButton* GetCancelButton() const { return _cancelButton; }
+    VynDialog* GetButtonBar() const { return _buttonBar; }
 
 protected:
     void SetDialogLetterSlot(l_VynDlgDialog* letter);
+    void ReactToNotification(VynNotification* notification) override; // the close box may cancel
 
 private:
+    void MakeOKCancelButtons();
+    VynDlgPushButton* MakeAnswerButton(const char* name, int answer);
+    void Answer(VynCommand* button, VynNotification* notification, void* answer);
+
     l_VynDlgDialog* _dialogLetter = nullptr;
     bool _buildStarted = false;
+    VynDialog* _buttonBar = nullptr;
+    VynDlgPushButton* _okButton = nullptr;
+    VynDlgPushButton* _cancelButton = nullptr;
+    int _answer = VynDlgResultCancel;
 };
 
 // The native side of a dialog: builds the widgets and saves their state.

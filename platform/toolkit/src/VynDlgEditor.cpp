@@ -175,6 +175,11 @@ void VynDlgEditor::ClearLine(int index) {
     Changed();
 }
 
+void VynDlgEditor::WipeText() {
+    _text.Wipe();
+    ClearLine(-1);
+}
+
 int VynDlgEditor::GetIntegerValue() const {
     int value = 0;
     return GetText().ConvertToNum(&value, "%d") ? value : 0;
