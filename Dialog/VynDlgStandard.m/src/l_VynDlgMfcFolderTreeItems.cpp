@@ -141,13 +141,11 @@ void l_VynDlgMfcFolderTree::synchronizeChildren(HTREEITEM item, IShellFolder* fo
     HTREEITEM position = TVI_FIRST;
     enumerateSubFolders(folder, allocator.get(), [&](LPCITEMIDLIST id) {
         const auto found = byId.find(FirstItemBytes(id));
-        if (found != byId.end()) {
-            position = found->second;
-            present.insert(position);
-        } else if (HTREEITEM added =
-                       InsertFolderItem(item, folder, absolute, id, allocator.get(), position)) {
-            position = added;
-        }
+        HTREEITEM child = found != byId.end() ? found->second
+                                              : InsertFolderItem(item, folder, absolute, id, allocator.get(), position);
+        if (!child) return;
+        position = child;
+        present.insert(child);
     });
     RemoveVanishedChildren(item, present, allocator.get());
 }
