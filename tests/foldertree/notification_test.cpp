@@ -160,9 +160,11 @@ TEST_F(NotificationTest, TheEnvelopeHasItsIdentityAndKeepsItsLetterUnderTheStubF
     EXPECT_TRUE(tree->IsAKindOf("VynDlgControl"));
     EXPECT_EQ(VynDlgFolderTree::CreateItself(), nullptr);
     EXPECT_EQ(VynDlgFolderSelectNotification::CreateItself(), nullptr);
-    tree->ResetLetterObject();
+    l_VynDialog* letter = tree->GetLetterObject();
+    tree->ResetLetterObject(); // forgotten, and then disposed of here as the toolkit does
     EXPECT_EQ(tree->GetLetterObject(), nullptr);
     EXPECT_EQ(tree->GetFolderSelectNotification(), nullptr);
+    delete letter;
 }
 
 } // namespace

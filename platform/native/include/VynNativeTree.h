@@ -114,7 +114,8 @@ struct TVHITTESTINFO {
 // Its own processing of the mouse and keys, run by Default(): a left press on a
 // button toggles the item, on a label selects it; the right press does nothing;
 // up and down move the selection, right opens the selected item or goes to its
-// first child, left closes it or goes to its parent. Handles of another tree or
+// first child, left closes it or goes to its parent. An item whose last child is
+// deleted closes. Handles of another tree or
 // of deleted items are refused (null or FALSE results).
 class CTreeCtrl : public CWnd, public VynDlgTreeView {
     VYN_NATIVE_DECLARE_RUNTIME_CLASS(CTreeCtrl)

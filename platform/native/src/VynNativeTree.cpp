@@ -178,9 +178,11 @@ BOOL CTreeCtrl::Delete(HTREEITEM handle) {
     if (m_caret == item || isBelow(m_caret, item)) m_caret = nullptr;
     DeleteSubtree(item);
     if (item == m_top) return TRUE;
+    VynTreeItem* parent = item->parent;
     unlink(item);
     m_items.erase(item);
     delete item;
+    if (!parent->firstChild) parent->state &= ~TVIS_EXPANDED; // nothing left to show open
     return TRUE;
 }
 
