@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "common/ExportedIdentity.h"
 #include "common/NamedRows.h"
 #include "support/FolderTreeFixture.h"
 
@@ -154,12 +155,10 @@ TEST_F(NotificationTest, TheEnvelopeHasItsIdentityAndKeepsItsLetterUnderTheStubF
     auto* tree = new VynDlgFolderTree(_host, "folders", 0);
     VynDlgBouchon = 0;
     EXPECT_NE(tree->GetLetterObject(), nullptr);
-    EXPECT_STREQ(VynDlgFolderTree::ClassName(), "VynDlgFolderTree");
-    EXPECT_STREQ(tree->IsA(), "VynDlgFolderTree");
-    EXPECT_EQ(tree->GetMetaObject(), VynDlgFolderTree::MetaObject());
-    EXPECT_TRUE(tree->IsAKindOf("VynDlgControl"));
-    EXPECT_EQ(VynDlgFolderTree::CreateItself(), nullptr);
-    EXPECT_EQ(VynDlgFolderSelectNotification::CreateItself(), nullptr);
+    ExpectExportedIdentity<VynDlgFolderTree, VynDlgControl>(*tree, "VynDlgFolderTree", "VynNull",
+                                                            "VynDlgDialog");
+    ExpectExportedIdentity<VynDlgFolderSelectNotification, VynNotification>(
+        VynDlgFolderSelectNotification(), "VynDlgFolderSelectNotification", "VynNull", "VynCommand");
     l_VynDialog* letter = tree->GetLetterObject();
     tree->ResetLetterObject(); // forgotten, and then disposed of here as the toolkit does
     EXPECT_EQ(tree->GetLetterObject(), nullptr);

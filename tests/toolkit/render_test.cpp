@@ -147,6 +147,32 @@ TEST_F(RenderTest, TabContainerShowsTheSelectedPageOnly) {
 +---------------------+)"));
 }
 
+TEST_F(RenderTest, InsensitiveWidgetsShowBracesAndButtonsWithoutTitleTheirIcon) {
+    makeAt<VynDlgPushButton>(_dialog, "ok", "OK", 0, 0)->SetSensitivity(VynDlgDisable);
+    makeAt<VynDlgPushButton>(_dialog, "save", "", 0, 1)->SetIconName("VynSave", "", "", "", 0);
+    auto* bold = makeAt<VynDlgCheckButton>(_dialog, "bold", "Bold", 1, 0);
+    bold->SetState(VynDlgStateOn, 0);
+    bold->SetSensitivity(VynDlgDisable);
+    makeAt<VynDlgCheckButton>(_dialog, "pin", "", 1, 1)->SetIconName("VynPin", "", "", "", 0);
+    auto* name = makeAt<VynDlgEditor>(_dialog, "name", "", 2, 0);
+    name->SetText("bob", 0);
+    name->SetVisibleTextWidth(4);
+    name->SetSensitivity(VynDlgDisable);
+    auto* size = makeAt<VynDlgSpinner>(_dialog, "size", "", 2, 1);
+    size->SetCurrentValue(5, 0);
+    size->SetSensitivity(VynDlgDisable);
+    makeAt<VynDlgRadioButton>(_dialog, "alone", "Alone", 3, 0)->SetSensitivity(VynDlgDisable);
+    _dialog->SetVisibility(VynDlgShow);
+
+    EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
++---------------------+
+|{  OK   } [ VynSave ]|
+|{x} Bold  [ ] VynPin |
+|{bob    } {5        }|
+|{ } Alone            |
++---------------------+)"));
+}
+
 // --- Layout --------------------------------------------------------------------
 
 struct Placed {
@@ -229,6 +255,17 @@ const LayoutCase layoutCases[] = {
      0,
      0,
      {{"one", VynDlgRect{1, 1, 5, 1}}, {"two", VynDlgRect{7, 1, 3, 1}}, {"three", VynDlgRect{1, 2, 5, 1}}}},
+    {"FramesTakeAttachmentsWithLineAndMode",
+     [](VynDlgDialog* dialog) {
+         auto* row = make<VynDlgFrame>(dialog, "row", "");
+         auto* left = make<VynDlgLabel>(row, "left", "left");
+         auto* right = make<VynDlgLabel>(row, "right", "right");
+         row->SetVerticalAttachment(1, 1, right, nullptr); // one widget: no cell, no clash with left
+         row->SetHorizontalAttachment(1, 5, left, right, nullptr);
+     },
+     0,
+     0,
+     {{"row/left", VynDlgRect{1, 1, 4, 1}}, {"row/right", VynDlgRect{6, 1, 5, 1}}}},
     {"OtherChildrenFollowInTheDefaultOrientation",
      [](VynDlgDialog* dialog) {
          makeAt<VynDlgLabel>(dialog, "gridded", "g", 0, 0);
