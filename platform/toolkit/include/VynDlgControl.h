@@ -44,7 +44,10 @@ protected:
     void loadResources() { _resourceState = 1; }
 
     // Flag bits of a control letter.
-    enum : unsigned long { FlagGeometryPending = 0x100, FlagShown = 0x400 };
+    enum : unsigned long {
+        FlagGeometryPending = 0x100, // the rectangle is still to be given to the native window
+        FlagShown = 0x400,           // the native window is made and shown
+    };
     unsigned long _flags = 0;
     Rect _rect;
 
