@@ -23,6 +23,10 @@ TEST_F(BrowseTest, TheDesktopIsTheOnlyRootSelectedAndOpenWithItsSubFoldersInName
         SendMessageW(Control()->m_hWnd, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(Item(""))));
     EXPECT_EQ(Control()->ShownRows().front().text, VynUnicodeString(Path("").c_str()).View());
     EXPECT_EQ(ChildNames("alpha"), Names{}) << "sub-folders are read only when a folder opens";
+    EXPECT_EQ((std::vector<int>{Info("").iImage, Info("").iSelectedImage}), (std::vector<int>{2, 2}));
+    EXPECT_EQ((std::vector<int>{Info("alpha").iImage, Info("alpha").iSelectedImage}),
+              (std::vector<int>{0, 1}))
+        << "the shell's closed and open folder icons";
     EXPECT_EQ(Directory(), Path(""));
 }
 

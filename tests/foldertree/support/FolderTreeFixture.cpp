@@ -112,7 +112,7 @@ std::vector<std::string> FolderTreeTest::ChildNames(const std::string& relative)
 
 TVITEMW FolderTreeTest::Info(const std::string& relative) {
     TVITEMW read;
-    read.mask = TVIF_HANDLE | TVIF_STATE | TVIF_CHILDREN | TVIF_PARAM;
+    read.mask = TVIF_HANDLE | TVIF_STATE | TVIF_CHILDREN | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
     read.hItem = Item(relative);
     read.stateMask = ~0u;
     EXPECT_TRUE(read.hItem) << "no item " << relative;
