@@ -94,7 +94,8 @@ LPITEMIDLIST makeList(const std::vector<std::string>& names) {
 // --- Paths -------------------------------------------------------------------
 
 std::string childPath(const std::string& folder, std::string_view name) {
-    return folder == "/" ? "/" + std::string(name) : folder + "/" + std::string(name);
+    // Appended step by step: GCC 12 sees a false overlap in "/" + std::string at -O3.
+    return std::string(folder == "/" ? "" : folder).append("/").append(name);
 }
 
 std::string pathOf(std::string folder, LPCITEMIDLIST list) {
