@@ -3,6 +3,10 @@
 // the counter "readdir_passes" is the operation's time in such passes.
 //   Resynchronise: a click on the folder while it is collapsed (nothing changed).
 //   Fill: the first opening of the folder (its button pressed).
+//   ResynchroniseChanged: the same click after 2 % of the sub-folders were removed
+//   and as many added.
+// ReaddirAndProbe is the readdir pass with a probe of every sub-folder for one of
+// its own, the work that filling cannot avoid.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -80,6 +84,28 @@ double readdirPass(const std::filesystem::path& folder) {
     return seconds(Clock::now() - start);
 }
 
+// Seconds of a readdir pass over `folder` that probes every sub-folder for a
+// sub-folder of its own.
+double readdirAndProbePass(const std::filesystem::path& folder) {
+    const Clock::time_point start = Clock::now();
+    DIR* directory = opendir(folder.c_str());
+    long withSubfolders = 0;
+    while (const dirent* entry = directory ? readdir(directory) : nullptr) {
+        if (entry->d_type != DT_DIR || entry->d_name[0] == '.') continue;
+        DIR* child = opendir((folder / entry->d_name).c_str());
+        while (const dirent* grandChild = child ? readdir(child) : nullptr) {
+            if (grandChild->d_type == DT_DIR && grandChild->d_name[0] != '.') {
+                ++withSubfolders;
+                break;
+            }
+        }
+        if (child) closedir(child);
+    }
+    if (directory) closedir(directory);
+    benchmark::DoNotOptimize(withSubfolders);
+    return seconds(Clock::now() - start);
+}
+
 // Times `operation` (after an untimed `prepare` of each iteration) and a readdir
 // pass of the big folder side by side.
 template <class Prepare, class Operation>
@@ -114,6 +140,29 @@ BENCHMARK(Resynchronise)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Each round removes the oldest 2 % of the sub-folders and adds as many new ones.
+void ResynchroniseChanged(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const Desktop& desktop = desktopOf(count);
+    static std::map<int, int> oldest; // the first sub-folder still there, by desktop
+    Tree tree(desktop);
+    VynUser::PressTreeButton(tree.tree, folderRow);
+    VynUser::PressTreeButton(tree.tree, folderRow);
+    auto change = [&desktop, count, &first = oldest[count]] {
+        for (int i = 0; i < count / 50; ++i, ++first) {
+            std::filesystem::remove(desktop.Big() / ("folder" + std::to_string(first)));
+            std::filesystem::create_directory(desktop.Big() / ("folder" + std::to_string(first + count)));
+        }
+    };
+    measure(state, desktop, change, [&] { VynUser::PressTreeItem(tree.tree, folderRow); });
+    if (tree.Items() != count + 2) state.SkipWithError("the folder's children were not followed");
+}
+BENCHMARK(ResynchroniseChanged)
+    ->Arg(10000)
+    ->ArgNames({"subfolders"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 void Fill(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const Desktop& desktop = desktopOf(count);
@@ -137,6 +186,17 @@ void Readdir(benchmark::State& state) {
 }
 BENCHMARK(Readdir)
     ->Arg(1000)
+    ->Arg(10000)
+    ->ArgNames({"subfolders"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void ReaddirAndProbe(benchmark::State& state) {
+    const Desktop& desktop = desktopOf(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        state.SetIterationTime(readdirAndProbePass(desktop.Big()));
+}
+BENCHMARK(ReaddirAndProbe)
     ->Arg(10000)
     ->ArgNames({"subfolders"})
     ->UseManualTime()
