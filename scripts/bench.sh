@@ -16,8 +16,10 @@ cmake --build "$BUILD_DIR" -j"$(nproc)" >/dev/null
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 for bench in "$BUILD_DIR"/bench/*_bench; do
-  # Plain programs ignore the options and print their medians in the same form.
-  "$bench" --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+  # Plain programs ignore the options and print their medians in the same form;
+  # the folder tree's small folder has no row.
+  "$bench" --benchmark_filter=-subfolders:1000/ --benchmark_repetitions="$repetitions" \
+    --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_min_time="$min_time" \
     --benchmark_format=json >"$results/$(basename "$bench").json" 2>/dev/null
 done
