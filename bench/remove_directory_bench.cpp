@@ -24,7 +24,7 @@ namespace {
 const int topFolders = static_cast<int>(bench::Scaled(100, 10));
 const int foldersPerTop = static_cast<int>(bench::Scaled(100, 20));
 constexpr int filesPerFolder = 10;
-const int rounds = static_cast<int>(bench::Scaled(3, 5));
+constexpr int rounds = 5;
 
 void buildTree(const fs::path& root) {
     for (int top = 0; top < topFolders; ++top) {
@@ -71,8 +71,11 @@ int main() {
     fs::remove_all(work);
     std::vector<double> service, rm;
     for (int round = 0; round < rounds; ++round) {
-        buildTree(work / "service");
-        buildTree(work / "rm");
+        // Both trees on disk before either goes, built and removed in turns, so that
+        // neither meets a warmer cache or a journal still writing the other.
+        buildTree(work / (round % 2 == 0 ? "service" : "rm"));
+        buildTree(work / (round % 2 == 0 ? "rm" : "service"));
+        sync();
         double serviceTime = 0, rmTime = 0;
         if (round % 2 == 0) {
             serviceTime = timed(removeWithService, work / "service");
