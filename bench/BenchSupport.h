@@ -2,6 +2,7 @@
 // dialog on an editor holding such a text, worked through user actions.
 #pragma once
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,25 @@ inline void PrintMedians(std::initializer_list<std::pair<const char*, double>> m
         separator = ", ";
     }
     std::printf("]}\n");
+}
+
+// Times `operation` and `anchor` in turns within every iteration, for a pair too
+// close to tell apart in separate runs on a shared machine: the benchmark's
+// (manual) time is the operation's, its counter "anchor" the anchor's, in seconds
+// per iteration.
+template <class Operation, class Anchor>
+void Paired(benchmark::State& state, Operation&& operation, Anchor&& anchor) {
+    using Clock = std::chrono::steady_clock;
+    double anchorSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        operation();
+        const Clock::time_point middle = Clock::now();
+        anchor();
+        anchorSeconds += std::chrono::duration<double>(Clock::now() - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    state.counters["anchor"] = benchmark::Counter(anchorSeconds, benchmark::Counter::kAvgIterations);
 }
 
 // Lines of 80 characters with their break, of words in both cases drawn without

@@ -55,11 +55,29 @@ void Presses(benchmark::State& state, FindDialog& dialog, int caret, int expecte
     bench::ExpectSelection(state, dialog.editor, expected, expected + static_cast<int>(needle.size()));
 }
 
-void ScanDown(benchmark::State& state, bool matchCase, bool wholeWord) {
+void ScanDown(benchmark::State& state, bool matchCase) {
     FindDialog& dialog = ScanDialog();
-    bench::SetFindOptions(dialog, false, matchCase, wholeWord);
+    bench::SetFindOptions(dialog, false, matchCase, false);
     const int length = dialog.editor->GetText().GetLengthInChar();
     Presses(state, dialog, 1, length - static_cast<int>(needle.size())); // past the first word
+}
+
+// With whole words and without, in turns: the same scan, the delimiter test added.
+void ScanDownWholeWord(benchmark::State& state) {
+    FindDialog& dialog = ScanDialog();
+    bench::SetFindOptions(dialog, false, true, false);
+    Type(dialog, needle);
+    auto* next = dialog.Find<VynDlgPushButton>("pageFind/next");
+    auto* word = dialog.Find<VynDlgCheckButton>("pageFind/matchWord");
+    auto press = [&](bool wholeWord) {
+        bench::SetCheck(word, wholeWord);
+        VynUser::Select(dialog.editor, 1, 1);
+        VynUser::Press(next);
+    };
+    bench::Paired(
+        state, [&] { press(true); }, [&] { press(false); });
+    const int length = dialog.editor->GetText().GetLengthInChar();
+    bench::ExpectSelection(state, dialog.editor, length - static_cast<int>(needle.size()), length);
 }
 
 void ScanUp(benchmark::State& state, bool matchCase) {
@@ -87,11 +105,11 @@ void Near(benchmark::State& state, bool up, bool matchCase) {
 const int registered = [] {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("find.scan.memmem", Memmem);
-    RegisterBenchmark("find.scan.down.case", ScanDown, true, false);
-    RegisterBenchmark("find.scan.down.nocase", ScanDown, false, false);
+    RegisterBenchmark("find.scan.down.case", ScanDown, true);
+    RegisterBenchmark("find.scan.down.nocase", ScanDown, false);
     RegisterBenchmark("find.scan.up.case", ScanUp, true);
     RegisterBenchmark("find.scan.up.nocase", ScanUp, false);
-    RegisterBenchmark("find.scan.down.case.word", ScanDown, true, true);
+    RegisterBenchmark("find.scan.down.case.word", ScanDownWholeWord)->UseManualTime();
     RegisterBenchmark("find.near.down.case", Near, false, true);
     RegisterBenchmark("find.near.down.nocase", Near, false, false);
     RegisterBenchmark("find.near.up.case", Near, true, true);

@@ -3,8 +3,9 @@
 
 Each row sets an operation against its anchor, both measured in the same run: the
 ratio of their medians must stay within the row's limit. A row whose anchor is a
-fixed budget ("1 ms") divides the operation by that budget, and "edit + 1 ms"
-adds the budget to the anchor measured. Usage: bench_table.py [--quick] FILE...
+fixed budget ("1 ms") divides the operation by that budget, "edit + 1 ms" adds
+the budget to the anchor measured, and "name#anchor" is the anchor that the
+benchmark `name` timed in turns with its operation. Usage: bench_table.py [--quick] FILE...
 """
 import json
 import sys
@@ -22,8 +23,8 @@ ROWS = [
      "memmem, same bytes", "find.scan.memmem", 0, 3.0),
     (1, "Find next up, whole text, case off", "find.scan.up.nocase",
      "memmem, same bytes", "find.scan.memmem", 0, 3.0),
-    (1, "Find next down, whole text, whole word", "find.scan.down.case.word",
-     "the same without whole word", "find.scan.down.case", 0, 1.10),
+    (1, "Find next down, whole text, whole word", "find.scan.down.case.word/manual_time",
+     "the same without, in turns", "find.scan.down.case.word/manual_time#anchor", 0, 1.10),
     (2, "Find next 1,000 characters down, case on", "find.near.down.case", "1 ms", None, MS, 1.0),
     (2, "Find next 1,000 characters down, case off", "find.near.down.nocase", "1 ms", None, MS, 1.0),
     (2, "Find next 1,000 characters up, case on", "find.near.up.case", "1 ms", None, MS, 1.0),
@@ -77,6 +78,8 @@ def medians(paths):
                 unit = run.get("time_unit", "ns")
                 scale = 1.0 if unit == "bytes" else SECONDS[unit]
                 found[run["run_name"]] = (run["real_time"] * scale, unit == "bytes")
+                if "anchor" in run:  # the anchor timed in turns with the operation
+                    found[run["run_name"] + "#anchor"] = (run["anchor"], False)
     return found
 
 
