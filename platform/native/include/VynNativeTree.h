@@ -143,6 +143,7 @@ private:
         int depth;
     };
     VynTreeItem* Valid(HTREEITEM item) const; // null unless an item of this tree
+    void Forget(VynTreeItem* item);           // an item unlinked from the tree: gone
     VynTreeItem* ParentFor(HTREEITEM parent) const;
     HTREEITEM Insert(const TVINSERTSTRUCTW& insert);
     HTREEITEM Next(WPARAM code, HTREEITEM item) const;
@@ -160,6 +161,7 @@ private:
 
     VynTreeItem* m_top; // holds the root items as its children
     std::unordered_set<VynTreeItem*> m_items;
+    mutable VynTreeItem* m_lastValid = nullptr; // the item Valid last found
     VynTreeItem* m_caret = nullptr;
     HIMAGELIST m_imageList = nullptr;
     int m_topRow = 0; // the first row in view

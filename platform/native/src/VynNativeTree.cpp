@@ -73,7 +73,18 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) {
     return item;
 }
 
-VynTreeItem* CTreeCtrl::Valid(HTREEITEM item) const { return m_items.contains(item) ? item : nullptr; }
+// Callers walking the tree ask about the same item several times in a row.
+VynTreeItem* CTreeCtrl::Valid(HTREEITEM item) const {
+    if (item && item == m_lastValid) return item;
+    if (!m_items.contains(item)) return nullptr;
+    return m_lastValid = item;
+}
+
+void CTreeCtrl::Forget(VynTreeItem* item) {
+    m_items.erase(item);
+    if (m_lastValid == item) m_lastValid = nullptr;
+    delete item;
+}
 
 VynTreeItem* CTreeCtrl::ParentFor(HTREEITEM parent) const {
     return !parent || parent == TVI_ROOT ? m_top : Valid(parent);
@@ -180,8 +191,7 @@ BOOL CTreeCtrl::Delete(HTREEITEM handle) {
     if (item == m_top) return TRUE;
     VynTreeItem* parent = item->parent;
     unlink(item);
-    m_items.erase(item);
-    delete item;
+    Forget(item);
     if (!parent->firstChild) parent->state &= ~TVIS_EXPANDED; // nothing left to show open
     return TRUE;
 }
@@ -190,8 +200,7 @@ void CTreeCtrl::DeleteSubtree(VynTreeItem* item) {
     for (VynTreeItem* child = item->firstChild; child;) {
         VynTreeItem* next = child->next;
         DeleteSubtree(child);
-        m_items.erase(child);
-        delete child;
+        Forget(child);
         child = next;
     }
     item->firstChild = item->lastChild = nullptr;
