@@ -1,6 +1,6 @@
 #pragma once
+#include <memory>
 #include <string>
-#include <unordered_set>
 
 #include "VynDlgTreeView.h"
 #include "VynNativeWindow.h"
@@ -28,6 +28,7 @@ public:
 // Tree items: a handle names an item of one tree. TVI_ROOT, TVI_FIRST and TVI_LAST
 // are the places of an insertion (and TVI_ROOT all items for a deletion).
 struct VynTreeItem;
+class VynTreeItemPool;
 using HTREEITEM = VynTreeItem*;
 extern const HTREEITEM TVI_ROOT;
 extern const HTREEITEM TVI_FIRST;
@@ -128,7 +129,7 @@ public:
 
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     HTREEITEM HitTest(CPoint point, UINT* flags = nullptr);
-    int GetItemCount() const { return static_cast<int>(m_items.size()); }
+    int GetItemCount() const;
 
     std::vector<VynDlgTreeRow> ShownRows() const override;
     int PressRow(int row, VynDlgTreePart part, VynDlgMouseButton button) override;
@@ -160,8 +161,7 @@ private:
     int ShownRowOf(const VynTreeItem* item, const std::vector<ShownRow>& rows) const;
 
     VynTreeItem* m_top; // holds the root items as its children
-    std::unordered_set<VynTreeItem*> m_items;
-    mutable VynTreeItem* m_lastValid = nullptr; // the item Valid last found
+    std::unique_ptr<VynTreeItemPool> m_items;
     VynTreeItem* m_caret = nullptr;
     HIMAGELIST m_imageList = nullptr;
     int m_topRow = 0; // the first row in view
