@@ -289,6 +289,9 @@ private:
     }
 
     static Size EditorNatural(const VynDlgEditor& editor) {
+        if (editor.GetVisibleLineCount())
+            return boxed({editor.GetVisibleTextWidth() ? editor.GetVisibleTextWidth() : defaultFieldWidth,
+                          editor.GetVisibleLineCount()});
         Size lines{editor.GetVisibleTextWidth(), std::max(1, editor.GetLineCount())};
         for (int i = 0; i < editor.GetLineCount(); ++i)
             lines.width = std::max(lines.width, length(VynDlgShownLine(editor, i)));
@@ -297,7 +300,7 @@ private:
 
     static Size ListNatural(const VynDlgSelectorList& list) {
         constexpr int markWidth = 2; // "> " before a selected line
-        Size size{markWidth, std::max(1, list.GetLineCount())};
+        Size size{markWidth, list.GetVisibleLineCount() ? list.GetVisibleLineCount() : std::max(1, list.GetLineCount())};
         for (int i = 0; i < list.GetLineCount(); ++i) {
             VynUnicodeString line;
             list.GetLine(line, i);
