@@ -1,0 +1,190 @@
+// vyndlg find-replace FILE: the file in a multi-line editor with the find, replace
+// and go-to-line dialog.
+#include <algorithm>
+#include <optional>
+
+#include "Gallery.h"
+#include "TextFile.h"
+#include "VynDlgControl.h"
+#include "VynDlgEditor.h"
+#include "VynDlgFindAndReplace.h"
+#include "VynDlgLayout.h"
+#include "VynDlgModal.h"
+#include "VynDlgRender.h"
+#include "VynDlgUser.h"
+#include "VynDlgWindow.h"
+
+namespace {
+
+constexpr char32_t ctrlF = 6, ctrlG = 7, ctrlR = 18, ctrlS = 19;
+constexpr std::uint64_t findPage = 0x800000, replacePage = 0x1000000, gotoPage = 0x2000000;
+constexpr int editorWidth = 60, editorLines = 12;
+constexpr int idleEvent = 2;
+
+const char sampleText[] = "The quick brown fox\njumps over\nthe lazy dog.\nA fox again.\n";
+
+std::string baseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// A document window holding the text in an editor, a status line naming the keys.
+class TextDocument : public VynCommand {
+public:
+    TextDocument(Gallery& gallery, std::optional<TextFile> file, const VynUnicodeString& text)
+        : VynCommand(nullptr, "textDocument"), _gallery(gallery), _file(std::move(file)),
+          _window(&gallery.Application(), "document", 0) {
+        _window.SetTitle(_file ? baseName(_file->path).c_str() : "Sample text (not saved)");
+        _editor = new VynDlgEditor(&_window, "editor", VynDlgEditorMultiLine | VynDlgEditorLineOriented);
+        _editor->SetText(text, 0);
+        _editor->SetVisibleTextWidth(editorWidth);
+        _editor->SetVisibleLineCount(editorLines);
+        _editor->SetGridConstraints(0, 0, 1, 1, 0);
+        _status = new VynDlgLabel(&_window, "status", 0);
+        _status->SetGridConstraints(1, 0, 1, 1, VynDlgJustifyLeft);
+        _window.SetGridRowResizable(0, 1);
+        _window.SetGridColumnResizable(0, 1);
+        AddAnalyseNotificationCB(_editor, _editor->GetEditModifyNotification(), &TextDocument::ModifiedCB,
+                                 nullptr);
+        ShowStatus("");
+        _window.SetVisibility(VynDlgShow);
+        _editor->SetFocusOn();
+        gallery.Application().Subscribe(idleEvent, this, this, &TextDocument::IdleCB, &_idle);
+    }
+
+    ~TextDocument() override { _gallery.Application().RemoveSubscribe(idleEvent, _idle, 0); }
+
+    // Until the user quits; without a terminal, the drawing of the document and of
+    // the dialog.
+    Outcome Run() {
+        if (!_gallery.Interactive()) return {exitOK, Render(), ""};
+        VynTerminalRun how;
+        how.fullScreen = true;
+        how.onKey = [this](const VynTerminalKey& key, VynDialog*) { return OnKey(key); };
+        _gallery.Show(_window, how);
+        if (!_file) return {exitOK, "", ""};
+        const char* state = _discarded ? ": changes not saved\n" : _saved ? ": saved\n" : ": unchanged\n";
+        return {_discarded ? exitCancel : exitOK, _file->path + state, ""};
+    }
+
+    std::string Render() { return VynDlgRender(_window) + "\n\n" + VynDlgRender(*OpenFind(findPage)) + "\n"; }
+
+private:
+    bool OnKey(const VynTerminalKey& key) {
+        if (key.code == VynTerminalKey::Escape || (key.code == VynTerminalKey::Char && key.ch == 17)) {
+            if (MayQuit()) VynUser::Close(&_window);
+            return true;
+        }
+        if (key.code != VynTerminalKey::Char || key.alt) return false;
+        switch (key.ch) {
+        case ctrlS:
+            Save();
+            return true;
+        case ctrlF:
+            WorkFind(findPage);
+            return true;
+        case ctrlR:
+            WorkFind(replacePage);
+            return true;
+        case ctrlG:
+            WorkFind(gotoPage);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    VynDlgFindAndReplace* OpenFind(std::uint64_t page) {
+        auto* dialog = new VynDlgFindAndReplace(_editor, "findAndReplace", page);
+        dialog->SetVisibility(VynDlgShow);
+        return dialog;
+    }
+
+    // The dialog until it is closed; the toolkit then destroys it.
+    void WorkFind(std::uint64_t page) { _gallery.Show(*OpenFind(page), {}); }
+
+    void Save() {
+        if (!_file) return;
+        std::string error;
+        if (!_file->Save(_editor->GetText(), error)) return _gallery.Tell("Save", error);
+        _modified = false;
+        _saved = true;
+        ShowStatus("Saved " + _file->path);
+    }
+
+    bool MayQuit() {
+        if (!_file || !_modified) return true;
+        VynDlgDialog question(&_gallery.Application(), "unsaved", 0);
+        question.SetTitle("Quit");
+        (new VynDlgLabel(&question, "question", 0))
+            ->SetTitle((baseName(_file->path) + " has unsaved changes. Quit without saving them?").c_str());
+        _discarded = question.DisplayBlocked() == VynDlgResultOK;
+        return _discarded;
+    }
+
+    void ModifiedCB(VynCommand*, VynNotification*, void*) {
+        if (_modified) return;
+        _modified = true;
+        ShowStatus("Modified");
+    }
+
+    // While the user is idle: where the caret is, in the status line.
+    static void IdleCB(VynCommand*, int, void* document) {
+        auto* self = static_cast<TextDocument*>(document);
+        self->ShowStatus(self->_state);
+    }
+
+    std::string CaretPlace() const {
+        int start = 0, end = 0;
+        _editor->GetSelection(start, end);
+        const std::u16string_view text = _editor->GetText().View();
+        const std::u16string_view before = text.substr(0, static_cast<std::size_t>(end));
+        const std::size_t lineStart = before.rfind(u'\n');
+        const long line = std::count(before.begin(), before.end(), u'\n') + 1;
+        const long column =
+            static_cast<long>(lineStart == std::u16string_view::npos ? end : end - lineStart - 1) + 1;
+        std::string place = "Ln " + std::to_string(line) + ", Col " + std::to_string(column);
+        return end > start ? place + " (" + std::to_string(end - start) + " selected)" : place;
+    }
+
+    void ShowStatus(const std::string& state) {
+        _state = state;
+        std::string keys = "Ctrl-F Find  Ctrl-R Replace  Ctrl-G Go to line  Esc Quit";
+        if (_file) keys = "Ctrl-S Save  " + keys;
+        _status->SetTitle((keys + "  | " + CaretPlace() + (state.empty() ? "" : "  | " + state)).c_str());
+    }
+
+    Gallery& _gallery;
+    std::optional<TextFile> _file;
+    VynDlgDocument _window;
+    VynDlgEditor* _editor = nullptr;
+    VynDlgLabel* _status = nullptr;
+    std::string _state; // saved, modified
+    int _idle = 0;
+    bool _modified = false, _saved = false, _discarded = false;
+};
+
+Outcome runFindReplace(Gallery& gallery, const std::vector<std::string>& arguments) {
+    TextFile file;
+    std::string error;
+    if (!TextFile::Load(arguments.front(), file, error)) return {exitCancel, "", error};
+    const VynUnicodeString text = file.text;
+    return TextDocument(gallery, std::move(file), text).Run();
+}
+
+std::string renderFindReplace(Gallery& gallery) {
+    return TextDocument(gallery, std::nullopt, sampleText).Render();
+}
+
+Outcome sampleFindReplace(Gallery& gallery) { return TextDocument(gallery, std::nullopt, sampleText).Run(); }
+
+} // namespace
+
+const GalleryEntry& FindReplaceEntry() {
+    static const GalleryEntry entry{"find-replace",
+                                    "FILE",
+                                    "find, replace and go to a line in a text file",
+                                    1,
+                                    1,
+                                    runFindReplace,
+                                    renderFindReplace,
+                                    sampleFindReplace};
+    return entry;
+}
