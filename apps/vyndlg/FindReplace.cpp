@@ -34,15 +34,14 @@ public:
         _window.SetTitle(_file ? baseName(_file->path).c_str() : "Sample text (not saved)");
         _editor = new VynDlgEditor(&_window, "editor", VynDlgEditorMultiLine | VynDlgEditorLineOriented);
         _editor->SetText(text, 0);
+        _savedText = _editor->GetText();
         _editor->SetVisibleTextWidth(editorWidth);
         _editor->SetVisibleLineCount(editorLines);
-        _editor->SetGridConstraints(0, 0, 1, 1, 0);
+        _editor->SetGridConstraints(1, 0, 1, 1, 0);
         _status = new VynDlgLabel(&_window, "status", 0);
-        _status->SetGridConstraints(1, 0, 1, 1, VynDlgJustifyLeft);
-        _window.SetGridRowResizable(0, 1);
+        _status->SetGridConstraints(0, 0, 1, 1, VynDlgJustifyLeft); // above: dialogs cover the bottom
+        _window.SetGridRowResizable(1, 1);
         _window.SetGridColumnResizable(0, 1);
-        AddAnalyseNotificationCB(_editor, _editor->GetEditModifyNotification(), &TextDocument::ModifiedCB,
-                                 nullptr);
         ShowStatus("");
         _window.SetVisibility(VynDlgShow);
         _editor->SetFocusOn();
@@ -103,14 +102,15 @@ private:
     void Save() {
         if (!_file) return;
         std::string error;
-        if (!_file->Save(_editor->GetText(), error)) return _gallery.Tell("Save", error);
-        _modified = false;
+        const VynUnicodeString text = _editor->GetText();
+        if (!_file->Save(text, error)) return _gallery.Tell("Save", error);
+        _savedText = text;
         _saved = true;
-        ShowStatus("Saved " + _file->path);
+        ShowStatus("Saved");
     }
 
     bool MayQuit() {
-        if (!_file || !_modified) return true;
+        if (!_file || !Modified()) return true;
         VynDlgDialog question(&_gallery.Application(), "unsaved", 0);
         question.SetTitle("Quit");
         (new VynDlgLabel(&question, "question", 0))
@@ -119,16 +119,15 @@ private:
         return _discarded;
     }
 
-    void ModifiedCB(VynCommand*, VynNotification*, void*) {
-        if (_modified) return;
-        _modified = true;
-        ShowStatus("Modified");
-    }
+    // The dialog changes the text without telling: the text is compared with the
+    // saved one.
+    bool Modified() const { return _editor->GetText() != _savedText; }
 
-    // While the user is idle: where the caret is, in the status line.
+    // While the user is idle: where the caret is and whether the text changed, in the
+    // status line.
     static void IdleCB(VynCommand*, int, void* document) {
         auto* self = static_cast<TextDocument*>(document);
-        self->ShowStatus(self->_state);
+        self->ShowStatus(self->Modified() ? "Modified" : self->_state == "Modified" ? "" : self->_state);
     }
 
     std::string CaretPlace() const {
@@ -156,9 +155,10 @@ private:
     VynDlgDocument _window;
     VynDlgEditor* _editor = nullptr;
     VynDlgLabel* _status = nullptr;
+    VynUnicodeString _savedText;
     std::string _state; // saved, modified
     int _idle = 0;
-    bool _modified = false, _saved = false, _discarded = false;
+    bool _saved = false, _discarded = false;
 };
 
 Outcome runFindReplace(Gallery& gallery, const std::vector<std::string>& arguments) {

@@ -1,0 +1,101 @@
+// The find-and-replace gallery worked by keys in a terminal, its file read back.
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "common/NamedRows.h"
+#include "support/GalleryTerminal.h"
+
+namespace {
+
+constexpr char editorTitle[] = "notes.txt";
+
+class FindReplaceTerminal : public ::testing::Test {
+protected:
+    // Opens `bytes` as notes.txt in the gallery.
+    void Open(const std::string& bytes) {
+        _folder.WriteFile("notes.txt", bytes);
+        _terminal.emplace(std::vector<std::string>{"find-replace", (_folder / "notes.txt").string()});
+        ASSERT_TRUE(_terminal->WaitFor(editorTitle)) << _terminal->Screen();
+    }
+    GalleryTerminal& Terminal() { return *_terminal; }
+    std::string File() const { return ReadFile(_folder / "notes.txt"); }
+
+private:
+    TemporaryFolder _folder;
+    std::optional<GalleryTerminal> _terminal;
+};
+
+TEST_F(FindReplaceTerminal, FindNextSelectsEachOccurrenceThenQuittingLeavesTheFileAsItWas) {
+    const std::string text = "The quick brown fox\njumps over\nthe fox.\n";
+    Open(text);
+    Terminal().Keys({"C-f"});
+    ASSERT_TRUE(Terminal().WaitFor("Find Next"));
+    Terminal().Type("fox");
+    Terminal().Keys({"Enter"});
+    EXPECT_TRUE(Terminal().WaitFor("Ln 1, Col 20 (3 selected)")) << Terminal().Screen();
+    Terminal().Keys({"Enter"});
+    EXPECT_TRUE(Terminal().WaitFor("Ln 3, Col 8 (3 selected)")) << Terminal().Screen();
+    Terminal().Keys({"Escape"});
+    ASSERT_TRUE(Terminal().WaitFor("Ctrl-S Save"));
+    EXPECT_EQ(Terminal().Screen().find("Find Next"), std::string::npos) << "the dialog closed";
+    Terminal().Keys({"Escape"});
+    EXPECT_EQ(Terminal().WaitExit(), 0);
+    EXPECT_TRUE(Terminal().WaitFor("notes.txt: unchanged")) << Terminal().Screen();
+    EXPECT_EQ(File(), text);
+}
+
+struct ReplaceRow {
+    const char* name;
+    const char* before;
+    const char* after;
+};
+using NamedRows::PrintTo;
+
+class ReplaceAllTerminal : public FindReplaceTerminal, public ::testing::WithParamInterface<ReplaceRow> {};
+
+TEST_P(ReplaceAllTerminal, SavedFileIsTheReplacedTextWithItsOwnLineBreaks) {
+    Open(GetParam().before);
+    Terminal().Keys({"C-r"});
+    ASSERT_TRUE(Terminal().WaitFor("Replace All"));
+    Terminal().Type("fox");
+    Terminal().Keys({"Tab"});
+    Terminal().Type("cat");
+    Terminal().Keys({"Tab", "Tab", "Tab", "Enter", "Escape"}); // Replace All, then close
+    ASSERT_TRUE(Terminal().WaitFor("Modified")) << Terminal().Screen();
+    EXPECT_EQ(File(), GetParam().before) << "nothing written before saving";
+    Terminal().Keys({"C-s"});
+    ASSERT_TRUE(Terminal().WaitFor("Saved")) << Terminal().Screen();
+    EXPECT_EQ(File(), GetParam().after);
+    Terminal().Keys({"Escape"});
+    EXPECT_EQ(Terminal().WaitExit(), 0);
+    EXPECT_TRUE(Terminal().WaitFor("notes.txt: saved"));
+    EXPECT_EQ(File(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineBreaks, ReplaceAllTerminal,
+    ::testing::Values(ReplaceRow{"Lf", "a fox\nthe fox é\n\nfox", "a cat\nthe cat é\n\ncat"},
+                      ReplaceRow{"CrLf", "a fox\r\nthe fox é\r\n", "a cat\r\nthe cat é\r\n"},
+                      ReplaceRow{"ByteOrderMark", "\xEF\xBB\xBF" "fox\r\n", "\xEF\xBB\xBF" "cat\r\n"}),
+    NamedRows::RowName());
+
+TEST_F(FindReplaceTerminal, QuittingWithUnsavedChangesAsksAndThenLeavesTheFileUntouched) {
+    const std::string text = "one\r\ntwo\r\n";
+    Open(text);
+    Terminal().Type("changed ");
+    ASSERT_TRUE(Terminal().WaitFor("Modified"));
+    Terminal().Keys({"Escape"});
+    ASSERT_TRUE(Terminal().WaitFor("has unsaved changes")) << Terminal().Screen();
+    Terminal().Keys({"Escape"}); // no: back to the text
+    ASSERT_TRUE(Terminal().WaitFor("changed one"));
+    EXPECT_EQ(Terminal().Screen().find("has unsaved changes"), std::string::npos);
+    Terminal().Keys({"Escape"});
+    ASSERT_TRUE(Terminal().WaitFor("has unsaved changes"));
+    Terminal().Keys({"Enter"}); // OK: quit without saving
+    EXPECT_EQ(Terminal().WaitExit(), 1);
+    EXPECT_TRUE(Terminal().WaitFor("notes.txt: changes not saved"));
+    EXPECT_EQ(File(), text);
+}
+
+} // namespace
