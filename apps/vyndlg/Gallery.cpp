@@ -26,6 +26,6 @@ Outcome Cancelled() { return {exitCancel, "Cancelled\n", ""}; }
 void Gallery::EndScreen() { _session.reset(); }
 
 const std::vector<GalleryEntry>& GalleryEntries() {
-    static const std::vector<GalleryEntry> entries = {FindReplaceEntry(), OpenEntry()};
+    static const std::vector<GalleryEntry> entries = {FindReplaceEntry(), OpenEntry(), PathEditorEntry()};
     return entries;
 }

@@ -46,7 +46,7 @@ struct GalleryEntry {
     int minimumArguments;
     int maximumArguments; // -1 for any number
     Outcome (*run)(Gallery& gallery, const std::vector<std::string>& arguments);
-    // The dialog drawn on the sample data the gallery ships.
+    // The dialog drawn on the sample data the gallery ships (called without a terminal).
     std::string (*render)(Gallery& gallery);
     // Runs it on that sample data (from the menu).
     Outcome (*sample)(Gallery& gallery);
@@ -57,6 +57,7 @@ const std::vector<GalleryEntry>& GalleryEntries();
 // The entries of each dialog, in the order of the menu.
 const GalleryEntry& FindReplaceEntry();
 const GalleryEntry& OpenEntry();
+const GalleryEntry& PathEditorEntry();
 
 // The menu of every dialog (no arguments).
 Outcome RunMenu(Gallery& gallery);

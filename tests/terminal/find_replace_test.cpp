@@ -1,5 +1,5 @@
 // The find-and-replace gallery worked by keys in a terminal, its file read back.
-#include <optional>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,24 @@ class FindReplaceTerminal : public ::testing::Test {
 protected:
     // Opens `bytes` as notes.txt in the gallery.
     void Open(const std::string& bytes) {
-        _folder.WriteFile("notes.txt", bytes);
-        _terminal.emplace(std::vector<std::string>{"find-replace", (_folder / "notes.txt").string()});
-        ASSERT_TRUE(_terminal->WaitFor(editorTitle)) << _terminal->Screen();
+        _terminal.Folder().WriteFile("notes.txt", bytes);
+        _terminal.Start({"find-replace", "notes.txt"});
+        ASSERT_TRUE(_terminal.WaitFor(editorTitle)) << _terminal.Screen();
     }
-    GalleryTerminal& Terminal() { return *_terminal; }
-    std::string File() const { return ReadFile(_folder / "notes.txt"); }
+    GalleryTerminal& Terminal() { return _terminal; }
+    std::string File() const { return ReadFile(_terminal.Folder() / "notes.txt"); }
+    // Nothing but the file and what the terminal's shell writes: no file left
+    // half written beside it.
+    std::vector<std::string> Leftovers() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(_terminal.Folder().Path()))
+            if (entry.path().filename().string().find("notes.txt.") != std::string::npos)
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
 
 private:
-    TemporaryFolder _folder;
-    std::optional<GalleryTerminal> _terminal;
+    GalleryTerminal _terminal;
 };
 
 TEST_F(FindReplaceTerminal, FindNextSelectsEachOccurrenceThenQuittingLeavesTheFileAsItWas) {
@@ -71,13 +79,18 @@ TEST_P(ReplaceAllTerminal, SavedFileIsTheReplacedTextWithItsOwnLineBreaks) {
     EXPECT_EQ(Terminal().WaitExit(), 0);
     EXPECT_TRUE(Terminal().WaitFor("notes.txt: saved"));
     EXPECT_EQ(File(), GetParam().after);
+    EXPECT_TRUE(Leftovers().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LineBreaks, ReplaceAllTerminal,
     ::testing::Values(ReplaceRow{"Lf", "a fox\nthe fox é\n\nfox", "a cat\nthe cat é\n\ncat"},
                       ReplaceRow{"CrLf", "a fox\r\nthe fox é\r\n", "a cat\r\nthe cat é\r\n"},
-                      ReplaceRow{"ByteOrderMark", "\xEF\xBB\xBF" "fox\r\n", "\xEF\xBB\xBF" "cat\r\n"}),
+                      ReplaceRow{"ByteOrderMark",
+                                 "\xEF\xBB\xBF"
+                                 "fox\r\n",
+                                 "\xEF\xBB\xBF"
+                                 "cat\r\n"}),
     NamedRows::RowName());
 
 TEST_F(FindReplaceTerminal, QuittingWithUnsavedChangesAsksAndThenLeavesTheFileUntouched) {

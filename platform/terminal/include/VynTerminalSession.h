@@ -16,7 +16,8 @@ struct VynTerminalRun {
     // natural size centred above the windows below it.
     bool fullScreen = false;
     // The front end adds "OK" and "Cancel" below the window (modal dialogs without
-    // buttons of their own ending the display), or "OK" alone with `okOnly`.
+    // buttons of their own ending the display), or "OK" alone with `okOnly`; OK
+    // does nothing while the window's OK sensitivity is off.
     bool okCancel = false;
     bool okOnly = false;
     // Pressing the window's own button named "ok" ends the run with OK, the one named

@@ -114,10 +114,8 @@ public:
             Open(parentOf(_folder));
             return true;
         }
-        if (key.code != VynTerminalKey::Enter || focused != _list) return false;
-        const std::string folder = joined(_folder, SelectedName());
-        if (SelectedName().empty() || !isDirectory(folder)) return false;
-        Open(folder);
+        if (key.code != VynTerminalKey::Enter || focused != _list || !SelectedIsFolder()) return false;
+        Open(joined(_folder, SelectedName()));
         return true;
     }
 
@@ -186,13 +184,22 @@ private:
         if (_list->GetLineCount()) _list->SetSelect(&first, 1, 1);
     }
 
-    std::string SelectedName() const {
+    // The selected line as listed: folders end with their mark.
+    std::u16string SelectedLine() const {
         int line = -1;
-        if (_list->GetSelect(&line, 1) != 1) return {};
         VynUnicodeString text;
-        _list->GetLine(text, line);
-        std::u16string name(text.View());
-        if (!name.empty() && name.back() == folderMark) name.pop_back();
+        if (_list->GetSelect(&line, 1) == 1) _list->GetLine(text, line);
+        return std::u16string(text.View());
+    }
+
+    bool SelectedIsFolder() const {
+        const std::u16string line = SelectedLine();
+        return !line.empty() && line.back() == folderMark;
+    }
+
+    std::string SelectedName() const {
+        std::u16string name = SelectedLine();
+        if (SelectedIsFolder()) name.pop_back();
         return VynUnicodeString(std::u16string_view(name)).ConvertToChar();
     }
 
@@ -204,9 +211,7 @@ private:
 
     void FilterCB(VynCommand*, VynNotification*, void*) { Fill(); }
     void EntryCB(VynCommand*, VynNotification*, void*) {
-        const std::string name = SelectedName();
-        const bool folder = isDirectory(joined(_folder, name));
-        _name->SetText(folder && !ChoosesFolders() ? "" : name.c_str(), 0);
+        _name->SetText(SelectedIsFolder() && !ChoosesFolders() ? "" : SelectedName().c_str(), 0);
     }
 
     VynDlgFile& _dialog;

@@ -13,9 +13,12 @@ constexpr int sideRoom = 4;  // "| " and " |"
 constexpr int buttonGap = 2; // blanks between added buttons
 constexpr int titleRoom = 8; // what the top border keeps beside the title
 
-std::vector<VynTerminalAddedButton> addedButtons(const VynTerminalRun& how) {
-    if (how.okOnly) return {{u"[ OK ]", 0, 0, VynDlgResultOK}};
-    if (how.okCancel) return {{u"[ OK ]", 0, 0, VynDlgResultOK}, {u"[ Cancel ]", 0, 0, VynDlgResultCancel}};
+// OK is drawn in braces while the window makes it unusable, as insensitive widgets are.
+std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, const VynTerminalRun& how) {
+    const VynTerminalAddedButton ok{window.GetOKSensitivity() == VynDlgDisable ? u"{ OK }" : u"[ OK ]", 0, 0,
+                                    VynDlgResultOK};
+    if (how.okOnly) return {ok};
+    if (how.okCancel) return {ok, {u"[ Cancel ]", 0, 0, VynDlgResultCancel}};
     return {};
 }
 
@@ -31,7 +34,7 @@ int neededWidth(VynDlgWindow& window, const VynTerminalRun& how) {
     int width = static_cast<int>(window.GetTitle().View().size()) + titleRoom;
     for (const std::u16string& line : how.message)
         width = std::max(width, static_cast<int>(line.size()) + sideRoom);
-    return std::max(width, buttonsWidth(addedButtons(how)) + sideRoom);
+    return std::max(width, buttonsWidth(addedButtons(window, how)) + sideRoom);
 }
 
 std::vector<std::u16string> splitRows(const std::string& text, int width) {
@@ -66,7 +69,7 @@ VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& h
     rows.pop_back();
     for (const std::u16string& line : how.message)
         rows.push_back(sided(line, frameWidth));
-    buttons = addedButtons(how);
+    buttons = addedButtons(window, how);
     if (!buttons.empty()) {
         if (!how.message.empty()) rows.push_back(sided(u"", frameWidth));
         int x = (frameWidth - buttonsWidth(buttons)) / 2;

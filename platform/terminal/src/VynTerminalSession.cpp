@@ -146,6 +146,7 @@ private:
     }
 
     void Accept() {
+        if (_layer.window.GetOKSensitivity() == VynDlgDisable) return;
         const int result = _layer.how.onOK ? _layer.how.onOK() : VynDlgResultOK;
         if (result >= 0) _layer.result = result;
     }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr auto patience = std::chrono::seconds(15); // generous for the sanitizer build
 constexpr auto pollInterval = std::chrono::milliseconds(50);
+int terminalsMade = 0; // each on a server of its own: one being killed is never reused
 
 // The pane's shell: the modes before, the program (its pid noted), its exit code,
 // the modes after; then it waits to be killed with the server.
@@ -75,11 +76,15 @@ std::string ReadFile(const std::filesystem::path& path) {
     return bytes.str();
 }
 
-GalleryTerminal::GalleryTerminal(const std::vector<std::string>& arguments, int width, int height)
-    : _socket("vyndlg-test-" + std::to_string(getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this))) {
+GalleryTerminal::GalleryTerminal()
+    : _socket("vyndlg-test-" + std::to_string(getpid()) + "-" + std::to_string(++terminalsMade)) {
     _folder.WriteFile("pane.sh", paneScript);
-    Tmux("-f /dev/null new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) + " -c " +
-         quoted(_folder.Path().string()) + " " + quoted("sh pane.sh " + commandLine(arguments)) + " \\; set-option -g status off");
+}
+
+void GalleryTerminal::Start(const std::vector<std::string>& arguments, int width, int height) {
+    Tmux("-f /dev/null new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) +
+         " -c " + quoted(_folder.Path().string()) + " " + quoted("sh pane.sh " + commandLine(arguments)) +
+         " \\; set-option -g status off");
 }
 
 GalleryTerminal::~GalleryTerminal() { Tmux("kill-server"); }
@@ -123,7 +128,9 @@ int GalleryTerminal::ProgramPid() const {
 std::string GalleryTerminal::ModesBefore() const { return trimmed(ReadFile(_folder / "modes-before")); }
 std::string GalleryTerminal::ModesAfter() const { return trimmed(ReadFile(_folder / "modes-after")); }
 
-bool GalleryTerminal::AlternateScreenOn() const { return trimmed(Tmux("display-message -p '#{alternate_on}'")) == "1"; }
+bool GalleryTerminal::AlternateScreenOn() const {
+    return trimmed(Tmux("display-message -p '#{alternate_on}'")) == "1";
+}
 
 GalleryRun RunGallery(const std::vector<std::string>& arguments) {
     TemporaryFolder folder;

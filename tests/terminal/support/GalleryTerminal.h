@@ -10,7 +10,9 @@
 // program's pid and its exit code, all in a fresh folder.
 class GalleryTerminal {
 public:
-    GalleryTerminal(const std::vector<std::string>& arguments, int width = 100, int height = 30);
+    GalleryTerminal();
+    // Starts the program in the folder, on a terminal of that size.
+    void Start(const std::vector<std::string>& arguments, int width = 100, int height = 30);
     ~GalleryTerminal();
     GalleryTerminal(const GalleryTerminal&) = delete;
     GalleryTerminal& operator=(const GalleryTerminal&) = delete;
