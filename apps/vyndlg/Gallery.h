@@ -58,6 +58,7 @@ const std::vector<GalleryEntry>& GalleryEntries();
 const GalleryEntry& FindReplaceEntry();
 const GalleryEntry& OpenEntry();
 const GalleryEntry& PathEditorEntry();
+const GalleryEntry& CalendarEntry();
 
 // The menu of every dialog (no arguments).
 Outcome RunMenu(Gallery& gallery);

@@ -30,6 +30,7 @@ TEST_P(EscapeTerminal, EscapeClosesTheDialogAsCancelled) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EscapeTerminal,
                          ::testing::Values(DialogRow{"Open", {"open", "txt"}, "Files of type:"},
+                                           DialogRow{"Calendar", {"calendar", "2024-02-10"}, "(o) 10"},
                                            DialogRow{"PathEditor", {"path-editor", "/a:/b"}, "Directories"}),
                          NamedRows::RowName());
 

@@ -108,9 +108,11 @@ public:
         if (VynDialog* widget = _layer.focus.widget; widget && !HandleWidget(*widget, key)) {
             if (key.code == Key::Enter)
                 DefaultAction();
-            else if (key.code == Key::Down || key.code == Key::Right)
+            else if (key.code == Key::Down || key.code == Key::Up)
+                MoveFocusVertically(key.code == Key::Down ? 1 : -1);
+            else if (key.code == Key::Right)
                 MoveFocus(1);
-            else if (key.code == Key::Up || key.code == Key::Left)
+            else if (key.code == Key::Left)
                 MoveFocus(-1);
         }
     }
@@ -123,6 +125,28 @@ private:
         const int current = at == items.end() ? -step : static_cast<int>(at - items.begin());
         const int count = static_cast<int>(items.size());
         Focus(items[static_cast<std::size_t>(((current + step) % count + count) % count)]);
+    }
+
+    // Up or Down: the nearest widget in the same column of cells (a grid of day
+    // buttons), else the previous or next one.
+    void MoveFocusVertically(int step) {
+        const VynDlgLayout& layout = _layer.frame->layout;
+        const VynDlgRect* from = _layer.focus.widget ? layout.Find(_layer.focus.widget) : nullptr;
+        const VynTerminalFocusable* nearest = nullptr;
+        int nearestDistance = 0;
+        const std::vector<VynTerminalFocusable> items = VynTerminalFocusables(_layer);
+        for (const VynTerminalFocusable& item : items) {
+            const VynDlgRect* rect = item.widget ? layout.Find(item.widget) : nullptr;
+            const int distance = rect && from && rect->x == from->x ? (rect->y - from->y) * step : 0;
+            if (distance > 0 && (!nearest || distance < nearestDistance)) {
+                nearest = &item;
+                nearestDistance = distance;
+            }
+        }
+        if (nearest)
+            Focus(*nearest);
+        else
+            MoveFocus(step);
     }
 
     void FocusByLetter(char32_t letter) {
@@ -300,6 +324,11 @@ void keepFocus(Layer& layer) {
         focused = std::find_if(items.begin(), items.end(), [](const VynTerminalFocusable& item) {
             auto* editor = dynamic_cast<VynDlgEditor*>(item.widget);
             return editor && !(editor->GetStyle() & VynDlgEditorReadOnly);
+        });
+    if (focused == items.end()) // else the checked one of a set of radios
+        focused = std::find_if(items.begin(), items.end(), [](const VynTerminalFocusable& item) {
+            auto* radio = dynamic_cast<VynDlgRadioButton*>(item.widget);
+            return radio && radio->GetState() == VynDlgStateOn;
         });
     layer.focus = focused != items.end() ? *focused : items.empty() ? VynTerminalFocusable{} : items.front();
 }
