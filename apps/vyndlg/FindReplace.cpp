@@ -31,7 +31,6 @@ public:
     TextDocument(Gallery& gallery, std::optional<TextFile> file, const VynUnicodeString& text)
         : VynCommand(nullptr, "textDocument"), _gallery(gallery), _file(std::move(file)),
           _window(&gallery.Application(), "document", 0) {
-        _window.SetTitle(_file ? baseName(_file->path).c_str() : "Sample text (not saved)");
         _editor = new VynDlgEditor(&_window, "editor", VynDlgEditorMultiLine | VynDlgEditorLineOriented);
         _editor->SetText(text, 0);
         _savedText = _editor->GetText();
@@ -143,11 +142,14 @@ private:
         return end > start ? place + " (" + std::to_string(end - start) + " selected)" : place;
     }
 
+    // The keys in the status line, which keeps its width; the caret and the state in
+    // the title, which the border clips.
     void ShowStatus(const std::string& state) {
         _state = state;
-        std::string keys = "Ctrl-F Find  Ctrl-R Replace  Ctrl-G Go to line  Esc Quit";
-        if (_file) keys = "Ctrl-S Save  " + keys;
-        _status->SetTitle((keys + "  | " + CaretPlace() + (state.empty() ? "" : "  | " + state)).c_str());
+        const std::string keys = "^F Find  ^R Replace  ^G Go to line  Esc Quit";
+        _status->SetTitle((_file ? "^S Save  " + keys : keys).c_str());
+        const std::string name = _file ? baseName(_file->path) : "Sample text (not saved)";
+        _window.SetTitle((name + "  " + CaretPlace() + (state.empty() ? "" : "  " + state)).c_str());
     }
 
     Gallery& _gallery;

@@ -45,12 +45,25 @@ TEST_F(FindReplaceTerminal, FindNextSelectsEachOccurrenceThenQuittingLeavesTheFi
     Terminal().Keys({"Enter"});
     EXPECT_TRUE(Terminal().WaitFor("Ln 3, Col 8 (3 selected)")) << Terminal().Screen();
     Terminal().Keys({"Escape"});
-    ASSERT_TRUE(Terminal().WaitFor("Ctrl-S Save"));
+    ASSERT_TRUE(Terminal().WaitFor("^S Save"));
     EXPECT_EQ(Terminal().Screen().find("Find Next"), std::string::npos) << "the dialog closed";
     Terminal().Keys({"Escape"});
     EXPECT_EQ(Terminal().WaitExit(), 0);
     EXPECT_TRUE(Terminal().WaitFor("notes.txt: unchanged")) << Terminal().Screen();
     EXPECT_EQ(File(), text);
+}
+
+TEST_F(FindReplaceTerminal, TypingMovingAndSelectingEditTheTextThatIsSaved) {
+    Open("abc\ndef\n");
+    Terminal().Keys({"End"});
+    Terminal().Type("é€😀"); // 2, 3 and 4 bytes; the last two characters in one key each
+    Terminal().Keys({"BSpace", "Down", "Home", "S-Right", "S-Right"});
+    Terminal().Type("X"); // replaces the selected "de"
+    Terminal().Keys({"Up", "Delete", "End", "Left", "S-Left", "S-Left", "Delete", "Enter"});
+    ASSERT_TRUE(Terminal().WaitFor("Modified")) << Terminal().Screen();
+    Terminal().Keys({"C-s"});
+    ASSERT_TRUE(Terminal().WaitFor("Saved")) << Terminal().Screen();
+    EXPECT_EQ(File(), "a\n€\nXf\n");
 }
 
 struct ReplaceRow {

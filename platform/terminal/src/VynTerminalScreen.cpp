@@ -1,8 +1,11 @@
 #include "VynTerminalScreen.h"
 
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <langinfo.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -189,11 +192,19 @@ VynTerminalKey readOne() {
     return kind == KEY_CODE_YES ? functionKey(static_cast<int>(ch)) : characterKey(ch);
 }
 
+// Curses reads and writes characters in the locale's encoding: the user's, or UTF-8
+// when the user's has no more than ASCII.
+void useCharacterLocale() {
+    std::setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 } // namespace
 
 bool VynTerminalScreen::IsInteractive() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 VynTerminalScreen::VynTerminalScreen() {
+    useCharacterLocale();
     tcgetattr(STDIN_FILENO, &saved.modes);
     installRestorers();
     initscr();
@@ -231,9 +242,18 @@ void VynTerminalScreen::Put(int x, int y, std::u16string_view text, VynTerminalS
     attrset(attributeOf(style));
     for (int i = 0; i < static_cast<int>(text.size()) && x + i < COLS; ++i) {
         if (x + i < 0) continue;
+        // A surrogate pair takes its two cells as one wide character; a lone
+        // surrogate shows as U+FFFD.
+        const char16_t unit = text[i];
+        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < static_cast<int>(text.size()) &&
+                          text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000 && x + i + 1 < COLS;
+        const bool lone = !pair && unit >= 0xD800 && unit < 0xE000;
         const wchar_t cell[2] = {
-            static_cast<wchar_t>(text[i] >= 0xD800 && text[i] < 0xE000 ? 0xFFFD : text[i]), 0};
+            pair ? static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00))
+                 : static_cast<wchar_t>(lone ? 0xFFFD : unit),
+            0};
         mvaddnwstr(y, x + i, cell, 1);
+        if (pair) ++i;
     }
     attrset(A_NORMAL);
 }
