@@ -26,7 +26,7 @@ Outcome Cancelled() { return {exitCancel, "Cancelled\n", ""}; }
 void Gallery::EndScreen() { _session.reset(); }
 
 const std::vector<GalleryEntry>& GalleryEntries() {
-    static const std::vector<GalleryEntry> entries = {FindReplaceEntry(), CalendarEntry(), OpenEntry(),
-                                                      PathEditorEntry()};
+    static const std::vector<GalleryEntry> entries = {FindReplaceEntry(), CalendarEntry(), LoginEntry(),
+                                                      OptionsEntry(),     OpenEntry(),     PathEditorEntry()};
     return entries;
 }

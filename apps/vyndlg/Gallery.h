@@ -31,6 +31,8 @@ public:
     int Show(VynDlgWindow& window, const VynTerminalRun& how);
     void Tell(const std::string& title, const std::string& message); // a message box, or a printed line
     void EndScreen();                                                // gives the terminal back
+    // Without a terminal: what the modal displays drew since the last call.
+    std::string Printed() { return _printer ? _printer->TakeText() : std::string(); }
 
 private:
     VynInteractiveApplication _application;
@@ -59,6 +61,8 @@ const GalleryEntry& FindReplaceEntry();
 const GalleryEntry& OpenEntry();
 const GalleryEntry& PathEditorEntry();
 const GalleryEntry& CalendarEntry();
+const GalleryEntry& LoginEntry();
+const GalleryEntry& OptionsEntry();
 
 // The menu of every dialog (no arguments).
 Outcome RunMenu(Gallery& gallery);

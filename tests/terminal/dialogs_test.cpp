@@ -16,4 +16,32 @@ TEST(CalendarTerminal, ArrowsMoveInTheDayGridSpaceChoosesAndEnterConfirms) {
     EXPECT_TRUE(terminal.WaitFor("2024-02-18")) << terminal.Screen();
 }
 
+TEST(LoginTerminal, TheTypedUserAndChecksComeBackAndThePasswordOnlyByItsLength) {
+    GalleryTerminal terminal;
+    terminal.Start({"login"});
+    ASSERT_TRUE(terminal.WaitFor("User name:")) << terminal.Screen();
+    terminal.Type("anne");
+    terminal.Keys({"Tab"});
+    terminal.Type("s3cret pass");
+    ASSERT_TRUE(terminal.WaitFor("[***********")) << terminal.Screen();
+    EXPECT_EQ(terminal.Screen().find("s3cret"), std::string::npos);
+    terminal.Keys({"Tab", "Space", "Tab", "Space", "Enter"}); // both checks toggled, then OK
+    EXPECT_EQ(terminal.WaitExit(), 0);
+    ASSERT_TRUE(terminal.WaitFor("password: 11 characters")) << terminal.Screen();
+    const std::string screen = terminal.Screen();
+    EXPECT_NE(screen.find("user: anne\nRemember me: on\nUse a secure connection: off\n"), std::string::npos)
+        << screen;
+    EXPECT_EQ(screen.find("s3cret"), std::string::npos);
+}
+
+TEST(OptionsTerminal, ChecksSpinnerAndComboAreWorkedByKeysAndPrinted) {
+    GalleryTerminal terminal;
+    terminal.Start({"options"});
+    ASSERT_TRUE(terminal.WaitFor("Show line numbers")) << terminal.Screen();
+    terminal.Keys({"M-w", "Space", "M-t", "Up", "Up", "M-t", "Down", "Enter"});
+    EXPECT_EQ(terminal.WaitExit(), 0);
+    EXPECT_TRUE(terminal.WaitFor("line numbers: on\nwrap: on\ntab width: 6\ntheme: Dark"))
+        << terminal.Screen();
+}
+
 } // namespace

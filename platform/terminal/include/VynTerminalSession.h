@@ -20,9 +20,6 @@ struct VynTerminalRun {
     // does nothing while the window's OK sensitivity is off.
     bool okCancel = false;
     bool okOnly = false;
-    // Pressing the window's own button named "ok" ends the run with OK, the one named
-    // "cancel" with Cancel (any case).
-    bool endsByOwnButtons = false;
     std::vector<std::u16string> message; // lines shown above the buttons
     // Keys the window's owner handles first (with the focused widget); true when it
     // did. It may run windows of its own.
@@ -65,16 +62,18 @@ private:
     bool _inputEnded = false;
 };
 
-// The front end without a terminal: each modal display prints the window's
-// rendering on standard output and is cancelled.
+// The front end without a terminal: each modal display draws the window as text
+// and is cancelled.
 class VynTerminalPrinter : public VynModalDriver {
 public:
     VynTerminalPrinter();
     ~VynTerminalPrinter() override;
     int Display(VynDlgWindow& window) override;
+    std::string TakeText(); // what the displays drew since the last call
 
 private:
     VynModalDriver* _previousDriver;
+    std::string _text;
 };
 
 // The text a window is drawn as, the front end's additions included (the message of

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cwctype>
+#include <utility>
 
 #include "VynApplication.h"
 #include "VynDlgButtons.h"
@@ -34,29 +35,16 @@ std::vector<std::u16string> linesOf(const VynUnicodeString& text) {
     return lines;
 }
 
-bool named(const VynDialog& widget, const char* name) {
-    const std::string own = widget.GetName().ConvertToChar();
-    return std::equal(own.begin(), own.end(), name, name + std::char_traits<char>::length(name),
-                      [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
-
-bool hasButtonNamed(const VynDialog& widget, const char* name) {
-    if (dynamic_cast<const VynDlgPushButton*>(&widget) && named(widget, name)) return true;
-    return std::any_of(widget.GetChildren().begin(), widget.GetChildren().end(),
-                       [name](const VynDialog* child) { return hasButtonNamed(*child, name); });
-}
-
-// How a modal display shows a window: a message box its message and OK, a window
-// with its own OK button as it is, any other window with OK and Cancel added.
+// How a modal display shows a window: a message box its message and OK, a dialog
+// with its own OK and Cancel as it is (they end the display), any other window
+// with OK and Cancel added.
 VynTerminalRun modalRun(VynDlgWindow& window) {
     VynTerminalRun how;
     if (auto* notify = dynamic_cast<VynDlgNotify*>(&window)) {
         window.SetTitle(notify->GetMessageTitle());
         how.message = linesOf(notify->GetMessage());
         how.okOnly = true;
-    } else if (hasButtonNamed(window, "ok")) {
-        how.endsByOwnButtons = true;
-    } else {
+    } else if (auto* dialog = dynamic_cast<VynDlgDialog*>(&window); !dialog || !dialog->GetOKButton()) {
         how.okCancel = true;
     }
     return how;
@@ -164,8 +152,10 @@ private:
         if (item.widget) item.widget->SetFocusOn();
     }
 
+    // Escape: the window's own Cancel when it has one, else its close box.
     void Cancel() {
-        VynUser::Close(&_layer.window);
+        VynCommandWatch watch(&_layer.window);
+        if (!VynUser::Escape(&_layer.window) && watch.IsAlive()) VynUser::Close(&_layer.window);
         _layer.result = VynDlgResultCancel;
     }
 
@@ -191,25 +181,18 @@ private:
     void DefaultAction() {
         if (auto* button = dynamic_cast<VynDlgPushButton*>(_layer.window.GetDefaultButton());
             button && button->IsUsable())
-            return PressButton(*button, Key{Key::Enter});
+            return PressButton(*button);
         if (!_layer.frame->buttons.empty()) Accept();
     }
 
-    void PressButton(VynDlgPushButton& button, const Key& key) {
+    void PressButton(VynDlgPushButton& button) {
         static Clock::time_point lastPress;
         static const VynDialog* lastButton = nullptr;
         const Clock::time_point now = Clock::now();
         const bool held = lastButton == &button && now - lastPress < repeatInterval;
         lastPress = now;
         lastButton = &button;
-        VynCommandWatch watch(&button);
         if (!(held && VynUser::Hold(&button, 1))) VynUser::Press(&button);
-        (void)key;
-        if (!watch.IsAlive() || !_layer.how.endsByOwnButtons) return;
-        if (named(button, "ok"))
-            _layer.result = VynDlgResultOK;
-        else if (named(button, "cancel"))
-            _layer.result = VynDlgResultCancel;
     }
 
     static bool IsSpace(const Key& key) { return key.code == Key::Char && key.ch == u' ' && !key.alt; }
@@ -218,7 +201,7 @@ private:
     bool HandleWidget(VynDialog& widget, const Key& key) {
         if (auto* button = dynamic_cast<VynDlgPushButton*>(&widget)) {
             if (key.code != Key::Enter && !IsSpace(key)) return false;
-            PressButton(*button, key);
+            PressButton(*button);
             return true;
         }
         if (auto* check = dynamic_cast<VynDlgCheckButton*>(&widget))
@@ -244,9 +227,11 @@ private:
     bool HandleEditor(VynDlgEditor& editor, const Key& key) {
         const bool multiLine = editor.GetStyle() & VynDlgEditorMultiLine;
         if (key.code == Key::Enter && !multiLine) {
+            // Validating presses the window's default button; without one, OK.
             VynCommandWatch watch(&_layer.window);
+            const bool hasDefault = _layer.window.GetDefaultButton();
             VynUser::Validate(&editor);
-            if (watch.IsAlive() && !_layer.window.IsClosed()) DefaultAction();
+            if (!hasDefault && watch.IsAlive() && !_layer.window.IsClosed()) DefaultAction();
             return true;
         }
         std::u16string text(editor.GetText().View());
@@ -400,9 +385,11 @@ VynTerminalPrinter::VynTerminalPrinter() : _previousDriver(VynGetModalDriver()) 
 VynTerminalPrinter::~VynTerminalPrinter() { VynSetModalDriver(_previousDriver); }
 
 int VynTerminalPrinter::Display(VynDlgWindow& window) {
-    std::printf("%s\n", VynTerminalRender(window).c_str());
+    _text += VynTerminalRender(window) + "\n";
     return VynDlgResultCancel;
 }
+
+std::string VynTerminalPrinter::TakeText() { return std::exchange(_text, std::string()); }
 
 std::string VynTerminalRender(VynDlgWindow& window) {
     if (auto* file = dynamic_cast<VynDlgFile*>(&window)) {
