@@ -5,6 +5,21 @@
 
 namespace {
 
+TEST(MenuTerminal, RunsTheChosenDialogThenTellsItsResultAndComesBack) {
+    GalleryTerminal terminal;
+    terminal.Start({});
+    ASSERT_TRUE(terminal.WaitFor("> find-replace")) << terminal.Screen();
+    terminal.Keys({"Down", "Enter"});
+    ASSERT_TRUE(terminal.WaitFor("February")) << terminal.Screen(); // the calendar on its sample date
+    terminal.Keys({"Left", "Space", "Enter"});
+    ASSERT_TRUE(terminal.WaitFor("2024-02-28")) << terminal.Screen();
+    terminal.Keys({"Enter"}); // OK on the message
+    ASSERT_TRUE(terminal.WaitFor("> calendar")) << terminal.Screen();
+    EXPECT_EQ(terminal.Screen().find("2024-02-28"), std::string::npos);
+    terminal.Keys({"Escape"});
+    EXPECT_EQ(terminal.WaitExit(), 0);
+}
+
 TEST(CalendarTerminal, ArrowsMoveInTheDayGridSpaceChoosesAndEnterConfirms) {
     GalleryTerminal terminal;
     terminal.Start({"calendar", "2024-02-10"});
