@@ -55,5 +55,9 @@ char32_t VynTerminalMnemonic(const VynTerminalFocusable& item);
 // selection when the program changed that.
 VynTerminalCaret& VynTerminalCaretOf(VynTerminalSession::Layer& layer, const VynDialog& editor);
 
+// What a key does in the layer: to the owner's handler first, then to the focus
+// and the window, as user actions.
+void VynTerminalHandleKey(VynTerminalSession::Layer& layer, const VynTerminalKey& key);
+
 // Draws the layer at its place; the top one shows its focus and the caret.
 void VynTerminalPaint(VynTerminalScreen& screen, VynTerminalSession::Layer& layer, bool top);
