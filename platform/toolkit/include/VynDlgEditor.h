@@ -45,11 +45,6 @@ public:
 
     void SetVisibleTextWidth(int characters);
     int GetVisibleTextWidth() const;
-    // With a visible line count, a multi-line editor is that many lines tall and its
-    // visible width wide (10 when none is set), its text scrolling inside; without,
-    // it is as large as its text.
-    void SetVisibleLineCount(int lines);
-    int GetVisibleLineCount() const { return _visibleLines; }
     // Keeps the selection shown while another window has the focus.
     void SetKeepSelectionVisible(int keep);
     int GetKeepSelectionVisible() const;
@@ -74,7 +69,6 @@ private:
     int _selectionStart = 0;
     int _selectionEnd = 0;
     int _visibleWidth = 0;
-    int _visibleLines = 0;
     int _keepSelectionVisible = 0;
 };
 

@@ -27,10 +27,6 @@ public:
     // selected, 0 (and the selection unchanged) when no text is found.
     int SetSelect(VynUnicodeString* texts, int count, int notify);
     void ClearSelect();
-    // With a visible line count the list is that many lines tall, its lines
-    // scrolling inside; without, it is as tall as its lines.
-    void SetVisibleLineCount(int lines);
-    int GetVisibleLineCount() const { return _visibleLines; }
 
     VynNotification* GetListSelectNotification() { return &_select; }
     // The selection: a short count, then each line as a short.
@@ -43,7 +39,6 @@ private:
     VynNotification _select;
     std::vector<VynUnicodeString> _lines;
     std::vector<int> _selected; // ascending
-    int _visibleLines = 0;
 };
 
 // A drop-down choice between text entries, numbered from 0.

@@ -128,7 +128,6 @@ void VynDlgEditor::SetIntegerValue(int value, int notify) {
 
 void VynDlgEditor::SetVisibleTextWidth(int characters) { _visibleWidth = std::max(characters, 0); }
 int VynDlgEditor::GetVisibleTextWidth() const { return _visibleWidth; }
-void VynDlgEditor::SetVisibleLineCount(int lines) { _visibleLines = std::max(lines, 0); }
 void VynDlgEditor::SetKeepSelectionVisible(int keep) { _keepSelectionVisible = keep != 0; }
 int VynDlgEditor::GetKeepSelectionVisible() const { return _keepSelectionVisible; }
 

@@ -88,7 +88,6 @@ int VynDlgSelectorList::SetSelect(VynUnicodeString* texts, int count, int notify
 }
 
 void VynDlgSelectorList::ClearSelect() { _selected.clear(); }
-void VynDlgSelectorList::SetVisibleLineCount(int lines) { _visibleLines = std::max(lines, 0); }
 
 void VynDlgSelectorList::SaveWidgetState(VynMarshal& marshal) {
     marshal << static_cast<short>(_selected.size());
