@@ -1,4 +1,5 @@
 // vyndlg: the gallery of the library's dialogs, worked in the terminal.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,22 +16,24 @@ const GalleryEntry* entryNamed(const std::string& name) {
     return nullptr;
 }
 
+// "  name arguments   summary" on one line of the help.
+std::string helpLine(const std::string& command, const std::string& summary) {
+    std::string line = "  " + command;
+    line.resize(std::max<std::size_t>(line.size() + 1, 29), ' ');
+    return line + summary + "\n";
+}
+
 std::string help() {
     std::string text = "Usage: vyndlg [COMMAND [ARGUMENTS]]\n\n"
                        "With no command, a menu of every dialog. Commands:\n";
-    char line[200];
-    for (const GalleryEntry& entry : GalleryEntries()) {
-        std::snprintf(line, sizeof line, "  %-26s %s\n",
-                      (std::string(entry.name) + " " + entry.arguments).c_str(), entry.summary);
-        text += line;
-    }
     std::string names;
-    for (const GalleryEntry& entry : GalleryEntries())
+    for (const GalleryEntry& entry : GalleryEntries()) {
+        text += helpLine(std::string(entry.name) + " " + entry.arguments, entry.summary);
         names += std::string(names.empty() ? "" : ", ") + entry.name;
-    std::snprintf(line, sizeof line, "  %-26s %s\n  %-26s %s\n  %-26s %s\n", "render NAME",
-                  ("the dialog drawn on sample data; NAME is one of " + names).c_str(), "filters EXT...",
-                  "the default filter rows of those extensions", "--help", "this text");
-    text += line;
+    }
+    text += helpLine("render NAME", "the dialog drawn on sample data; NAME is one of " + names) +
+            helpLine("filters EXT...", "the default filter rows of those extensions") +
+            helpLine("--help", "this text");
     return text +
            "\nEach dialog prints its result when it closes. Exit code 0 on OK, 1 on Cancel or an error,\n"
            "2 on a usage error. Without a terminal on standard input and output, a dialog is\n"

@@ -26,7 +26,8 @@ Outcome Cancelled() { return {exitCancel, "Cancelled\n", ""}; }
 void Gallery::EndScreen() { _session.reset(); }
 
 const std::vector<GalleryEntry>& GalleryEntries() {
-    static const std::vector<GalleryEntry> entries = {FindReplaceEntry(), CalendarEntry(), LoginEntry(),
-                                                      OptionsEntry(),     OpenEntry(),     PathEditorEntry()};
+    static const std::vector<GalleryEntry> entries = {FindReplaceEntry(), CalendarEntry(), FolderEntry(),
+                                                      PathEditorEntry(),  LoginEntry(),    OptionsEntry(),
+                                                      OpenEntry()};
     return entries;
 }

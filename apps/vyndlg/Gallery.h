@@ -63,6 +63,7 @@ const GalleryEntry& PathEditorEntry();
 const GalleryEntry& CalendarEntry();
 const GalleryEntry& LoginEntry();
 const GalleryEntry& OptionsEntry();
+const GalleryEntry& FolderEntry();
 
 // The menu of every dialog (no arguments).
 Outcome RunMenu(Gallery& gallery);

@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandRow{"RenderOpen", {"render", "open"}, 0, "notes.txt", ""},
                       CommandRow{"RenderPathEditor", {"render", "path-editor"}, 0, "/usr/local/lib", ""},
                       CommandRow{"RenderCalendar", {"render", "calendar"}, 0, "(o) 29", ""},
+                      CommandRow{"RenderFolder", {"render", "folder"}, 0, "[-] /", ""},
                       CommandRow{"RenderLogin", {"render", "login"}, 0, "Password:  [", ""},
                       CommandRow{"RenderOptions", {"render", "options"}, 0, "[ ] Wrap long lines", ""},
                       CommandRow{"NotADate", {"calendar", "2023-02-29"}, 2, "", "'2023-02-29' is not a date"},

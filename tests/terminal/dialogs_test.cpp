@@ -31,6 +31,22 @@ TEST(CalendarTerminal, ArrowsMoveInTheDayGridSpaceChoosesAndEnterConfirms) {
     EXPECT_TRUE(terminal.WaitFor("2024-02-18")) << terminal.Screen();
 }
 
+TEST(FolderTerminal, ArrowsOpenAndWalkTheTreeAndEnterChoosesTheSelectedFolder) {
+    GalleryTerminal terminal;
+    terminal.Folder().WriteFile("alpha/inner/file.txt");
+    terminal.Folder().WriteFile("beta/file.txt");
+    terminal.Start({"folder", terminal.Folder().Path().string()});
+    ASSERT_TRUE(terminal.WaitFor("[+] " + terminal.Folder().Path().filename().string())) << terminal.Screen();
+    terminal.Keys({"Right"}); // opens the folder
+    ASSERT_TRUE(terminal.WaitFor("[+] alpha")) << terminal.Screen();
+    EXPECT_TRUE(terminal.WaitFor("beta"));
+    terminal.Keys({"Right", "Space"}); // to alpha, then open it as its button does
+    ASSERT_TRUE(terminal.WaitFor("[-] alpha")) << terminal.Screen();
+    terminal.Keys({"Down", "Enter"});
+    EXPECT_EQ(terminal.WaitExit(), 0);
+    EXPECT_TRUE(terminal.WaitFor((terminal.Folder() / "alpha" / "inner").string())) << terminal.Screen();
+}
+
 TEST(LoginTerminal, TheTypedUserAndChecksComeBackAndThePasswordOnlyByItsLength) {
     GalleryTerminal terminal;
     terminal.Start({"login"});

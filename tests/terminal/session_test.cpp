@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, EscapeTerminal,
                          ::testing::Values(DialogRow{"Open", {"open", "txt"}, "Files of type:"},
                                            DialogRow{"Calendar", {"calendar", "2024-02-10"}, "(o) 10"},
                                            DialogRow{"Login", {"login"}, "User name:"},
+                                           DialogRow{"Folder", {"folder", "/"}, "Choose a folder"},
                                            DialogRow{"Options", {"options"}, "Show line numbers"},
                                            DialogRow{"PathEditor", {"path-editor", "/a:/b"}, "Directories"}),
                          NamedRows::RowName());

@@ -3,6 +3,7 @@
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
 #include "VynDlgLists.h"
+#include "VynDlgTreeView.h"
 #include "VynDlgWindow.h"
 #include "VynTerminalLayer.h"
 
@@ -14,7 +15,7 @@ bool takesFocus(const VynDialog& widget) {
            dynamic_cast<const VynDlgRadioButton*>(&widget) || dynamic_cast<const VynDlgEditor*>(&widget) ||
            dynamic_cast<const VynDlgCombo*>(&widget) || dynamic_cast<const VynDlgSpinner*>(&widget) ||
            dynamic_cast<const VynDlgSelectorList*>(&widget) ||
-           dynamic_cast<const VynDlgTabContainer*>(&widget);
+           dynamic_cast<const VynDlgTabContainer*>(&widget) || VynDlgTreeViewOf(widget);
 }
 
 // Buttons carry their own title; the other widgets take the label before them.

@@ -6,8 +6,10 @@
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
 #include "VynDlgLists.h"
+#include "VynDlgTreeView.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
+#include "VynNativeWindow.h"
 #include "VynTerminalLayer.h"
 
 namespace {
@@ -195,6 +197,7 @@ private:
             return entry.has_value();
         }
         if (auto* spinner = dynamic_cast<VynDlgSpinner*>(&widget)) return HandleSpinner(*spinner, key);
+        if (VynDlgTreeView* view = VynDlgTreeViewOf(widget)) return HandleTree(widget, *view, key);
         if (auto* tabs = dynamic_cast<VynDlgTabContainer*>(&widget)) return HandleTabs(*tabs, key);
         return false;
     }
@@ -220,6 +223,30 @@ private:
         if (!watch.IsAlive()) return true;
         VynUser::Select(&editor, caret.Start(), caret.End());
         _layer.carets[&editor] = caret;
+        return true;
+    }
+
+    // The arrows reach the tree as its own keys (a page key as that many arrows);
+    // Space opens or closes the selected folder as a press on its button does.
+    bool HandleTree(VynDialog& tree, VynDlgTreeView& view, const Key& key) {
+        if (IsSpace(key)) {
+            const std::vector<VynDlgTreeRow> rows = view.ShownRows();
+            const auto selected =
+                std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
+            if (selected != rows.end())
+                VynUser::PressTreeButton(&tree, static_cast<int>(selected - rows.begin()));
+            return true;
+        }
+        const int page = key.code == Key::PageUp || key.code == Key::PageDown ? PageOf(tree) : 1;
+        const UINT nativeKey = key.code == Key::Up || key.code == Key::PageUp       ? VK_UP
+                               : key.code == Key::Down || key.code == Key::PageDown ? VK_DOWN
+                               : key.code == Key::Left                              ? VK_LEFT
+                               : key.code == Key::Right                             ? VK_RIGHT
+                                                                                    : 0;
+        if (!nativeKey) return false;
+        VynCommandWatch watch(&tree);
+        for (int i = 0; i < page && watch.IsAlive(); ++i)
+            VynUser::PressTreeKey(&tree, nativeKey);
         return true;
     }
 

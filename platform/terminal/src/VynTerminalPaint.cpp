@@ -3,6 +3,7 @@
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
 #include "VynDlgLists.h"
+#include "VynDlgTreeView.h"
 #include "VynDlgWindow.h"
 #include "VynTerminalLayer.h"
 
@@ -18,8 +19,9 @@ int scrolledTo(int first, int at, int size) {
     return first;
 }
 
-// The same for the lines of an editor: a caret out of sight is brought to a third
-// of the way down, where a dialog above the editor does not hide it.
+// The same for a box of lines: a line out of sight is brought a third of the way
+// down, leaving room for what follows it (a folder's children, a dialog above an
+// editor's lower part).
 int scrolledToLine(int first, int at, int size) {
     if (at >= first && at < first + size) return first;
     return std::max(0, at - size / 3);
@@ -69,6 +71,8 @@ private:
         const bool focused = IsFocused({&widget, -1, nullptr});
         if (auto* editor = dynamic_cast<VynDlgEditor*>(&widget)) return PaintEditor(*editor, *rect, focused);
         if (auto* list = dynamic_cast<VynDlgSelectorList*>(&widget)) return PaintList(*list, *rect, focused);
+        if (const VynDlgTreeView* view = VynDlgTreeViewOf(widget))
+            return PaintTree(widget, *view, *rect, focused);
         if (auto* tabs = dynamic_cast<VynDlgTabContainer*>(&widget)) {
             if (focused) Put(rect->x + 1, rect->y, VynDlgTabHeader(*tabs), Style::Focus);
             if (VynDlgTabPage* page = tabs->GetPage(tabs->GetSelectedPage())) PaintWidget(*page);
@@ -142,24 +146,47 @@ private:
     }
 
     void PaintList(VynDlgSelectorList& list, const VynDlgRect& rect, bool focused) {
+        std::vector<std::u16string> lines;
+        std::vector<bool> marked;
+        const std::vector<int> selected = selectedLines(list);
+        for (int line = 0; line < list.GetLineCount(); ++line) {
+            VynUnicodeString text;
+            list.GetLine(text, line);
+            marked.push_back(std::find(selected.begin(), selected.end(), line) != selected.end());
+            lines.push_back(std::u16string(marked.back() ? u"> " : u"  ").append(text.View()));
+        }
+        PaintLines(list, rect, lines, marked, focused);
+    }
+
+    void PaintTree(const VynDialog& tree, const VynDlgTreeView& view, const VynDlgRect& rect, bool focused) {
+        std::vector<bool> marked;
+        for (const VynDlgTreeRow& row : view.ShownRows())
+            marked.push_back(row.selected);
+        PaintLines(tree, rect, VynDlgTreeLines(view), marked, focused);
+    }
+
+    // The inside of a box of lines, scrolled to its first marked line, which is
+    // highlighted with the others marked.
+    void PaintLines(const VynDialog& widget, const VynDlgRect& rect, const std::vector<std::u16string>& lines,
+                    const std::vector<bool>& marked, bool focused) {
         const VynDlgRect area{rect.x + 1, rect.y + 1, std::max(0, rect.width - 2),
                               std::max(0, rect.height - 2)};
         if (area.width <= 0 || area.height <= 0) return;
-        const std::vector<int> selected = selectedLines(list);
-        VynTerminalScroll& scroll = _layer.scrolls[&list];
-        if (!selected.empty()) scroll.top = scrolledTo(scroll.top, selected.front(), area.height);
-        scroll.top = std::clamp(scroll.top, 0, std::max(0, list.GetLineCount() - area.height));
+        const int count = static_cast<int>(lines.size());
+        const auto first = std::find(marked.begin(), marked.end(), true);
+        VynTerminalScroll& scroll = _layer.scrolls[&widget];
+        if (first != marked.end())
+            scroll.top = scrolledToLine(scroll.top, static_cast<int>(first - marked.begin()), area.height);
+        scroll.top = std::clamp(scroll.top, 0, std::max(0, count - area.height));
         for (int row = 0; row < area.height; ++row) {
             const int line = scroll.top + row;
-            VynUnicodeString text;
-            list.GetLine(text, line);
-            const bool marked = std::find(selected.begin(), selected.end(), line) != selected.end();
-            std::u16string shown = std::u16string(marked ? u"> " : u"  ").append(text.View());
+            std::u16string shown = line < count ? lines[static_cast<std::size_t>(line)] : u"";
             shown.resize(static_cast<std::size_t>(area.width), u' ');
+            const bool isMarked = line < count && marked[static_cast<std::size_t>(line)];
             Put(area.x, area.y + row, shown,
-                marked ? (focused ? Style::Focus : Style::Selection) : Style::Field);
+                isMarked ? (focused ? Style::Focus : Style::Selection) : Style::Field);
         }
-        if (focused && selected.empty()) {
+        if (focused && first == marked.end()) {
             _cursorX = area.x + markWidth;
             _cursorY = area.y;
         }

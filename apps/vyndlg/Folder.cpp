@@ -1,0 +1,55 @@
+// vyndlg folder [PATH]: the folder tree in a dialog, printing the chosen folder.
+#include <unistd.h>
+
+#include "Gallery.h"
+#include "VynDlgButtons.h"
+#include "VynDlgFolderTree.h"
+#include "VynDlgWindow.h"
+
+namespace {
+
+constexpr int folderLines = 16;
+
+std::string workingDirectory() {
+    char path[4096];
+    return getcwd(path, sizeof path) ? path : "/";
+}
+
+Outcome chooseFolder(Gallery& gallery, const std::string& start) {
+    VynDlgDialog dialog(&gallery.Application(), "folder", VynDlgDialogOKCancel);
+    dialog.SetTitle("Choose a folder");
+    dialog.GetOKButton()->SetTitle("OK");
+    dialog.GetCancelButton()->SetTitle("Cancel");
+    auto* tree = new VynDlgFolderTree(&dialog, "folders", 0);
+    tree->SetGridConstraints(0, 0, 1, 1, 0);
+    tree->SetVisibleLineCount(folderLines);
+    tree->SetDirectory(start.c_str());
+    tree->SetFocusOn();
+    const int result = dialog.DisplayBlocked();
+    if (!gallery.Interactive()) return {exitOK, gallery.Printed(), ""};
+    if (result != VynDlgResultOK) return Cancelled();
+    VynUnicodeString chosen;
+    tree->GetDirectory(chosen);
+    return {exitOK, std::string(chosen.ConvertToChar()) + "\n", ""};
+}
+
+Outcome runFolder(Gallery& gallery, const std::vector<std::string>& arguments) {
+    return chooseFolder(gallery, arguments.empty() ? workingDirectory() : arguments.front());
+}
+
+std::string renderFolder(Gallery& gallery) { return chooseFolder(gallery, "/").output; }
+Outcome sampleFolder(Gallery& gallery) { return runFolder(gallery, {}); }
+
+} // namespace
+
+const GalleryEntry& FolderEntry() {
+    static const GalleryEntry entry{"folder",
+                                    "[PATH]",
+                                    "the folder tree, opened on that folder or the current one",
+                                    0,
+                                    1,
+                                    runFolder,
+                                    renderFolder,
+                                    sampleFolder};
+    return entry;
+}
