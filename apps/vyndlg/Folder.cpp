@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include "Gallery.h"
-#include "VynDlgButtons.h"
 #include "VynDlgFolderTree.h"
 #include "VynDlgWindow.h"
 
@@ -18,8 +17,6 @@ std::string workingDirectory() {
 Outcome chooseFolder(Gallery& gallery, const std::string& start) {
     VynDlgDialog dialog(&gallery.Application(), "folder", VynDlgDialogOKCancel);
     dialog.SetTitle("Choose a folder");
-    dialog.GetOKButton()->SetTitle("OK");
-    dialog.GetCancelButton()->SetTitle("Cancel");
     auto* tree = new VynDlgFolderTree(&dialog, "folders", 0);
     tree->SetGridConstraints(0, 0, 1, 1, 0);
     tree->SetVisibleLineCount(folderLines);

@@ -57,8 +57,6 @@ struct EditorOptions {
 Outcome runOptions(Gallery& gallery, const std::vector<std::string>&) {
     VynDlgDialog dialog(&gallery.Application(), "options", VynDlgDialogOKCancel);
     dialog.SetTitle("Options");
-    dialog.GetOKButton()->SetTitle("OK");
-    dialog.GetCancelButton()->SetTitle("Cancel");
     auto* page = new VynDlgToolsOptionsFrame(&dialog, "editorPage", "I_Options", 0);
     page->SetGridConstraints(0, 0, 1, 1, 0);
     const EditorOptions options(page->GetOptionsFrame());
