@@ -1,5 +1,6 @@
 #include "VynTerminalScreen.h"
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -184,10 +185,15 @@ VynTerminalKey characterKey(wint_t ch) {
     }
 }
 
-// One key from curses; None at the end of input.
+// One key from curses; None at the end of input (or, without waiting, when no key
+// is there). A signal that interrupts the wait is not a key.
 VynTerminalKey readOne() {
     wint_t ch = 0;
-    const int kind = get_wch(&ch);
+    int kind = ERR;
+    do {
+        errno = 0;
+        kind = get_wch(&ch);
+    } while (kind == ERR && errno == EINTR);
     if (kind == ERR) return {};
     return kind == KEY_CODE_YES ? functionKey(static_cast<int>(ch)) : characterKey(ch);
 }
