@@ -1,8 +1,6 @@
 // vyndlg: the gallery of the library's dialogs, worked in the terminal.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -69,7 +67,6 @@ Outcome runCommand(Gallery& gallery, const std::vector<std::string>& words) {
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("VynDlgFindAndReplaceNew", "1", 0); // the find dialog's extended layout
     const std::vector<std::string> words(argv + 1, argv + argc);
     const bool printsOnly = words.empty() ? false
                                           : words.front() == "render" || words.front() == "filters" ||

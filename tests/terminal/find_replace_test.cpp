@@ -47,6 +47,11 @@ TEST_F(FindReplaceTerminal, FindNextSelectsEachOccurrenceThenQuittingLeavesTheFi
     Terminal().Keys({"Escape"});
     ASSERT_TRUE(Terminal().WaitFor("^S Save"));
     EXPECT_EQ(Terminal().Screen().find("Find Next"), std::string::npos) << "the dialog closed";
+    Terminal().Keys({"C-g"});
+    ASSERT_TRUE(Terminal().WaitFor("Line number:"));
+    Terminal().Type("2"); // replaces the number shown, which is selected
+    Terminal().Keys({"Enter", "Escape"});
+    EXPECT_TRUE(Terminal().WaitFor("Ln 2, Col 11 (10 selected)")) << Terminal().Screen(); // the line
     Terminal().Keys({"Escape"});
     EXPECT_EQ(Terminal().WaitExit(), 0);
     EXPECT_TRUE(Terminal().WaitFor("notes.txt: unchanged")) << Terminal().Screen();

@@ -4,6 +4,7 @@
 #include "VynDlgEditor.h"
 #include "VynDlgLists.h"
 #include "VynDlgTreeView.h"
+#include "VynDlgUser.h"
 #include "VynDlgWindow.h"
 #include "VynTerminalLayer.h"
 
@@ -59,6 +60,17 @@ std::vector<VynTerminalFocusable> VynTerminalFocusables(const VynTerminalSession
     for (int i = 0; i < static_cast<int>(layer.frame->buttons.size()); ++i)
         items.push_back({nullptr, i, nullptr});
     return items;
+}
+
+void VynTerminalFocus(VynTerminalSession::Layer& layer, const VynTerminalFocusable& item) {
+    layer.focus = item;
+    if (!item.widget) return;
+    item.widget->SetFocusOn();
+    auto* editor = dynamic_cast<VynDlgEditor*>(item.widget);
+    if (!editor || (editor->GetStyle() & VynDlgEditorMultiLine)) return;
+    const int length = editor->GetText().GetLengthInChar();
+    VynUser::Select(editor, 0, length);
+    layer.carets[editor] = {0, length};
 }
 
 int VynTerminalMnemonicIndex(std::u16string_view title) {

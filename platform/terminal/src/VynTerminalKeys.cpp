@@ -124,10 +124,7 @@ private:
                 return Focus(item);
     }
 
-    void Focus(const VynTerminalFocusable& item) {
-        _layer.focus = item;
-        if (item.widget) item.widget->SetFocusOn();
-    }
+    void Focus(const VynTerminalFocusable& item) { VynTerminalFocus(_layer, item); }
 
     // Escape: the window's own Cancel when it has one, else its close box.
     void Cancel() {

@@ -46,6 +46,10 @@ struct VynTerminalSession::Layer {
 // and usable), then the added buttons.
 std::vector<VynTerminalFocusable> VynTerminalFocusables(const VynTerminalSession::Layer& layer);
 
+// Moves the focus to `item`. A one-line field that gets it has its text selected,
+// so that typing replaces it.
+void VynTerminalFocus(VynTerminalSession::Layer& layer, const VynTerminalFocusable& item);
+
 // Where the letter that Alt takes to a widget is in its label's text; -1 for none.
 int VynTerminalMnemonicIndex(std::u16string_view title);
 // The letter that moves the focus to `item` with Alt (lower case), 0 when none.

@@ -83,7 +83,9 @@ void keepFocus(Layer& layer) {
             auto* radio = dynamic_cast<VynDlgRadioButton*>(item.widget);
             return radio && radio->GetState() == VynDlgStateOn;
         });
-    layer.focus = focused != items.end() ? *focused : items.empty() ? VynTerminalFocusable{} : items.front();
+    VynTerminalFocus(layer, focused != items.end() ? *focused
+                            : items.empty()        ? VynTerminalFocusable{}
+                                                   : items.front());
 }
 
 std::u16string tooSmall(const VynTerminalFrame& frame, const VynTerminalScreen& screen) {
