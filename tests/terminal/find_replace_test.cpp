@@ -71,6 +71,21 @@ TEST_F(FindReplaceTerminal, TypingMovingAndSelectingEditTheTextThatIsSaved) {
     EXPECT_EQ(File(), "a\n€\nXf\n");
 }
 
+TEST_F(FindReplaceTerminal, EscapeOnATerminalTooSmallStillAsksBeforeDroppingChanges) {
+    Open("one\n");
+    Terminal().Type("edited ");
+    ASSERT_TRUE(Terminal().WaitFor("Modified"));
+    Terminal().Resize(30, 10);
+    ASSERT_TRUE(Terminal().WaitFor("too small"));
+    Terminal().Keys({"Escape"}); // asks, in a box too wide as well
+    Terminal().Keys({"Escape"}); // which Escape answers No
+    Terminal().Resize(100, 30);
+    EXPECT_TRUE(Terminal().WaitFor("edited one")) << Terminal().Screen();
+    Terminal().Keys({"C-s"});
+    ASSERT_TRUE(Terminal().WaitFor("Saved"));
+    EXPECT_EQ(File(), "edited one\n");
+}
+
 struct ReplaceRow {
     const char* name;
     const char* before;

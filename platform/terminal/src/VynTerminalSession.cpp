@@ -107,10 +107,8 @@ int VynTerminalSession::Run(VynDlgWindow& window, const VynTerminalRun& how) {
         const Key key = _screen.ReadKey();
         if (key.code == Key::None)
             _inputEnded = true;
-        else if (fits)
+        else if (fits || key.code == Key::Escape) // too small, the window can still be closed
             VynTerminalHandleKey(layer, key);
-        else if (key.code == Key::Escape)
-            layer.result = VynDlgResultCancel;
         if (VynApplication* application = VynApplication::MainApplication()) application->RunLoopStep();
     }
     _layers.pop_back();
