@@ -54,7 +54,7 @@ Outcome runCommand(Gallery& gallery, const std::vector<std::string>& words) {
         return arguments.empty() ? usage("filters needs at least one extension") : RunFilters(arguments);
     if (command == "render") {
         const GalleryEntry* entry = arguments.size() == 1 ? entryNamed(arguments.front()) : nullptr;
-        return entry ? Outcome{exitOK, entry->render(gallery), ""}
+        return entry ? Outcome{exitOK, RenderEntry(gallery, *entry), ""}
                      : usage("render needs the name of one dialog");
     }
     const GalleryEntry* entry = entryNamed(command);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int sampleYear = 2024, sampleMonth = 2, sampleDay = 29;
-
 struct Date {
     int year = 0, month = 0, day = 0;
 };
@@ -51,15 +49,14 @@ Outcome runCalendar(Gallery& gallery, const std::vector<std::string>& arguments)
     return chooseDate(gallery, date);
 }
 
-Date sampleDate() { return {sampleYear, sampleMonth, sampleDay}; }
-std::string renderCalendar(Gallery& gallery) { return chooseDate(gallery, sampleDate()).output; }
-Outcome sampleCalendar(Gallery& gallery) { return chooseDate(gallery, sampleDate()); }
-
 } // namespace
 
 const GalleryEntry& CalendarEntry() {
-    static const GalleryEntry entry{
-        "calendar",     "[YYYY-MM-DD]", "the calendar dialog, from that date or today", 0, 1, runCalendar,
-        renderCalendar, sampleCalendar};
+    static const GalleryEntry entry{.name = "calendar",
+                                    .arguments = "[YYYY-MM-DD]",
+                                    .summary = "the calendar dialog, from that date or today",
+                                    .maximumArguments = 1,
+                                    .run = runCalendar,
+                                    .sample = {"2024-02-29"}};
     return entry;
 }

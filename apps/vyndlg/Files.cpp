@@ -63,15 +63,18 @@ std::string renderOpen(Gallery&) {
     return VynTerminalRender(dialog) + "\n";
 }
 
-Outcome sampleOpen(Gallery& gallery) { return runOpen(gallery, sampleExtensions); }
-
 } // namespace
 
 const GalleryEntry& OpenEntry() {
-    static const GalleryEntry entry{
-        "open",     "EXT...",  "the standard file dialog with the filters of those extensions",
-        1,          -1,        runOpen,
-        renderOpen, sampleOpen};
+    static const GalleryEntry entry{.name = "open",
+                                    .arguments = "EXT...",
+                                    .summary =
+                                        "the standard file dialog with the filters of those extensions",
+                                    .minimumArguments = 1,
+                                    .maximumArguments = -1,
+                                    .run = runOpen,
+                                    .sample = sampleExtensions,
+                                    .render = renderOpen};
     return entry;
 }
 

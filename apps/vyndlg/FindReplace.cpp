@@ -163,7 +163,9 @@ private:
     bool _saved = false, _discarded = false;
 };
 
+// Without a file (the menu's sample), the sample text, which is not saved.
 Outcome runFindReplace(Gallery& gallery, const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return TextDocument(gallery, std::nullopt, sampleText).Run();
     TextFile file;
     std::string error;
     if (!TextFile::Load(arguments.front(), file, error)) return {exitCancel, "", error};
@@ -171,22 +173,14 @@ Outcome runFindReplace(Gallery& gallery, const std::vector<std::string>& argumen
     return TextDocument(gallery, std::move(file), text).Run();
 }
 
-std::string renderFindReplace(Gallery& gallery) {
-    return TextDocument(gallery, std::nullopt, sampleText).Render();
-}
-
-Outcome sampleFindReplace(Gallery& gallery) { return TextDocument(gallery, std::nullopt, sampleText).Run(); }
-
 } // namespace
 
 const GalleryEntry& FindReplaceEntry() {
-    static const GalleryEntry entry{"find-replace",
-                                    "FILE",
-                                    "find, replace and go to a line in a text file",
-                                    1,
-                                    1,
-                                    runFindReplace,
-                                    renderFindReplace,
-                                    sampleFindReplace};
+    static const GalleryEntry entry{.name = "find-replace",
+                                    .arguments = "FILE",
+                                    .summary = "find, replace and go to a line in a text file",
+                                    .minimumArguments = 1,
+                                    .maximumArguments = 1,
+                                    .run = runFindReplace};
     return entry;
 }

@@ -34,19 +34,14 @@ Outcome runFolder(Gallery& gallery, const std::vector<std::string>& arguments) {
     return chooseFolder(gallery, arguments.empty() ? workingDirectory() : arguments.front());
 }
 
-std::string renderFolder(Gallery& gallery) { return chooseFolder(gallery, "/").output; }
-Outcome sampleFolder(Gallery& gallery) { return runFolder(gallery, {}); }
-
 } // namespace
 
 const GalleryEntry& FolderEntry() {
-    static const GalleryEntry entry{"folder",
-                                    "[PATH]",
-                                    "the folder tree, opened on that folder or the current one",
-                                    0,
-                                    1,
-                                    runFolder,
-                                    renderFolder,
-                                    sampleFolder};
+    static const GalleryEntry entry{.name = "folder",
+                                    .arguments = "[PATH]",
+                                    .summary = "the folder tree, opened on that folder or the current one",
+                                    .maximumArguments = 1,
+                                    .run = runFolder,
+                                    .sample = {"/"}};
     return entry;
 }

@@ -21,6 +21,10 @@ void Gallery::Tell(const std::string& title, const std::string& message) {
         std::printf("%s: %s\n", title.c_str(), message.c_str());
 }
 
+std::string RenderEntry(Gallery& gallery, const GalleryEntry& entry) {
+    return entry.render ? entry.render(gallery) : entry.run(gallery, entry.sample).output;
+}
+
 Outcome Cancelled() { return {exitCancel, "Cancelled\n", ""}; }
 
 void Gallery::EndScreen() { _session.reset(); }

@@ -45,14 +45,18 @@ struct GalleryEntry {
     const char* name;
     const char* arguments; // as the help shows them
     const char* summary;
-    int minimumArguments;
-    int maximumArguments; // -1 for any number
-    Outcome (*run)(Gallery& gallery, const std::vector<std::string>& arguments);
-    // The dialog drawn on the sample data the gallery ships (called without a terminal).
-    std::string (*render)(Gallery& gallery);
-    // Runs it on that sample data (from the menu).
-    Outcome (*sample)(Gallery& gallery);
+    int minimumArguments = 0;
+    int maximumArguments = 0; // -1 for any number
+    Outcome (*run)(Gallery& gallery, const std::vector<std::string>& arguments) = nullptr;
+    // What the menu runs it with and `render` draws it with: the sample data the
+    // gallery ships (below the minimum when the dialog makes its own sample).
+    std::vector<std::string> sample = {};
+    // Draws it when the sample arguments do not say all (null: run on them).
+    std::string (*render)(Gallery& gallery) = nullptr;
 };
+
+// The dialog drawn on its sample data; `gallery` has no terminal.
+std::string RenderEntry(Gallery& gallery, const GalleryEntry& entry);
 
 const std::vector<GalleryEntry>& GalleryEntries();
 

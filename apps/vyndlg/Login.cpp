@@ -32,15 +32,13 @@ Outcome runLogin(Gallery& gallery, const std::vector<std::string>&) {
     return {exitOK, text + "password: " + std::to_string(password.GetLengthInChar()) + " characters\n", ""};
 }
 
-std::string renderLogin(Gallery& gallery) { return runLogin(gallery, {}).output; }
-Outcome sampleLogin(Gallery& gallery) { return runLogin(gallery, {}); }
-
 } // namespace
 
 const GalleryEntry& LoginEntry() {
     static const GalleryEntry entry{
-        "login",     "",         "the login panel; prints the user, the checks and the password's length",
-        0,           0,          runLogin,
-        renderLogin, sampleLogin};
+        .name = "login",
+        .arguments = "",
+        .summary = "the login panel; prints the user, the checks and the password's length",
+        .run = runLogin};
     return entry;
 }

@@ -41,7 +41,7 @@ Outcome RunMenu(Gallery& gallery) {
     if (!gallery.Interactive()) {
         std::string text = VynTerminalRender(menu, {}) + "\n";
         for (const GalleryEntry& entry : GalleryEntries())
-            text += "\n" + std::string(entry.name) + ":\n" + entry.render(gallery);
+            text += "\n" + std::string(entry.name) + ":\n" + RenderEntry(gallery, entry);
         return {exitOK, text, ""};
     }
     VynTerminalRun how;
@@ -50,7 +50,7 @@ Outcome RunMenu(Gallery& gallery) {
         if (key.code != VynTerminalKey::Enter || focused != list || list->GetSelect(&line, 1) != 1)
             return false;
         const GalleryEntry& entry = GalleryEntries()[static_cast<std::size_t>(line)];
-        gallery.Tell(entry.name, told(entry.sample(gallery)));
+        gallery.Tell(entry.name, told(entry.run(gallery, entry.sample)));
         return true;
     };
     gallery.Show(menu, how);

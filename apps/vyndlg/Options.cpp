@@ -65,19 +65,12 @@ Outcome runOptions(Gallery& gallery, const std::vector<std::string>&) {
     return result == VynDlgResultOK ? Outcome{exitOK, options.Text(), ""} : Cancelled();
 }
 
-std::string renderOptions(Gallery& gallery) { return runOptions(gallery, {}).output; }
-Outcome sampleOptions(Gallery& gallery) { return runOptions(gallery, {}); }
-
 } // namespace
 
 const GalleryEntry& OptionsEntry() {
-    static const GalleryEntry entry{"options",
-                                    "",
-                                    "an options page in the standard frame; prints the options",
-                                    0,
-                                    0,
-                                    runOptions,
-                                    renderOptions,
-                                    sampleOptions};
+    static const GalleryEntry entry{.name = "options",
+                                    .arguments = "",
+                                    .summary = "an options page in the standard frame; prints the options",
+                                    .run = runOptions};
     return entry;
 }

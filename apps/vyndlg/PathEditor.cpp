@@ -22,21 +22,14 @@ Outcome runPathEditor(Gallery& gallery, const std::vector<std::string>& argument
     return editPath(gallery, arguments.empty() ? samplePath : arguments.front());
 }
 
-// The gallery has no terminal when it renders.
-std::string renderPathEditor(Gallery& gallery) { return editPath(gallery, samplePath).output; }
-
-Outcome samplePathEditor(Gallery& gallery) { return editPath(gallery, samplePath); }
-
 } // namespace
 
 const GalleryEntry& PathEditorEntry() {
-    static const GalleryEntry entry{"path-editor",
-                                    "[PATH]",
-                                    "the directory list editor on a ':'-joined path",
-                                    0,
-                                    1,
-                                    runPathEditor,
-                                    renderPathEditor,
-                                    samplePathEditor};
+    static const GalleryEntry entry{.name = "path-editor",
+                                    .arguments = "[PATH]",
+                                    .summary = "the directory list editor on a ':'-joined path",
+                                    .maximumArguments = 1,
+                                    .run = runPathEditor,
+                                    .sample = {samplePath}};
     return entry;
 }
