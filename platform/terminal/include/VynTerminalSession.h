@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,10 +35,14 @@ struct VynTerminalRun {
 //
 // Keys: Tab and Shift-Tab move the focus, Alt and a letter to the widget whose label
 // starts with it; Enter presses a button, validates a one-line editor and then
-// presses the default button (or OK); Space presses a button and toggles or checks;
-// the arrows, Page Up, Page Down, Home and End move in editors, lists, combos,
-// spinners and tab pages; Escape closes the window. The application's idle event
-// runs each time the keys have been handled and the front end waits for more.
+// presses the default button (or OK); Space presses a button, toggles, checks and
+// opens a tree's folder; the arrows, Page Up, Page Down, Home and End move in
+// editors, lists, combos, spinners, tab pages and trees, Up and Down between the
+// rows of a grid; Escape presses the window's Cancel, or closes it. A key held down
+// on a button that repeats repeats it. The window is drawn again when the terminal
+// is resized, and a terminal too small for it says so. The application's idle
+// event runs each time the keys have been handled and the front end waits for more
+// (without using the processor).
 class VynTerminalSession : public VynModalDriver {
 public:
     VynTerminalSession();
