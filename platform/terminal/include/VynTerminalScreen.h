@@ -43,7 +43,8 @@ public:
     VynTerminalScreen(const VynTerminalScreen&) = delete;
     VynTerminalScreen& operator=(const VynTerminalScreen&) = delete;
 
-    // Both standard input and standard output are terminals.
+    // Both standard input and standard output are terminals, of a type that can be
+    // addressed (TERM is set and not "dumb").
     static bool IsInteractive();
 
     int Width() const;

@@ -207,7 +207,10 @@ void useCharacterLocale() {
 
 } // namespace
 
-bool VynTerminalScreen::IsInteractive() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+bool VynTerminalScreen::IsInteractive() {
+    const char* type = std::getenv("TERM");
+    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && type && *type && std::strcmp(type, "dumb") != 0;
+}
 
 VynTerminalScreen::VynTerminalScreen() {
     useCharacterLocale();
