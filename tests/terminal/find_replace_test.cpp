@@ -58,6 +58,19 @@ TEST_F(FindReplaceTerminal, FindNextSelectsEachOccurrenceThenQuittingLeavesTheFi
     EXPECT_EQ(File(), text);
 }
 
+TEST_F(FindReplaceTerminal, AWordThatIsNotThereIsToldInAMessageBoxAboveTheDialog) {
+    Open("The quick brown fox\n");
+    Terminal().Keys({"C-f"});
+    ASSERT_TRUE(Terminal().WaitFor("Find Next"));
+    Terminal().Type("zebra");
+    Terminal().Keys({"Enter"});
+    ASSERT_TRUE(Terminal().WaitFor("Cannot find \"zebra\"")) << Terminal().Screen();
+    Terminal().Keys({"Enter"}); // OK
+    ASSERT_TRUE(Terminal().WaitFor("Ln 1, Col 1")) << Terminal().Screen();
+    EXPECT_EQ(Terminal().Screen().find("Cannot find"), std::string::npos);
+    EXPECT_NE(Terminal().Screen().find("Find Next"), std::string::npos) << "the dialog stays";
+}
+
 TEST_F(FindReplaceTerminal, TypingMovingAndSelectingEditTheTextThatIsSaved) {
     Open("abc\ndef\n");
     Terminal().Keys({"End"});
