@@ -5,7 +5,8 @@ Each row sets an operation against its anchor, both measured in the same run: th
 ratio of their medians must stay within the row's limit. A row whose anchor is a
 fixed budget ("1 ms") divides the operation by that budget, "edit + 1 ms" adds
 the budget to the anchor measured, and "name#anchor" is the anchor that the
-benchmark `name` timed in turns with its operation. Usage: bench_table.py [--quick] FILE...
+benchmark `name` timed in turns with its operation ("name#x_passes": the anchor
+whose passes the counter x_passes counts the operation in). Usage: bench_table.py [--quick] FILE...
 """
 import json
 import sys
@@ -45,9 +46,9 @@ ROWS = [
     (4, "Idle tick, nothing changed", "lines.idle.same", "1 us", None, US, 1.0),
     (5, "RemoveDirectoryW, alternated", "remove.service", "rm -rf, same tree", "remove.rm", 0, 1.0),
     (6, "Folder tree: fill 10,000 sub-folders", "Fill/subfolders:10000/manual_time",
-     "readdir + a sub-folder probe per child", "ReaddirAndProbe/subfolders:10000/manual_time", 0, 3.0),
+     "readdir + a sub-folder probe per child", "Fill/subfolders:10000/manual_time#probe_passes", 0, 3.0),
     (6, "Folder tree: resync after 2 % added, 2 % removed", "ResynchroniseChanged/subfolders:10000/manual_time",
-     "one readdir pass", "Readdir/subfolders:10000/manual_time", 0, 2.0),
+     "one readdir pass", "ResynchroniseChanged/subfolders:10000/manual_time#readdir_passes", 0, 2.0),
     (7, "Build find dialog, classic, caret at end", "dialog.build.find.classic", "5 ms", None, 5 * MS, 1.0),
     (7, "Build find dialog, extended, caret at end", "dialog.build.find.extended", "5 ms", None, 5 * MS, 1.0),
     (7, "Build standard file dialog", "dialog.build.stdfile", "5 ms", None, 5 * MS, 1.0),
@@ -80,6 +81,9 @@ def medians(paths):
                 found[run["run_name"]] = (run["real_time"] * scale, unit == "bytes")
                 if "anchor" in run:  # the anchor timed in turns with the operation
                     found[run["run_name"] + "#anchor"] = (run["anchor"], False)
+                for counter in (c for c in run if c.endswith("_passes") and run[c] > 0):
+                    # the operation's time in passes of an anchor timed alongside
+                    found[run["run_name"] + "#" + counter] = (run["real_time"] * scale / run[counter], False)
     return found
 
 

@@ -8,6 +8,8 @@ command -v g++ >/dev/null || need+=(g++)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 [ -f /usr/include/unicode/uchar.h ] || need+=(libicu-dev)
+[ -f /usr/include/ncursesw/curses.h ] || need+=(libncurses-dev)
+command -v tmux >/dev/null || need+=(tmux) # the gallery's tests run it in a terminal
 if [ ${#need[@]} -gt 0 ]; then
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
   $SUDO apt-get update -q
