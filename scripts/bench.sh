@@ -12,7 +12,7 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 BUILD_DIR=${BUILD_DIR:-build-bench}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DVYN_BUILD_BENCHMARKS=ON -DVYN_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)" >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target vyn_benchmarks >/dev/null
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 for bench in "$BUILD_DIR"/bench/*_bench; do
