@@ -34,18 +34,32 @@ public:
     ULONG Release() override { return counts.allocatorReferences > 0 ? --counts.allocatorReferences : 0; }
     void* Alloc(std::size_t size) override {
         void* block = std::malloc(size ? size : 1);
-        if (block) _blocks.insert(block);
+        if (!block) return nullptr;
+        if (_spareNodes.empty()) {
+            _blocks.insert(block);
+        } else {
+            _spareNodes.back().value() = block;
+            _blocks.insert(std::move(_spareNodes.back()));
+            _spareNodes.pop_back();
+        }
         counts.blocks = static_cast<long>(_blocks.size());
         return block;
     }
     void Free(void* block) override {
-        if (!_blocks.erase(block)) return;
+        Blocks::node_type node = _blocks.extract(block);
+        if (node.empty()) return;
         std::free(block);
+        if (_spareNodes.size() < maxSpareNodes) _spareNodes.push_back(std::move(node));
         counts.blocks = static_cast<long>(_blocks.size());
     }
 
 private:
-    std::unordered_set<void*> _blocks;
+    // Nodes of freed blocks are kept for the next blocks: a list handed out and
+    // freed at once, as enumerations do, costs no allocation of a node.
+    using Blocks = std::unordered_set<void*>;
+    static constexpr std::size_t maxSpareNodes = 64;
+    Blocks _blocks;
+    std::vector<Blocks::node_type> _spareNodes;
 };
 
 ShellMalloc& shellMalloc() {
@@ -228,31 +242,23 @@ struct SortKey {
     }
 };
 
-// Names in the order of enumerations (bytes compared).
-void sortNames(std::vector<std::string_view>& names) {
-    std::vector<SortKey> keys(names.begin(), names.end());
-    std::sort(keys.begin(), keys.end());
-    if (reverseOrder) std::reverse(keys.begin(), keys.end());
-    std::transform(keys.begin(), keys.end(), names.begin(), [](const SortKey& key) { return key.name; });
-}
-
-// Hands out names read into one block, each ended by a zero byte, in name order.
+// Hands out names read into one block, each ended by a zero byte, in the order
+// of enumerations (bytes compared).
 class ShellEnumerator final : public RefCounted<IEnumIDList> {
 public:
-    explicit ShellEnumerator(std::vector<char> block)
+    ShellEnumerator(std::vector<char> block, std::size_t count)
         : RefCounted(counts.enumerators), _block(std::move(block)) {
-        for (std::size_t start = 0; start < _block.size();) {
-            const std::string_view name(_block.data() + start);
-            _names.push_back(name);
-            start += name.size() + 1;
-        }
-        sortNames(_names);
+        _names.reserve(count);
+        for (std::size_t start = 0; start < _block.size(); start += _names.back().name.size() + 1)
+            _names.emplace_back(std::string_view(_block.data() + start));
+        std::sort(_names.begin(), _names.end());
+        if (reverseOrder) std::reverse(_names.begin(), _names.end());
     }
 
     HRESULT Next(ULONG count, LPITEMIDLIST* items, ULONG* fetched) override {
         ULONG made = 0;
         for (; items && made < count && _next < _names.size(); ++made, ++_next) {
-            items[made] = makeList({_names[_next]});
+            items[made] = makeList({_names[_next].name});
             if (!items[made]) break;
         }
         if (fetched) *fetched = made;
@@ -261,7 +267,7 @@ public:
 
 private:
     std::vector<char> _block;
-    std::vector<std::string_view> _names; // into _block
+    std::vector<SortKey> _names; // into _block
     std::size_t _next = 0;
 };
 
@@ -288,17 +294,18 @@ public:
         if (!enumerator) return E_INVALIDARG;
         *enumerator = nullptr;
         std::vector<char> block;
+        std::size_t count = 0;
         const bool read = readFolder(_path, [&](std::string_view name, bool folder) {
             const bool wanted = (flags & (folder ? SHCONTF_FOLDERS : SHCONTF_NONFOLDERS)) &&
                                 (name[0] != '.' || (flags & SHCONTF_INCLUDEHIDDEN));
             if (wanted) {
-                block.insert(block.end(), name.begin(), name.end());
-                block.push_back('\0');
+                block.insert(block.end(), name.data(), name.data() + name.size() + 1); // with its zero byte
+                ++count;
             }
             return true;
         });
         if (!read) return E_FAIL;
-        *enumerator = new ShellEnumerator(std::move(block));
+        *enumerator = new ShellEnumerator(std::move(block), count);
         return S_OK;
     }
 

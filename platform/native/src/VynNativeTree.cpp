@@ -41,16 +41,19 @@ public:
         _free.push_back(item);
         --_live;
     }
+    // Handles met one after the other mostly lie in one block: that of the last
+    // one found is tried first.
     VynTreeItem* Find(const void* handle) const {
         const auto address = reinterpret_cast<std::uintptr_t>(handle);
-        auto block = _blocks.upper_bound(address);
-        if (block == _blocks.begin()) return nullptr;
-        --block;
-        const std::uintptr_t offset = address - block->first;
-        if (offset >= block->second.size * sizeof(VynTreeItem) || offset % sizeof(VynTreeItem))
-            return nullptr;
-        VynTreeItem* item = &block->second.items[offset / sizeof(VynTreeItem)];
-        return item->live ? item : nullptr;
+        VynTreeItem* item = _lastFound ? slotIn(*_lastFound, address) : nullptr;
+        if (!item) {
+            auto block = _blocks.upper_bound(address);
+            if (block == _blocks.begin()) return nullptr;
+            --block;
+            item = slotIn(block->second, address);
+            if (item) _lastFound = &block->second;
+        }
+        return item && item->live ? item : nullptr;
     }
     int Count() const { return _live; }
 
@@ -59,6 +62,12 @@ private:
         std::unique_ptr<VynTreeItem[]> items;
         std::size_t size;
     };
+    // The slot of `block` at `address`, or null.
+    static VynTreeItem* slotIn(const Block& block, std::uintptr_t address) {
+        const std::uintptr_t offset = address - reinterpret_cast<std::uintptr_t>(block.items.get());
+        if (offset >= block.size * sizeof(VynTreeItem) || offset % sizeof(VynTreeItem)) return nullptr;
+        return &block.items[offset / sizeof(VynTreeItem)];
+    }
     void grow() {
         const std::size_t size = std::size_t{64} << std::min<std::size_t>(_blocks.size(), 6);
         Block block{std::make_unique<VynTreeItem[]>(size), size};
@@ -71,6 +80,7 @@ private:
     std::map<std::uintptr_t, Block> _blocks; // by start address
     std::vector<VynTreeItem*> _free;
     int _live = 0;
+    mutable const Block* _lastFound = nullptr; // blocks never move nor go while the pool lives
 };
 
 namespace {
