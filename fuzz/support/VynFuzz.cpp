@@ -55,3 +55,18 @@ bool VynIsUtf8(std::string_view bytes) {
     }
     return true;
 }
+
+std::u16string VynFuzzUnitsOf(const VynUnicodeString& text) { return std::u16string(text.View()); }
+
+std::u16string VynFuzzEditorForm(std::u16string_view text) {
+    std::u16string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') {
+            result += text[i];
+            continue;
+        }
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        result += u"\r\n";
+    }
+    return result;
+}

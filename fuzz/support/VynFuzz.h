@@ -26,3 +26,8 @@ VynListValVynUnicodeString VynFuzzList(FuzzedDataProvider& data, std::u16string_
 // Whether `bytes` are well-formed UTF-8 (no overlong forms, surrogates or values
 // above U+10FFFF).
 bool VynIsUtf8(std::string_view bytes);
+
+std::u16string VynFuzzUnitsOf(const VynUnicodeString& text);
+
+// The text as an editor holds it: every break "\r\n", "\n" or lone "\r" becomes "\r\n".
+std::u16string VynFuzzEditorForm(std::u16string_view text);
