@@ -38,8 +38,11 @@ void checkWorking(FindReplaceFixture& fixture) {
     VynUser::Press(fixture.Find<VynDlgPushButton>("pageFind/next"));
     int start = 0, end = 0;
     fixture.Editor()->GetSelection(start, end);
-    VYN_FUZZ_ASSERT(text.find(u"one") == std::u16string::npos ||
-                    (end - start == 3 && text.substr(start, 3) == u"one"));
+    // Match case is off: the first "one" in any case is selected.
+    const std::size_t first =
+        VynFuzzUnitsOf(VynUnicodeString(std::u16string_view(text)).ToLower()).find(u"one");
+    VYN_FUZZ_ASSERT(first == std::u16string::npos ? start == 0 && end == 0
+                                                  : start == int(first) && end == start + 3);
 }
 
 } // namespace
