@@ -8,8 +8,8 @@
 #include "VynDlgStdFile.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
-#include "VynMetaClass.h"
 #include "VynMsgCatalog.h"
+#include "common/ExportedIdentity.h"
 #include "common/NamedRows.h"
 #include "common/ScopedEnvironment.h"
 #include "common/TemporaryFolder.h"
@@ -247,24 +247,8 @@ TEST_F(StdFileTest, OneFileSelectNotificationForEveryDialogThatOutlivesThem) {
 }
 
 TEST(StdFileIdentityTest, RegistersOnceUnderItsNameBelowTheToolkitFileDialog) {
-    VynMetaClass* descriptor = VynDlgStdFile::MetaObject();
-    ASSERT_NE(descriptor, nullptr);
-    EXPECT_EQ(VynDlgStdFile::MetaObject(), descriptor);
-    EXPECT_EQ(VynMetaClassRegistrationCount("VynDlgStdFile"), 1);
-    EXPECT_STREQ(VynDlgStdFile::ClassName(), "VynDlgStdFile");
-    EXPECT_EQ(&VynDlgStdFile::ClassId(), descriptor->ClassIdentifier);
-    EXPECT_EQ(descriptor->BaseClass, VynDlgFile::MetaObject());
-    EXPECT_STREQ(descriptor->DescriptorText, "VynNull");
-    EXPECT_STREQ(descriptor->DirectoryName, "Dialog");
-    EXPECT_EQ(descriptor->InstanceSize, sizeof(VynDlgStdFile));
-    EXPECT_EQ(VynDlgStdFile::CreateItself(), nullptr);
-
-    VynDlgStdFile dialog(nullptr, "stdFile", 0);
-    EXPECT_STREQ(dialog.IsA(), "VynDlgStdFile");
-    EXPECT_EQ(dialog.GetMetaObject(), descriptor);
-    EXPECT_NE(dialog.IsAKindOf("VynDlgStdFile"), 0);
-    EXPECT_NE(dialog.IsAKindOf("VynDlgFile"), 0);
-    EXPECT_EQ(dialog.IsAKindOf("VynDlgDialog"), 0);
+    const VynDlgStdFile dialog(nullptr, "stdFile", 0);
+    ExpectExportedIdentity<VynDlgStdFile, VynDlgFile>(dialog, "VynDlgStdFile", "VynNull", "VynDlgDialog");
 }
 
 } // namespace

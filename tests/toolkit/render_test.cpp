@@ -147,6 +147,32 @@ TEST_F(RenderTest, TabContainerShowsTheSelectedPageOnly) {
 +---------------------+)"));
 }
 
+TEST_F(RenderTest, InsensitiveWidgetsShowBracesAndButtonsWithoutTitleTheirIcon) {
+    makeAt<VynDlgPushButton>(_dialog, "ok", "OK", 0, 0)->SetSensitivity(VynDlgDisable);
+    makeAt<VynDlgPushButton>(_dialog, "save", "", 0, 1)->SetIconName("VynSave", "", "", "", 0);
+    auto* bold = makeAt<VynDlgCheckButton>(_dialog, "bold", "Bold", 1, 0);
+    bold->SetState(VynDlgStateOn, 0);
+    bold->SetSensitivity(VynDlgDisable);
+    makeAt<VynDlgCheckButton>(_dialog, "pin", "", 1, 1)->SetIconName("VynPin", "", "", "", 0);
+    auto* name = makeAt<VynDlgEditor>(_dialog, "name", "", 2, 0);
+    name->SetText("bob", 0);
+    name->SetVisibleTextWidth(4);
+    name->SetSensitivity(VynDlgDisable);
+    auto* size = makeAt<VynDlgSpinner>(_dialog, "size", "", 2, 1);
+    size->SetCurrentValue(5, 0);
+    size->SetSensitivity(VynDlgDisable);
+    makeAt<VynDlgRadioButton>(_dialog, "alone", "Alone", 3, 0)->SetSensitivity(VynDlgDisable);
+    _dialog->SetVisibility(VynDlgShow);
+
+    EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
++---------------------+
+|{  OK   } [ VynSave ]|
+|{x} Bold  [ ] VynPin |
+|{bob    } {5        }|
+|{ } Alone            |
++---------------------+)"));
+}
+
 // --- Layout --------------------------------------------------------------------
 
 struct Placed {

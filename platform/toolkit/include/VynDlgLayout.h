@@ -60,7 +60,9 @@ struct VynDlgFace {
 // Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title", checks
 // "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
 // (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",
-// separators a line of '-'.
+// separators a line of '-'. Push and check buttons without a title show their icon
+// name instead; an insensitive widget draws its brackets as braces ("{ Title }",
+// "{x} Title", "{o} Title", "{5}").
 VynDlgFace VynDlgFaceOf(const VynDialog& widget);
 
 // The layout pass: places every shown widget of a window in character cells.

@@ -392,15 +392,23 @@ std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line) {
     return units(text);
 }
 
-VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
+namespace {
+
+// A button without a title shows its icon, by name.
+std::u16string buttonText(const VynDialog& button) {
+    const VynUnicodeString title = button.GetTitle();
+    return units(title.IsEmpty() ? VynUnicodeString(button.GetIconName()) : title);
+}
+
+VynDlgFace usableFace(const VynDialog& widget) {
     const std::u16string title = units(widget.GetTitle());
     if (dynamic_cast<const VynDlgPushButton*>(&widget)) {
-        VynDlgFace button = face(u"[ ", title, u" ]");
+        VynDlgFace button = face(u"[ ", buttonText(widget), u" ]");
         button.centered = true;
         return button;
     }
     if (auto* check = dynamic_cast<const VynDlgCheckButton*>(&widget))
-        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), title, u"");
+        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), buttonText(widget), u"");
     if (auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget))
         return face(stateMark(radio->GetState(), u"(o) ", u"( ) "), title, u"");
     if (auto* editor = dynamic_cast<const VynDlgEditor*>(&widget)) return editorFace(*editor);
@@ -413,6 +421,25 @@ VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
         return line;
     }
     return face(u"", title, u"");
+}
+
+// Brackets drawn as braces, keeping the width.
+void dim(std::u16string& marks) {
+    for (char16_t& mark : marks) {
+        if (mark == u'[' || mark == u'(' || mark == u'<') mark = u'{';
+        if (mark == u']' || mark == u')' || mark == u'>') mark = u'}';
+    }
+}
+
+} // namespace
+
+VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
+    VynDlgFace result = usableFace(widget);
+    if (widget.GetSensitivity() == VynDlgDisable) {
+        dim(result.lead);
+        dim(result.trail);
+    }
+    return result;
 }
 
 VynDlgLayout::VynDlgLayout(VynDialog& window, int width, int height) {

@@ -44,27 +44,6 @@ void NotificationRecorder::Record(VynCommand* sender, VynNotification*, void* la
     _log.push_back(std::string(sender->GetName()) + " " + static_cast<const char*>(label));
 }
 
-ScriptedDriver::~ScriptedDriver() {
-    VynSetModalDriver(nullptr);
-    for (const Step& step : _steps)
-        ADD_FAILURE() << "window " << step.windowName << " was expected but not displayed";
-}
-
-void ScriptedDriver::Expect(const char* windowName, Answer answer) {
-    _steps.push_back({windowName, std::move(answer)});
-}
-
-int ScriptedDriver::Display(VynDlgWindow& window) {
-    const std::string name(window.GetName());
-    if (_steps.empty() || _steps.front().windowName != name) {
-        ADD_FAILURE() << "window " << name << " displayed unexpectedly";
-        return VynDlgResultCancel;
-    }
-    Answer answer = std::move(_steps.front().answer);
-    _steps.pop_front();
-    return answer(window);
-}
-
 ToolkitTest::ToolkitTest() : _blocksAtStart(VynLiveBlockCount()) { _sample = MakeSample(); }
 
 ToolkitTest::~ToolkitTest() {

@@ -1,6 +1,4 @@
 #pragma once
-#include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "VynDlgModal.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
+#include "common/ScriptedDriver.h"
 
 // Writes down every notification it listens to as "<sender name> <label>", the
 // label being the client data registered with the callback, so that a test sees
@@ -32,26 +31,6 @@ public:
 private:
     void Record(VynCommand* sender, VynNotification* notification, void* label);
     std::vector<std::string> _log;
-};
-
-// A modal driver that expects windows to be displayed in a given order, each
-// worked by its answer, whose result the display returns. A window that was not
-// expected fails the test and is cancelled; one still expected when the driver
-// goes fails too. Installed for its lifetime.
-class ScriptedDriver : public VynModalDriver {
-public:
-    using Answer = std::function<int(VynDlgWindow&)>;
-    ScriptedDriver() { VynSetModalDriver(this); }
-    ~ScriptedDriver() override;
-    void Expect(const char* windowName, Answer answer);
-    int Display(VynDlgWindow& window) override;
-
-private:
-    struct Step {
-        std::string windowName;
-        Answer answer;
-    };
-    std::deque<Step> _steps;
 };
 
 // The application and a shown dialog holding a widget of every control class:
