@@ -1,91 +1,131 @@
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "VynApplication.h"
+#include "VynDlgButtons.h"
+#include "VynDlgDirectoryConcatenation.h"
 #include "VynDlgModal.h"
 #include "VynDlgStdFile.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
-#include "common/NamedRows.h"
 
 namespace {
 
 // The application and its document, made here so that a case can end the
-// application while the file dialog is displayed.
+// application while a dialog is displayed.
 struct Scene {
     std::unique_ptr<VynInteractiveApplication> application =
         std::make_unique<VynInteractiveApplication>("Closing");
     VynDlgDocument* document = new VynDlgDocument(application.get(), "document", 0);
-    VynDlgStdFile* dialog = nullptr;
+    VynDlgWindow* dialog = nullptr; // the one the application displays
 
     ~Scene() {
         if (application) EndApplication();
     }
-    VynDlgStdFile* MakeDialog() {
-        VynListValVynUnicodeString extensions;
-        for (const char* extension : {"prt", "wrl", "VynRaster"})
-            extensions.Append(extension);
-        return dialog = new VynDlgStdFile(document, "open", 0, extensions);
-    }
     void EndApplication() {
-        delete document; // the dialog goes with its parent
+        delete document; // the dialogs go with their parent
         application.reset();
     }
 };
 
-// Ends the displayed dialog in the row's way, then chooses a file in it if it is
-// still there: a closed dialog takes no choice.
+VynDlgWindow* makeStdFile(Scene& scene) {
+    VynListValVynUnicodeString extensions;
+    for (const char* extension : {"prt", "wrl", "VynRaster"})
+        extensions.Append(extension);
+    return new VynDlgStdFile(scene.document, "open", 0, extensions);
+}
+
+VynDlgWindow* makeDirectoryEditor(Scene& scene) {
+    return new VynDlgDirectoryConcatenation(scene.document, "directories", 0);
+}
+
+long display(VynDlgWindow* dialog) {
+    if (auto* file = dynamic_cast<VynDlgFile*>(dialog)) return file->DisplayBlocked();
+    return static_cast<VynDlgDialog*>(dialog)->DisplayBlocked();
+}
+
+using Ending = void (*)(Scene&);
+
+// Works each displayed window: in the directory editor, presses Add, which
+// displays its folder chooser; in a file dialog (the chooser or the standard one),
+// ends the application's dialog in the row's way, then chooses in the file
+// dialog if it is still there.
 class EndingUser : public VynModalDriver {
 public:
-    explicit EndingUser(std::function<void(VynDlgWindow&)> end) : _end(std::move(end)) {
-        VynSetModalDriver(this);
-    }
+    EndingUser(Scene& scene, Ending end) : _scene(scene), _end(end) { VynSetModalDriver(this); }
     ~EndingUser() override { VynSetModalDriver(nullptr); }
     int Display(VynDlgWindow& window) override {
         VynCommandWatch watch(&window);
-        _end(window);
-        auto* file = watch.IsAlive() ? dynamic_cast<VynDlgFile*>(&window) : nullptr;
-        return file ? VynUser::ChooseFile(file, "/data/gear.prt") : VynDlgResultCancel;
+        auto* file = dynamic_cast<VynDlgFile*>(&window);
+        if (!file) {
+            VynUser::Toggle(VynDlgFind<VynDlgCheckButton>(&window, "ButtonsFrame/AddButton"));
+            return watch.IsAlive() ? VynDlgResultOK : VynDlgResultCancel;
+        }
+        ++choosers;
+        _end(_scene);
+        if (!watch.IsAlive()) return VynDlgResultCancel;
+        return file->GetStyle() & 0x10000000 ? VynUser::ChooseDirectory(file, "/data")
+                                             : VynUser::ChooseFile(file, "/data/gear.prt");
     }
+    int choosers = 0;
 
 private:
-    std::function<void(VynDlgWindow&)> _end;
+    Scene& _scene;
+    Ending _end;
 };
 
+struct DialogRow {
+    const char* name;
+    VynDlgWindow* (*make)(Scene&);
+};
 struct EndingRow {
     const char* name;
-    void (*end)(Scene&, VynDlgWindow&);
-    long result; // what the display returns
+    Ending end;
+    bool endsTheDialog;
 };
 
-class FileDialogClosingTest : public ::testing::TestWithParam<EndingRow> {};
+class DialogClosingTest : public ::testing::TestWithParam<std::tuple<DialogRow, EndingRow>> {};
 
-TEST_P(FileDialogClosingTest, NothingIsCalledOnWhatIsGoneAndNoBlockStays) {
-    Scene().MakeDialog(); // the shared file-select notification is made on first use
+// The application's dialog ends while a file dialog is displayed (inside its own
+// display for the directory editor): the displays return, the loop turns, nothing
+// reaches what is gone and every block is given back.
+TEST_P(DialogClosingTest, NothingIsCalledOnWhatIsGoneAndNoBlockStays) {
+    const auto& [dialogRow, endingRow] = GetParam();
+    {
+        Scene warmUp; // shared notifications are made on first use
+        warmUp.dialog = dialogRow.make(warmUp);
+    }
     const long before = VynLiveBlockCount();
     {
         Scene scene;
-        EndingUser user([&](VynDlgWindow& window) { GetParam().end(scene, window); });
-        VynDlgStdFile* dialog = scene.MakeDialog();
-        VynCommandWatch watch(dialog);
-        EXPECT_EQ(dialog->DisplayBlocked(), GetParam().result);
+        EndingUser user(scene, endingRow.end);
+        scene.dialog = dialogRow.make(scene);
+        VynCommandWatch watch(scene.dialog);
+        display(scene.dialog);
+        EXPECT_EQ(user.choosers, 1);
         for (int turn = 0; turn < 2 && scene.application; ++turn)
             scene.application->RunLoopStep();
+        EXPECT_NE(watch.IsAlive(), endingRow.endsTheDialog);
     }
     VynCommand::RunDelayedDestructions();
     EXPECT_EQ(VynLiveBlockCount(), before);
 }
 
+std::string rowName(const ::testing::TestParamInfo<std::tuple<DialogRow, EndingRow>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Endings, FileDialogClosingTest,
-    ::testing::Values(EndingRow{"Chosen", [](Scene&, VynDlgWindow&) {}, VynDlgResultOK},
-                      EndingRow{"WindowClose", [](Scene&, VynDlgWindow& w) { VynUser::Close(&w); },
-                                VynDlgResultCancel},
-                      EndingRow{"DeletedByTheApplication", [](Scene& s, VynDlgWindow&) { delete s.dialog; },
-                                VynDlgResultCancel},
-                      EndingRow{"ApplicationEnds", [](Scene& s, VynDlgWindow&) { s.EndApplication(); },
-                                VynDlgResultCancel}),
-    NamedRows::RowName());
+    Endings, DialogClosingTest,
+    ::testing::Combine(
+        ::testing::Values(DialogRow{"StdFile", makeStdFile},
+                          DialogRow{"DirectoryEditor", makeDirectoryEditor}),
+        ::testing::Values(EndingRow{"Chosen", [](Scene&) {}, false},
+                          EndingRow{"WindowClose", [](Scene& s) { VynUser::Close(s.dialog); }, true},
+                          EndingRow{"DeletedByTheApplication", [](Scene& s) { delete s.dialog; }, true},
+                          EndingRow{"ApplicationEnds", [](Scene& s) { s.EndApplication(); }, true})),
+    rowName);
 
 } // namespace
