@@ -255,6 +255,17 @@ const LayoutCase layoutCases[] = {
      0,
      0,
      {{"one", VynDlgRect{1, 1, 5, 1}}, {"two", VynDlgRect{7, 1, 3, 1}}, {"three", VynDlgRect{1, 2, 5, 1}}}},
+    {"FramesTakeAttachmentsWithLineAndMode",
+     [](VynDlgDialog* dialog) {
+         auto* row = make<VynDlgFrame>(dialog, "row", "");
+         auto* left = make<VynDlgLabel>(row, "left", "left");
+         auto* right = make<VynDlgLabel>(row, "right", "right");
+         row->SetVerticalAttachment(1, 1, right, nullptr); // one widget: no cell, no clash with left
+         row->SetHorizontalAttachment(1, 5, left, right, nullptr);
+     },
+     0,
+     0,
+     {{"row/left", VynDlgRect{1, 1, 4, 1}}, {"row/right", VynDlgRect{6, 1, 5, 1}}}},
     {"OtherChildrenFollowInTheDefaultOrientation",
      [](VynDlgDialog* dialog) {
          makeAt<VynDlgLabel>(dialog, "gridded", "g", 0, 0);

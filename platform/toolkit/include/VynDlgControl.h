@@ -1,5 +1,6 @@
 #pragma once
 #include "VynDialog.h"
+#include "VynDlgAttachments.h"
 
 class l_VynDlgControl;
 
@@ -26,7 +27,9 @@ public:
     virtual void Build();
 };
 
-class VynDlgFrame : public VynDlgControl {
+// A group of widgets, bordered when it has a title; its children may be placed by
+// attachments.
+class VynDlgFrame : public VynDlgControl, public VynDlgAttachments {
     VYN_DECLARE_IDENTITY(VynDlgFrame)
 public:
     VynDlgFrame(VynDialog* parent, const VynString& name, std::uint64_t style);

@@ -70,10 +70,11 @@ VynDlgFace VynDlgFaceOf(const VynDialog& widget);
 // wide as its tallest or widest widget, with one blank cell between columns; a
 // widget spanning several tracks that needs more room widens the stretching ones
 // among them (the last one when none stretches). Room beyond the natural size goes
-// to the stretching rows and columns, in equal shares. A window's children without
-// a cell take one from its attachments (a child attached on four sides fills cell
-// (0, 0), which then stretches, vertical lists are read first and go down from their first widget's cell,
-// horizontal lists go right from theirs); the others follow the gridded ones in
+// to the stretching rows and columns, in equal shares. The children of a window or
+// a frame without a cell take one from its attachments (a child attached on four
+// sides fills cell (0, 0), which then stretches; vertical lists are read first and
+// go down from their first widget's cell, horizontal lists go right from theirs; a
+// list of one widget gives none); the others follow the gridded ones in
 // the parent's default orientation, as do those whose cell reaches past row or
 // column 255 (spans below 1 count as 1). Hidden widgets take no room; every page of a
 // tab container gets the same area.

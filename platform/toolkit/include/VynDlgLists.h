@@ -46,7 +46,8 @@ class VynDlgCombo : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgCombo)
 public:
     VynDlgCombo(VynDialog* parent, const VynString& name, std::uint64_t style);
-    void SetLine(const VynUnicodeString& text, int index); // inserts; -1 or past the end appends
+    // Inserts; -1 or past the end appends. `flags` is accepted for compatibility.
+    void SetLine(const VynUnicodeString& text, int index, int flags = 0);
     int GetLineCount() const;
     void GetLine(VynUnicodeString& text, int index) const;
     void SetSelect(int index, int notify); // an entry, or -1 for none; others ignored
@@ -67,7 +68,9 @@ class VynDlgSpinner : public VynDlgControl {
 public:
     VynDlgSpinner(VynDialog* parent, const VynString& name, std::uint64_t style);
     // Unbounded until a range is set; the bounds are ordered and the value clamped.
-    void SetRange(double minimum, double maximum);
+    // The number of arrow steps across the range and `notify` are accepted for
+    // compatibility; the clamping never notifies.
+    void SetRange(double minimum, double maximum, int steps = 0, int notify = 0);
     void SetFormat(const char* format); // printf format of the shown value, as "%.0f"
     const std::string& GetFormat() const { return _format; }
     void SetCurrentValue(double value, int notify); // clamped to the range; NaN ignored

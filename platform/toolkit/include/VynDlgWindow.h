@@ -1,13 +1,14 @@
 #pragma once
 #include "VynDialog.h"
+#include "VynDlgAttachments.h"
 
 class VynMarshal;
 class l_VynDlgDialog;
 
 // A window: it can be closed by its close box, which emits the window-close
 // notification; the window then closes and the toolkit destroys it at the next
-// turn of the application loop.
-class VynDlgWindow : public VynDialog {
+// turn of the application loop. Its children may be placed by attachments.
+class VynDlgWindow : public VynDialog, public VynDlgAttachments {
     VYN_DECLARE_IDENTITY(VynDlgWindow)
 public:
     VynDlgWindow(VynCommand* parent, const VynString& name, std::uint64_t style);
@@ -16,13 +17,6 @@ public:
 
     VynNotification* GetWindCloseNotification() { return &_windClose; }
     int IsClosed() const { return _closed; }
-
-    void Attach4Sides(VynDialog* widget);
-    void SetHorizontalAttachment(VynDialog* first, ...); // widget list ending with null
-    void SetVerticalAttachment(VynDialog* first, ...);   // widget list ending with null
-    const std::vector<VynDialog*>& GetAttached4Sides() const;
-    const std::vector<std::vector<VynDialog*>>& GetHorizontalAttachments() const;
-    const std::vector<std::vector<VynDialog*>>& GetVerticalAttachments() const;
 
     void SetDefaultButton(VynDialog* button);
     VynDialog* GetDefaultButton() const;
@@ -35,9 +29,6 @@ protected:
 private:
     VynNotification _windClose;
     int _closed = 0;
-    std::vector<VynDialog*> _attached4Sides;
-    std::vector<std::vector<VynDialog*>> _horizontalAttachments;
-    std::vector<std::vector<VynDialog*>> _verticalAttachments;
     VynDialog* _defaultButton = nullptr;
     int _okSensitivity = VynDlgEnable;
 };

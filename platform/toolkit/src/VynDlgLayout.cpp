@@ -103,26 +103,27 @@ bool isShownChild(const VynDialog& parent, const VynDialog* widget) {
 }
 
 // Walks an attachment list from its first widget's cell, `rowStep` and
-// `columnStep` apart; widgets that already have a cell keep it.
-void attachList(const VynDlgWindow& window, const std::vector<VynDialog*>& list, int rowStep, int columnStep,
+// `columnStep` apart; widgets that already have a cell keep it. A list of one
+// widget places it beside nothing and gives no cell.
+void attachList(const VynDialog& parent, const std::vector<VynDialog*>& list, int rowStep, int columnStep,
                 CellMap& cells) {
-    if (list.empty()) return;
+    if (list.size() < 2) return;
     const auto first = cells.find(list.front());
     const VynDlgGridConstraints base =
         first != cells.end() ? first->second : VynDlgGridConstraints{0, 0, 1, 1, 0};
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         VynDlgGridConstraints grid{base.row + i * rowStep, base.column + i * columnStep};
-        if (isShownChild(window, list[i]) && usableCell(grid)) cells.try_emplace(list[i], grid);
+        if (isShownChild(parent, list[i]) && usableCell(grid)) cells.try_emplace(list[i], grid);
     }
 }
 
-void attachCells(const VynDlgWindow& window, CellMap& cells) {
-    for (VynDialog* widget : window.GetAttached4Sides())
-        if (isShownChild(window, widget)) cells.try_emplace(widget, VynDlgGridConstraints{0, 0});
-    for (const auto& list : window.GetVerticalAttachments())
-        attachList(window, list, 1, 0, cells);
-    for (const auto& list : window.GetHorizontalAttachments())
-        attachList(window, list, 0, 1, cells);
+void attachCells(const VynDialog& parent, const VynDlgAttachments& attachments, CellMap& cells) {
+    for (VynDialog* widget : attachments.GetAttached4Sides())
+        if (isShownChild(parent, widget)) cells.try_emplace(widget, VynDlgGridConstraints{0, 0});
+    for (const auto& list : attachments.GetVerticalAttachments())
+        attachList(parent, list, 1, 0, cells);
+    for (const auto& list : attachments.GetHorizontalAttachments())
+        attachList(parent, list, 0, 1, cells);
 }
 
 // The cells of a widget's shown children, in the order of the children.
@@ -131,7 +132,8 @@ std::vector<Cell> cellsOf(VynDialog& parent) {
     for (VynDialog* child : parent.GetChildren())
         if (VynDlgGridConstraints grid = child->GetGridConstraints(); isShown(*child) && usableCell(grid))
             cells.emplace(child, grid);
-    if (auto* window = dynamic_cast<VynDlgWindow*>(&parent)) attachCells(*window, cells);
+    if (auto* attachments = dynamic_cast<const VynDlgAttachments*>(&parent))
+        attachCells(parent, *attachments, cells);
 
     int nextRow = 0, nextColumn = 0;
     for (const auto& [widget, grid] : cells) {
@@ -150,13 +152,13 @@ std::vector<Cell> cellsOf(VynDialog& parent) {
     return result;
 }
 
-// A widget attached on four sides follows the window's sides: its cell stretches.
+// A widget attached on four sides follows its parent's sides: its cell stretches.
 void stretchFourSided(const VynDialog& parent, const std::vector<Cell>& cells, std::vector<bool>& columns,
                       std::vector<bool>& rows) {
-    const auto* window = dynamic_cast<const VynDlgWindow*>(&parent);
-    if (!window) return;
+    const auto* attachments = dynamic_cast<const VynDlgAttachments*>(&parent);
+    if (!attachments) return;
     for (const Cell& cell : cells) {
-        const auto& attached = window->GetAttached4Sides();
+        const auto& attached = attachments->GetAttached4Sides();
         if (std::find(attached.begin(), attached.end(), cell.widget) == attached.end()) continue;
         columns[cell.grid.column] = true;
         rows[cell.grid.row] = true;

@@ -114,7 +114,7 @@ int VynDlgSelectorList::RestoreWidgetState(VynMarshal& marshal) {
 VynDlgCombo::VynDlgCombo(VynDialog* parent, const VynString& name, std::uint64_t style)
     : VynDlgControl(parent, name, style) {}
 
-void VynDlgCombo::SetLine(const VynUnicodeString& text, int index) {
+void VynDlgCombo::SetLine(const VynUnicodeString& text, int index, int) {
     if (isIndex(index, _entries.size()) && _selected >= index) ++_selected;
     _entries.insert(insertionPoint(_entries, index), text);
 }
@@ -144,7 +144,7 @@ VynDlgSpinner::VynDlgSpinner(VynDialog* parent, const VynString& name, std::uint
     : VynDlgControl(parent, name, style), _minimum(std::numeric_limits<double>::lowest()),
       _maximum(std::numeric_limits<double>::max()) {}
 
-void VynDlgSpinner::SetRange(double minimum, double maximum) {
+void VynDlgSpinner::SetRange(double minimum, double maximum, int, int) {
     if (std::isnan(minimum) || std::isnan(maximum)) return;
     _minimum = std::min(minimum, maximum);
     _maximum = std::max(minimum, maximum);

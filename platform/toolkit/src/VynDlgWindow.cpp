@@ -1,6 +1,5 @@
 #include "VynDlgWindow.h"
 
-#include <cstdarg>
 #include <new>
 
 #include "VynDlgControl.h"
@@ -15,13 +14,6 @@ VYN_DEFINE_IDENTITY(VynDlgDocument, VynDlgDialog, "VynNull", "Toolkit")
 VYN_DEFINE_IDENTITY(VynDlgNotify, VynDlgDialog, "VynNull", "Toolkit")
 
 namespace {
-
-std::vector<VynDialog*> widgetList(VynDialog* first, va_list rest) {
-    std::vector<VynDialog*> widgets;
-    for (VynDialog* widget = first; widget; widget = va_arg(rest, VynDialog*))
-        widgets.push_back(widget);
-    return widgets;
-}
 
 l_VynDialog* letterOf(VynCommand* parent) {
     auto* widget = dynamic_cast<VynDialog*>(parent);
@@ -46,32 +38,6 @@ void VynDlgWindow::ReactToNotification(VynNotification* notification) {
     _closed = 1;
     SetVisibility(VynDlgHide);
     if (MayEndItself()) RequestDelayedDestruction();
-}
-
-void VynDlgWindow::Attach4Sides(VynDialog* widget) {
-    if (widget) _attached4Sides.push_back(widget);
-}
-
-void VynDlgWindow::SetHorizontalAttachment(VynDialog* first, ...) {
-    va_list rest;
-    va_start(rest, first);
-    _horizontalAttachments.push_back(widgetList(first, rest));
-    va_end(rest);
-}
-
-void VynDlgWindow::SetVerticalAttachment(VynDialog* first, ...) {
-    va_list rest;
-    va_start(rest, first);
-    _verticalAttachments.push_back(widgetList(first, rest));
-    va_end(rest);
-}
-
-const std::vector<VynDialog*>& VynDlgWindow::GetAttached4Sides() const { return _attached4Sides; }
-const std::vector<std::vector<VynDialog*>>& VynDlgWindow::GetHorizontalAttachments() const {
-    return _horizontalAttachments;
-}
-const std::vector<std::vector<VynDialog*>>& VynDlgWindow::GetVerticalAttachments() const {
-    return _verticalAttachments;
 }
 
 void VynDlgWindow::SetDefaultButton(VynDialog* button) { _defaultButton = button; }
