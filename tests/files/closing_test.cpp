@@ -1,33 +1,21 @@
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <tuple>
 
-#include "VynApplication.h"
 #include "VynDlgButtons.h"
 #include "VynDlgDirectoryConcatenation.h"
 #include "VynDlgModal.h"
 #include "VynDlgStdFile.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
+#include "common/EndingApplication.h"
 
 namespace {
 
-// The application and its document, made here so that a case can end the
-// application while a dialog is displayed.
-struct Scene {
-    std::unique_ptr<VynInteractiveApplication> application =
-        std::make_unique<VynInteractiveApplication>("Closing");
-    VynDlgDocument* document = new VynDlgDocument(application.get(), "document", 0);
-    VynDlgWindow* dialog = nullptr; // the one the application displays
-
-    ~Scene() {
-        if (application) EndApplication();
-    }
-    void EndApplication() {
-        delete document; // the dialogs go with their parent
-        application.reset();
-    }
+// The application, ended by a case while a dialog is displayed, and the dialog it
+// displays.
+struct Scene : EndingApplication {
+    VynDlgWindow* dialog = nullptr;
 };
 
 VynDlgWindow* makeStdFile(Scene& scene) {
@@ -105,8 +93,7 @@ TEST_P(DialogClosingTest, NothingIsCalledOnWhatIsGoneAndNoBlockStays) {
         VynCommandWatch watch(scene.dialog);
         display(scene.dialog);
         EXPECT_EQ(user.choosers, 1);
-        for (int turn = 0; turn < 2 && scene.application; ++turn)
-            scene.application->RunLoopStep();
+        scene.RunLoop(2);
         EXPECT_NE(watch.IsAlive(), endingRow.endsTheDialog);
     }
     VynCommand::RunDelayedDestructions();
@@ -125,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(EndingRow{"Chosen", [](Scene&) {}, false},
                           EndingRow{"WindowClose", [](Scene& s) { VynUser::Close(s.dialog); }, true},
                           EndingRow{"DeletedByTheApplication", [](Scene& s) { delete s.dialog; }, true},
-                          EndingRow{"ApplicationEnds", [](Scene& s) { s.EndApplication(); }, true})),
+                          EndingRow{"ApplicationEnds", [](Scene& s) { s.End(); }, true})),
     rowName);
 
 } // namespace

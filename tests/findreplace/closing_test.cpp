@@ -1,6 +1,5 @@
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 #include "VynApplication.h"
 #include "VynDlgButtons.h"
@@ -9,6 +8,7 @@
 #include "VynDlgModal.h"
 #include "VynDlgUser.h"
 #include "VynRecord.h"
+#include "common/EndingApplication.h"
 #include "common/NamedRows.h"
 #include "common/ScopedEnvironment.h"
 #include "l_VynDlgFindAndReplace.h"
@@ -18,30 +18,19 @@ namespace {
 constexpr std::uint64_t kFullEditor = 0x40000000 | 0x80000;
 constexpr int kRepeats = 12; // the held button's repeats; the dialog ends at the third
 
-// The application, its document with an editor and the find dialog in the extended
-// layout (an idle subscription and a search range), all made here so that a case
-// can end the application itself.
-struct Scene {
-    std::unique_ptr<VynInteractiveApplication> application =
-        std::make_unique<VynInteractiveApplication>("Closing");
-    VynDlgDocument* document = nullptr;
-    VynDlgEditor* editor = nullptr;
+// The application's document with an editor and the find dialog on it in the
+// extended layout (an idle subscription and a search range).
+struct Scene : EndingApplication {
+    VynDlgEditor* editor = new VynDlgEditor(document, "editor", kFullEditor);
     VynDlgFindAndReplace* dialog = nullptr;
 
     Scene() {
-        document = new VynDlgDocument(application.get(), "document", 0);
-        document->SetVisibility(VynDlgShow);
-        editor = new VynDlgEditor(document, "editor", kFullEditor);
         editor->SetText("one\r\ntwo\r\nthree", 0);
         editor->SetSelection(1, 6);
         dialog = new VynDlgFindAndReplace(editor, "findAndReplace", 0);
         dialog->Build();
     }
     template <class W> W* Find(const char* path) { return VynDlgFind<W>(dialog, path); }
-    void EndApplication() {
-        delete document; // the application closes its windows, then ends
-        application.reset();
-    }
 };
 
 // Answers each not-found message with OK; the third one also ends the dialog.
@@ -88,13 +77,12 @@ TEST_P(ClosingUnderLoadTest, NothingIsCalledOnWhatIsGoneAndNoBlockStays) {
         EndingDriver driver([&] { GetParam().end(scene); });
         VynUser::Type(scene.Find<VynDlgEditor>("pageFind/findFind"), "absent");
         VynUser::Hold(scene.Find<VynDlgPushButton>("pageFind/next"), kRepeats);
-        for (int turn = 0; turn < 3 && scene.application; ++turn) {
+        for (int turn = 0; turn < 3 && scene.Running(); ++turn) {
             VynUser::Select(scene.editor, turn, turn + 4);
-            scene.application->RunLoopStep();
+            scene.RunLoop(1);
         }
         EXPECT_GE(driver.Displays(), 3);
         EXPECT_FALSE(watch.IsAlive());
-        if (scene.application) scene.EndApplication();
     }
     VynCommand::RunDelayedDestructions();
     EXPECT_EQ(VynLiveBlockCount(), before);
@@ -110,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       dynamic_cast<l_VynDlgFindAndReplace*>(s.dialog->GetDialogLetter())->ForCoverage(0);
                   }},
         EndingRow{"DeletedByTheApplication", [](Scene& s) { delete s.dialog; }},
-        EndingRow{"ApplicationEnds", [](Scene& s) { s.EndApplication(); }}),
+        EndingRow{"ApplicationEnds", [](Scene& s) { s.End(); }}),
     NamedRows::RowName());
 
 } // namespace
