@@ -82,8 +82,9 @@ class DialogClosingTest : public ::testing::TestWithParam<std::tuple<DialogRow, 
 TEST_P(DialogClosingTest, NothingIsCalledOnWhatIsGoneAndNoBlockStays) {
     const auto& [dialogRow, endingRow] = GetParam();
     {
-        Scene warmUp; // shared notifications are made on first use
-        warmUp.dialog = dialogRow.make(warmUp);
+        Scene warmUp; // the shared notifications are made at the first display
+        EndingUser user(warmUp, [](Scene&) {});
+        display(warmUp.dialog = dialogRow.make(warmUp));
     }
     const long before = VynLiveBlockCount();
     {
