@@ -301,6 +301,7 @@ TEST(ImplicitSharing, CopiesAreUnaffectedByChanges) {
         +[](VynUnicodeString& s) { s.ReplaceAll("Text", "Words"); },
         +[](VynUnicodeString& s) { s.BuildFromNum(5); },
         +[](VynUnicodeString& s) { s = VynUnicodeString("other"); },
+        +[](VynUnicodeString& s) { s.Wipe(); }, // a shared buffer is let go, not overwritten
     };
     for (auto change : changes) {
         VynUnicodeString original(initial);
@@ -322,6 +323,17 @@ TEST(ImplicitSharing, CopySharesTheUnits) {
     const VynUnicodeString text("some text");
     const VynUnicodeString copy(text);
     EXPECT_EQ(copy.View().data(), text.View().data());
+}
+
+TEST(Wipe, EmptiesTheStringAndLeavesItUsable) {
+    VynUnicodeString secret("hunter2");
+    static_cast<void>(secret.ConvertToChar()); // the UTF-8 form is overwritten too
+    secret.Wipe();
+    EXPECT_TRUE(secret.IsEmpty());
+    EXPECT_STREQ(secret.ConvertToChar(), "");
+    secret.Wipe();
+    secret.Append("again");
+    EXPECT_EQ(secret, "again");
 }
 
 TEST(Operators, AppendConcatenateAndCompare) {

@@ -128,3 +128,15 @@ TEST_F(ToolkitTest, EditorSettingsAreKept) {
     text->SetVisibleTextWidth(-3);
     EXPECT_EQ(text->GetVisibleTextWidth(), 0);
 }
+
+TEST_F(ToolkitTest, WipedEditorIsEmptyAndCopiesHandedOutKeepTheirText) {
+    auto* secret = Find<VynDlgEditor>("secret");
+    _recorder.ListenToAll(secret);
+    secret->SetText("pass\nphrase", 0);
+    const VynUnicodeString handedOut = secret->GetText();
+    secret->WipeText();
+    EXPECT_TRUE(secret->GetText().IsEmpty());
+    EXPECT_EQ(secret->GetLineCount(), 0);
+    EXPECT_EQ(handedOut, "pass\r\nphrase");
+    EXPECT_TRUE(_recorder.Log().empty());
+}

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "VynDlgRender.h"
 #include "common/NamedRows.h"
 #include "support/ToolkitFixture.h"
 
@@ -163,4 +164,98 @@ TEST_F(ToolkitTest, EveryWindowClassCanBeMadeAndShown) {
     }
     EXPECT_NE(document.GetWindowHandle(), nullptr);
     EXPECT_NE(file.GetFileLetter(), nullptr);
+}
+
+namespace {
+
+// A dialog with OK and Cancel, a name field and a notes box.
+class AnswerDialogTest : public ToolkitTest {
+protected:
+    AnswerDialogTest() : _watch(_dialog) {
+        auto* name = new VynDlgEditor(_dialog, "name", 0);
+        name->SetGridConstraints(0, 0, 1, 1, 30);
+        auto* notes = new VynDlgEditor(_dialog, "notes", VynDlgEditorMultiLine);
+        notes->SetGridConstraints(1, 0, 1, 1, 30);
+        _dialog->GetOKButton()->SetTitle("OK");
+        _dialog->GetCancelButton()->SetTitle("Cancel");
+    }
+    ~AnswerDialogTest() override {
+        if (_watch.IsAlive()) delete _dialog;
+    }
+
+    VynDlgDialog* _dialog = new VynDlgDialog(&_application, "answer", VynDlgDialogOKCancel);
+    VynCommandWatch _watch;
+};
+
+struct AnswerCase {
+    const char* name;
+    std::function<void(VynDlgDialog&)> act; // what the user does in the dialog
+    int result;
+};
+
+const AnswerCase answerCases[] = {
+    {"OK", [](VynDlgDialog& d) { VynUser::Press(d.GetOKButton()); }, VynDlgResultOK},
+    {"Cancel", [](VynDlgDialog& d) { VynUser::Press(d.GetCancelButton()); }, VynDlgResultCancel},
+    {"EnterInALine", [](VynDlgDialog& d) { VynUser::Validate(VynDlgFind<VynDlgEditor>(&d, "name")); },
+     VynDlgResultOK},
+    {"EnterInNotesDoesNotAnswer",
+     [](VynDlgDialog& d) { VynUser::Validate(VynDlgFind<VynDlgEditor>(&d, "notes")); }, VynDlgResultCancel},
+    {"Escape", [](VynDlgDialog& d) { VynUser::Escape(&d); }, VynDlgResultCancel},
+    {"CloseBox", [](VynDlgDialog& d) { VynUser::Close(&d); }, VynDlgResultCancel},
+    {"OKThenNothingMore",
+     [](VynDlgDialog& d) {
+         VynUser::Press(d.GetOKButton());
+         EXPECT_EQ(VynUser::Press(d.GetCancelButton()), 0); // the dialog is no longer shown
+     },
+     VynDlgResultOK},
+    {"NoAnswer", [](VynDlgDialog&) {}, VynDlgResultCancel},
+};
+
+class AnswerTest : public AnswerDialogTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+} // namespace
+
+TEST_P(AnswerTest, DisplayGivesTheButtonTheUserPressed) {
+    _recorder.Listen(_dialog->GetCancelButton(), _dialog->GetCancelButton()->GetPushBActivateNotification(),
+                     "activate");
+    ScriptedDriver driver;
+    driver.Expect("answer", [](VynDlgWindow& window) {
+        GetParam().act(dynamic_cast<VynDlgDialog&>(window));
+        return VynDlgResultOK; // the answer is the user's button, not the driver's
+    });
+    EXPECT_EQ(_dialog->DisplayBlocked(), GetParam().result);
+    EXPECT_EQ(_dialog->GetVisibility(), VynDlgHide);
+    _application.RunLoopStep();
+    ASSERT_TRUE(_watch.IsAlive()); // neither the close box nor Escape ends the dialog
+    EXPECT_EQ(_dialog->IsClosed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest, ::testing::ValuesIn(answerCases), NamedRows::RowName());
+
+TEST_F(AnswerDialogTest, CloseBoxAndEscapePressCancel) {
+    _recorder.ListenToAll(_dialog);
+    _dialog->SetVisibility(VynDlgShow);
+    ASSERT_EQ(VynUser::Close(_dialog), 1);
+    _dialog->SetVisibility(VynDlgShow);
+    ASSERT_EQ(VynUser::Escape(_dialog), 1);
+    EXPECT_THAT(_recorder.Log(), ElementsAre("answer close", "cancel activate", "cancel activate"));
+}
+
+TEST_F(AnswerDialogTest, ButtonsComeLastAcrossTheDialogWithOKTheDefault) {
+    EXPECT_EQ(_dialog->GetDefaultButton(), _dialog->GetOKButton());
+    EXPECT_EQ(VynDlgFind<VynDlgPushButton>(_dialog, "buttonBar/ok"), _dialog->GetOKButton());
+    EXPECT_EQ(VynDlgFind<VynDlgPushButton>(_dialog, "buttonBar/cancel"), _dialog->GetCancelButton());
+    VynDlgFind<VynDlgEditor>(_dialog, "name")->SetVisibleTextWidth(20);
+    EXPECT_EQ(VynDlgRender(*_dialog), R"(+----------------------+
+|[                    ]|
+|+--------------------+|
+||                    ||
+|+--------------------+|
+|     [ OK ] [ Cancel ]|
++----------------------+)");
+
+    VynDlgDialog plain(&_application, "plain", 0);
+    EXPECT_EQ(plain.GetButtonBar(), nullptr);
+    EXPECT_EQ(plain.GetOKButton(), nullptr);
+    EXPECT_EQ(plain.GetCancelButton(), nullptr);
 }

@@ -244,6 +244,22 @@ const LayoutCase layoutCases[] = {
      {{"left", VynDlgRect{1, 2, 1, 1}},
       {"right", VynDlgRect{10, 3, 1, 1}},
       {"filled", VynDlgRect{1, 4, 10, 1}}}},
+    {"CenteringKeepsTheNaturalSizeInTheMiddleOfTheCell",
+     [](VynDlgDialog* dialog) {
+         auto* notes = makeAt<VynDlgEditor>(dialog, "notes", "", 0, 0, VynDlgEditorMultiLine);
+         notes->SetText("a\nb\nc", 0);
+         at(make<VynDlgLabel>(dialog, "heading", "H"), 0, 1, 66);
+         at(make<VynDlgSeparator>(dialog, "rule", ""), 0, 2, 94);
+         makeAt<VynDlgLabel>(dialog, "wide", "0123456789", 1, 1);
+         at(make<VynDlgLabel>(dialog, "icon", "ic"), 2, 1, 126);
+         dialog->SetGridColumnResizable(2, 1);
+     },
+     22,
+     0,
+     {{"notes", VynDlgRect{1, 1, 3, 5}},
+      {"heading", VynDlgRect{5, 3, 1, 1}},
+      {"rule", VynDlgRect{16, 3, 5, 1}},
+      {"icon", VynDlgRect{9, 7, 2, 1}}}},
     {"AttachmentsGiveCellsToChildrenWithoutOne",
      [](VynDlgDialog* dialog) {
          auto* one = make<VynDlgLabel>(dialog, "one", "one");

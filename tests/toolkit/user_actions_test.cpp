@@ -31,6 +31,19 @@ const ActionCase actionCases[] = {
     {"Validate",
      [](VynDialog* s) { return VynUser::Validate(VynDlgFind<VynDlgEditor>(s, "text")); },
      {"text validate"}},
+    // Enter in a single-line editor also presses the window's default button.
+    {"ValidateSingleLine",
+     [](VynDialog* s) {
+         dynamic_cast<VynDlgWindow*>(s)->SetDefaultButton(VynDlgFind<VynDlgPushButton>(s, "ok"));
+         return VynUser::Validate(VynDlgFind<VynDlgEditor>(s, "count"));
+     },
+     {"count validate", "ok activate"}},
+    {"ValidateMultiLine",
+     [](VynDialog* s) {
+         dynamic_cast<VynDlgWindow*>(s)->SetDefaultButton(VynDlgFind<VynDlgPushButton>(s, "ok"));
+         return VynUser::Validate(VynDlgFind<VynDlgEditor>(s, "text"));
+     },
+     {"text validate"}},
     {"SelectText",
      [](VynDialog* s) { return VynUser::Select(VynDlgFind<VynDlgEditor>(s, "locked"), 0, 0); },
      {}},
@@ -94,6 +107,9 @@ const ActionCase refusedCases[] = {
      {}},
     {"MissingEntry",
      [](VynDialog* s) { return VynUser::SelectEntry(VynDlgFind<VynDlgCombo>(s, "unit"), -1); },
+     {}},
+    {"EscapeWithoutCancelButton",
+     [](VynDialog* s) { return VynUser::Escape(dynamic_cast<VynDlgWindow*>(s)); },
      {}},
     {"HiddenWindow",
      [](VynDialog* s) {

@@ -60,6 +60,9 @@ public:
     // returns the number replaced. An empty pattern replaces nothing.
     int ReplaceAll(const VynUnicodeString& pattern, const VynUnicodeString& replacement);
     VynUnicodeString& Append(const VynUnicodeString& other);
+    // For secrets: overwrites the text's storage with zeros unless another copy still
+    // shares it (that copy keeps its text), then empties this string.
+    void Wipe();
 
     friend VynUnicodeString operator+(const VynUnicodeString& a, const VynUnicodeString& b);
     friend VynUnicodeString operator+(const VynUnicodeString& a, const char* b);

@@ -207,6 +207,27 @@ VynUnicodeString::Buffer& VynUnicodeString::Mutable() {
     return *_buffer;
 }
 
+namespace {
+
+// Zeros the whole capacity through a volatile pointer, so that the stores are not
+// dropped as dead before the storage is freed.
+template <class Units> void overwrite(Units& units) {
+    units.resize(units.capacity());
+    volatile auto* unit = units.data();
+    for (std::size_t i = 0; i < units.size(); ++i)
+        unit[i] = 0;
+}
+
+} // namespace
+
+void VynUnicodeString::Wipe() {
+    if (_buffer && _buffer.use_count() == 1) {
+        overwrite(_buffer->units);
+        overwrite(_buffer->utf8);
+    }
+    _buffer.reset();
+}
+
 void VynUnicodeString::Assign(std::u16string units) {
     if (units.empty())
         _buffer.reset();

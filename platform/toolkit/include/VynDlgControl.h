@@ -11,6 +11,7 @@ class VynDlgControl : public VynDialog {
 public:
     VynDlgControl(VynDialog* parent, const VynString& name, std::uint64_t style);
     VynDlgControl(VynDlgControl& other);
+    VynDlgControl& operator=(const VynDlgControl& other);
 
 protected:
     // For subclasses that bring their own letter: builds the control without one.
@@ -34,6 +35,7 @@ class VynDlgFrame : public VynDlgControl, public VynDlgAttachments {
 public:
     VynDlgFrame(VynDialog* parent, const VynString& name, std::uint64_t style);
     VynDlgFrame(VynDlgFrame& other);
+    VynDlgFrame& operator=(const VynDlgFrame& other);
 };
 
 class VynDlgLabel : public VynDlgControl {

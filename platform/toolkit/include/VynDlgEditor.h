@@ -36,6 +36,9 @@ public:
     // past the end; a text with breaks makes as many lines.
     void SetLine(const VynUnicodeString& text, int index);
     void ClearLine(int index); // -1 removes every line
+    // Overwrites the text's storage (what no copy handed out still shares), then
+    // empties the editor without notifying: for a password that must not linger.
+    void WipeText();
 
     int GetIntegerValue() const; // 0 when the text is not a number
     void SetIntegerValue(int value, int notify);

@@ -14,13 +14,22 @@ struct VynDlgRect {
 };
 
 // Justification bits of grid constraints. Along each axis a widget fills its cell
-// unless its justification names only one side of that axis (then it keeps its
-// natural size against that side); widgets drawn on one line never grow taller.
+// unless its justification centres it on that axis or names only one side of it:
+// then it keeps its natural size, in the middle of the cell or against that side
+// (centring wins over the sides). Widgets drawn on one line never grow taller.
+// The values in use:
+//    2  left, filling its row
+//   30  all four sides: fills its cell
+//   66  left and centred vertically: a heading beside taller widgets
+//   94  filling across, centred vertically: a rule that stretches along its row
+//  126  centred on both axes: an icon
 enum : int {
     VynDlgJustifyLeft = 0x2,
     VynDlgJustifyRight = 0x4,
     VynDlgJustifyTop = 0x8,
     VynDlgJustifyBottom = 0x10,
+    VynDlgJustifyCenterHorizontally = 0x20,
+    VynDlgJustifyCenterVertically = 0x40,
 };
 
 // Default orientation of a widget whose children have no grid cell: they follow
@@ -60,9 +69,9 @@ struct VynDlgFace {
 // Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title", checks
 // "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
 // (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",
-// separators a line of '-'. Push and check buttons without a title show their icon
-// name instead; an insensitive widget draws its brackets as braces ("{ Title }",
-// "{x} Title", "{o} Title", "{5}").
+// separators a line of '-'. Push and check buttons and labels without a title show
+// their icon name instead (a label centred in its cell); an insensitive widget
+// draws its brackets as braces ("{ Title }", "{x} Title", "{o} Title", "{5}").
 VynDlgFace VynDlgFaceOf(const VynDialog& widget);
 
 // The layout pass: places every shown widget of a window in character cells.
@@ -76,8 +85,9 @@ VynDlgFace VynDlgFaceOf(const VynDialog& widget);
 // go down from their first widget's cell, horizontal lists go right from theirs; a
 // list of one widget gives none); the others follow the gridded ones in
 // the parent's default orientation, as do those whose cell reaches past row or
-// column 255 (spans below 1 count as 1). Hidden widgets take no room; every page of a
-// tab container gets the same area.
+// column 255 (spans below 1 count as 1). A dialog's button bar (VynDlgDialogOKCancel)
+// comes last, on a row of its own across all columns. Hidden widgets take no room;
+// every page of a tab container gets the same area.
 class VynDlgLayout {
 public:
     // At the window's natural size, or larger to reach `width` and `height`.

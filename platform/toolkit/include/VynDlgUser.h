@@ -23,7 +23,9 @@ int Press(VynDlgPushButton* button); // activate
 // style does not repeat: nothing is emitted and the result is 0.
 int Hold(VynDlgPushButton* button, int repeats);
 int Type(VynDlgEditor* editor, const VynUnicodeString& text); // replaces the text, caret after it: modify
-int Validate(VynDlgEditor* editor);                           // Enter: extended modify
+// Enter: extended modify; in a single-line editor, then a press of the window's
+// default button when it has one.
+int Validate(VynDlgEditor* editor);
 int Select(VynDlgEditor* editor, int start, int end); // selects text, as with the mouse: no notification
 int Check(VynDlgRadioButton* radio);                  // on, siblings off
 int Toggle(VynDlgCheckButton* check);
@@ -32,6 +34,9 @@ int SelectLine(VynDlgSelectorList* list, int line); // 0 for a line that does no
 int SelectEntry(VynDlgCombo* combo, int index);     // 0 for an entry that does not exist
 int SetValue(VynDlgSpinner* spinner, double value);
 int Close(VynDlgWindow* window); // the close box of a shown window: window close
+// Escape: a press of the Cancel button of a dialog that has one (VynDlgDialogOKCancel);
+// 0 for any other window.
+int Escape(VynDlgWindow* window);
 // Inside a modal driver: the file (its directory is the part before the last '/')
 // or the directory chosen; the display then returns 1.
 int ChooseFile(VynDlgFile* dialog, const VynUnicodeString& path);

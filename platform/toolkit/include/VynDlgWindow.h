@@ -1,6 +1,7 @@
 #pragma once
 #include "VynDialog.h"
 #include "VynDlgAttachments.h"
+#include "VynDlgModal.h"
 
 class VynMarshal;
 class l_VynDlgDialog;
@@ -33,6 +34,17 @@ private:
     int _okSensitivity = VynDlgEnable;
 };
 
+// Dialog style: an OK and a Cancel button. The dialog makes the push buttons "ok"
+// and "cancel" in its "buttonBar", which the layout puts below every other widget,
+// across all columns and against the right side. OK is the default button, so
+// Enter in a single-line editor presses it (VynUser::Validate); Escape
+// (VynUser::Escape) and the close box press Cancel, which keeps the dialog from
+// being closed and destroyed. Pressing either button hides the dialog, ending its
+// modal display, which then gives VynDlgResultOK or VynDlgResultCancel.
+enum : std::uint64_t { VynDlgDialogOKCancel = 0x2000201 };
+
+class VynDlgPushButton;
+
 // A dialog window. Unless its style holds RequestSpecificLetter(0), it makes the
 // toolkit's dialog letter; a subclass that brings its own letter passes that style
 // and stores its letter in both slots.
@@ -52,16 +64,32 @@ public:
     void Build();
     // Shows the dialog (building it first) without waiting.
     void SetVisibility(int visibility) override;
-    // Builds and shows the dialog modally; the driver's result, or 0 (cancelled)
-    // when no modal driver is installed.
+    // Builds and shows the dialog modally. With VynDlgDialogOKCancel the result is
+    // the button the user pressed: VynDlgResultOK for OK, VynDlgResultCancel for
+    // anything else, whatever the driver returns. Otherwise it is the driver's result.
+    // VynDlgResultCancel at once when no modal driver is installed.
     int DisplayBlocked();
+
+    // With VynDlgDialogOKCancel, its buttons and their bar; null otherwise.
+    VynDlgPushButton* GetOKButton() const { return _okButton; }
+    VynDlgPushButton* GetCancelButton() const { return _cancelButton; }
+    VynDialog* GetButtonBar() const { return _buttonBar; }
 
 protected:
     void SetDialogLetterSlot(l_VynDlgDialog* letter);
+    void ReactToNotification(VynNotification* notification) override; // the close box may cancel
 
 private:
+    void MakeOKCancelButtons();
+    VynDlgPushButton* MakeAnswerButton(const char* name, int answer);
+    void Answer(VynCommand* button, VynNotification* notification, void* answer);
+
     l_VynDlgDialog* _dialogLetter = nullptr;
     bool _buildStarted = false;
+    VynDialog* _buttonBar = nullptr;
+    VynDlgPushButton* _okButton = nullptr;
+    VynDlgPushButton* _cancelButton = nullptr;
+    int _answer = VynDlgResultCancel;
 };
 
 // The native side of a dialog: builds the widgets and saves their state.

@@ -24,6 +24,7 @@ VynDlgControl::VynDlgControl(VynDialog* parent, const VynString& name, std::uint
     : VynDialog(parent, name, style) {}
 
 VynDlgControl::VynDlgControl(VynDlgControl& other) = default;
+VynDlgControl& VynDlgControl::operator=(const VynDlgControl& other) = default;
 
 l_VynDlgControl::l_VynDlgControl(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,
                                  std::uint64_t style)
@@ -34,6 +35,7 @@ void l_VynDlgControl::Build() { MarkBuilt(); }
 VynDlgFrame::VynDlgFrame(VynDialog* parent, const VynString& name, std::uint64_t style)
     : VynDlgControl(parent, name, style) {}
 VynDlgFrame::VynDlgFrame(VynDlgFrame& other) = default;
+VynDlgFrame& VynDlgFrame::operator=(const VynDlgFrame& other) = default;
 
 VynDlgLabel::VynDlgLabel(VynDialog* parent, const VynString& name, std::uint64_t style)
     : VynDlgControl(parent, name, style) {}

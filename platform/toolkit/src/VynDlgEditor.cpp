@@ -109,6 +109,13 @@ void VynDlgEditor::ClearLine(int index) {
     Changed();
 }
 
+void VynDlgEditor::WipeText() {
+    for (VynUnicodeString& line : _lines)
+        line.Wipe();
+    _joined.Wipe();
+    ClearLine(-1);
+}
+
 int VynDlgEditor::GetIntegerValue() const {
     int value = 0;
     return GetText().ConvertToNum(&value, "%d") ? value : 0;

@@ -126,14 +126,33 @@ void attachCells(const VynDialog& parent, const VynDlgAttachments& attachments, 
         attachList(parent, list, 0, 1, cells);
 }
 
-// The cells of a widget's shown children, in the order of the children.
+VynDialog* buttonBarOf(const VynDialog& parent) {
+    auto* dialog = dynamic_cast<const VynDlgDialog*>(&parent);
+    return dialog ? dialog->GetButtonBar() : nullptr;
+}
+
+// A dialog's button bar goes below all the other cells, across all their columns.
+VynDlgGridConstraints belowAll(const std::vector<Cell>& cells) {
+    VynDlgGridConstraints grid{0, 0, 1, 1, VynDlgJustifyRight};
+    for (const Cell& cell : cells) {
+        grid.row = std::max(grid.row, cell.grid.row + cell.grid.rowSpan);
+        grid.columnSpan = std::max(grid.columnSpan, cell.grid.column + cell.grid.columnSpan);
+    }
+    return grid;
+}
+
+// The cells of a widget's shown children, in the order of the children (a button
+// bar last).
 std::vector<Cell> cellsOf(VynDialog& parent) {
+    VynDialog* const bar = buttonBarOf(parent);
     CellMap cells;
     for (VynDialog* child : parent.GetChildren())
-        if (VynDlgGridConstraints grid = child->GetGridConstraints(); isShown(*child) && usableCell(grid))
+        if (VynDlgGridConstraints grid = child->GetGridConstraints();
+            child != bar && isShown(*child) && usableCell(grid))
             cells.emplace(child, grid);
     if (auto* attachments = dynamic_cast<const VynDlgAttachments*>(&parent))
         attachCells(parent, *attachments, cells);
+    cells.erase(bar);
 
     int nextRow = 0, nextColumn = 0;
     for (const auto& [widget, grid] : cells) {
@@ -143,12 +162,13 @@ std::vector<Cell> cellsOf(VynDialog& parent) {
     const bool horizontal = parent.GetDefaultOrientation() == VynDlgOrientationHorizontal;
     std::vector<Cell> result;
     for (VynDialog* child : parent.GetChildren()) {
-        if (!isShown(*child)) continue;
+        if (!isShown(*child) || child == bar) continue;
         if (!cells.contains(child))
             cells.emplace(child, horizontal ? VynDlgGridConstraints{0, nextColumn++}
                                             : VynDlgGridConstraints{nextRow++, 0});
         result.push_back({child, cells.at(child)});
     }
+    if (bar && isShown(*bar)) result.push_back({bar, belowAll(result)});
     return result;
 }
 
@@ -216,11 +236,23 @@ int start(const std::vector<int>& sizes, int track, int gap) {
     return extent(sizes, 0, track, gap) + (track > 0 ? gap : 0);
 }
 
-// Along one axis: fills [begin, begin + room) or keeps `natural` against one side.
-void fit(int& begin, int& size, int room, int natural, bool grows, bool towardStart, bool towardEnd) {
-    const bool fills = grows && towardStart == towardEnd;
+// Along one axis: fills [begin, begin + room) or keeps `natural` in its middle or
+// against one side.
+struct AxisBits {
+    int start, end, center;
+};
+constexpr AxisBits across{VynDlgJustifyLeft, VynDlgJustifyRight, VynDlgJustifyCenterHorizontally};
+constexpr AxisBits down{VynDlgJustifyTop, VynDlgJustifyBottom, VynDlgJustifyCenterVertically};
+
+void fit(int& begin, int& size, int room, int natural, bool grows, int justification, AxisBits bits) {
+    const bool centered = justification & bits.center;
+    const bool towardStart = justification & bits.start, towardEnd = justification & bits.end;
+    const bool fills = grows && !centered && towardStart == towardEnd;
     size = fills ? room : std::min(natural, room);
-    if (towardEnd && !towardStart) begin += room - size;
+    if (centered)
+        begin += (room - size) / 2;
+    else if (towardEnd && !towardStart)
+        begin += room - size;
 }
 
 // --- The pass ----------------------------------------------------------------
@@ -346,12 +378,10 @@ private:
             VynDlgRect rect{inner.x + start(grid.columns, at.column, columnGap),
                             inner.y + start(grid.rows, at.row, rowGap)};
             const Size natural = Natural(*cell.widget);
-            const int justification = at.justification;
             fit(rect.x, rect.width, extent(grid.columns, at.column, at.columnSpan, columnGap), natural.width,
-                true, justification & VynDlgJustifyLeft, justification & VynDlgJustifyRight);
+                true, at.justification, across);
             fit(rect.y, rect.height, extent(grid.rows, at.row, at.rowSpan, rowGap), natural.height,
-                VynDlgKindOf(*cell.widget) != VynDlgKind::OneLine, justification & VynDlgJustifyTop,
-                justification & VynDlgJustifyBottom);
+                VynDlgKindOf(*cell.widget) != VynDlgKind::OneLine, at.justification, down);
             Place(*cell.widget, rect);
         }
     }
@@ -396,21 +426,21 @@ std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line) {
 
 namespace {
 
-// A button without a title shows its icon, by name.
-std::u16string buttonText(const VynDialog& button) {
-    const VynUnicodeString title = button.GetTitle();
-    return units(title.IsEmpty() ? VynUnicodeString(button.GetIconName()) : title);
+// A button or label without a title shows its icon, by name.
+std::u16string shownText(const VynDialog& widget) {
+    const VynUnicodeString title = widget.GetTitle();
+    return units(title.IsEmpty() ? VynUnicodeString(widget.GetIconName()) : title);
 }
 
 VynDlgFace usableFace(const VynDialog& widget) {
     const std::u16string title = units(widget.GetTitle());
     if (dynamic_cast<const VynDlgPushButton*>(&widget)) {
-        VynDlgFace button = face(u"[ ", buttonText(widget), u" ]");
+        VynDlgFace button = face(u"[ ", shownText(widget), u" ]");
         button.centered = true;
         return button;
     }
     if (auto* check = dynamic_cast<const VynDlgCheckButton*>(&widget))
-        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), buttonText(widget), u"");
+        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), shownText(widget), u"");
     if (auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget))
         return face(stateMark(radio->GetState(), u"(o) ", u"( ) "), title, u"");
     if (auto* editor = dynamic_cast<const VynDlgEditor*>(&widget)) return editorFace(*editor);
@@ -422,7 +452,9 @@ VynDlgFace usableFace(const VynDialog& widget) {
         line.pad = u'-';
         return line;
     }
-    return face(u"", title, u"");
+    VynDlgFace label = face(u"", shownText(widget), u"");
+    label.centered = title.empty(); // an icon
+    return label;
 }
 
 // Brackets drawn as braces, keeping the width.

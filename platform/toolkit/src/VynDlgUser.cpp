@@ -4,6 +4,7 @@
 #include "VynDlgEditor.h"
 #include "VynDlgFile.h"
 #include "VynDlgLists.h"
+#include "VynDlgTree.h"
 
 namespace {
 
@@ -17,6 +18,19 @@ VynUnicodeString directoryOf(const VynUnicodeString& path) {
     const int slash = path.SearchSubString("/", 0, 2);
     if (slash < 0) return VynUnicodeString();
     return path.SubString(0, slash == 0 ? 1 : slash);
+}
+
+// The window's default button, when it is still one of the window's push buttons.
+VynDlgPushButton* defaultButtonOf(VynDialog& widget) {
+    auto* window = dynamic_cast<VynDlgWindow*>(widget.GetWindow());
+    VynDialog* wanted = window ? window->GetDefaultButton() : nullptr;
+    VynDlgPushButton* found = nullptr;
+    if (wanted)
+        VynDlgWalkWindow(*window, [&](VynDialog& candidate) {
+            if (&candidate == wanted) found = dynamic_cast<VynDlgPushButton*>(&candidate);
+            return !found;
+        });
+    return found;
 }
 
 } // namespace
@@ -48,7 +62,10 @@ int Type(VynDlgEditor* editor, const VynUnicodeString& text) {
 
 int Validate(VynDlgEditor* editor) {
     if (!usable(editor)) return 0;
+    VynCommandWatch watch(editor);
     emit(editor, editor->GetEditModifyExtNotification());
+    if (watch.IsAlive() && !(editor->GetStyle() & VynDlgEditorMultiLine))
+        if (VynDlgPushButton* button = defaultButtonOf(*editor)) Press(button);
     return 1;
 }
 
@@ -99,6 +116,11 @@ int Close(VynDlgWindow* window) {
     if (!usable(window)) return 0;
     emit(window, window->GetWindCloseNotification());
     return 1;
+}
+
+int Escape(VynDlgWindow* window) {
+    auto* dialog = dynamic_cast<VynDlgDialog*>(window);
+    return dialog && usable(dialog) ? Press(dialog->GetCancelButton()) : 0;
 }
 
 int ChooseFile(VynDlgFile* dialog, const VynUnicodeString& path) {

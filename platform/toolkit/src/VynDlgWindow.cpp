@@ -1,8 +1,10 @@
 #include "VynDlgWindow.h"
 
+#include <cstdint>
 #include <new>
 
-#include "VynDlgControl.h"
+#include "VynDlgButtons.h"
+#include "VynDlgLayout.h"
 #include "VynDlgModal.h"
 #include "VynDlgResources.h"
 #include "VynDlgTree.h"
@@ -53,6 +55,37 @@ VynDlgDialog::VynDlgDialog(VynCommand* parent, const VynString& name, std::uint6
     auto* letter = new (std::nothrow) l_VynDlgDialog(letterOf(parent), name, this, style);
     SetLetterSlot(letter);
     SetDialogLetterSlot(letter);
+    if ((style & VynDlgDialogOKCancel) == VynDlgDialogOKCancel) MakeOKCancelButtons();
+}
+
+// A button that failed to be made is left out; the other one still works.
+void VynDlgDialog::MakeOKCancelButtons() {
+    _buttonBar = new VynDlgControl(this, "buttonBar", 0);
+    if (!_buttonBar) return;
+    _buttonBar->SetDefaultOrientation(VynDlgOrientationHorizontal);
+    _okButton = MakeAnswerButton("ok", VynDlgResultOK);
+    _cancelButton = MakeAnswerButton("cancel", VynDlgResultCancel);
+    SetDefaultButton(_okButton);
+}
+
+VynDlgPushButton* VynDlgDialog::MakeAnswerButton(const char* name, int answer) {
+    auto* button = new VynDlgPushButton(_buttonBar, name, 0);
+    if (button)
+        AddAnalyseNotificationCB(button, button->GetPushBActivateNotification(), &VynDlgDialog::Answer,
+                                 reinterpret_cast<void*>(static_cast<std::intptr_t>(answer)));
+    return button;
+}
+
+void VynDlgDialog::Answer(VynCommand*, VynNotification*, void* answer) {
+    _answer = static_cast<int>(reinterpret_cast<std::intptr_t>(answer));
+    SetVisibility(VynDlgHide);
+}
+
+void VynDlgDialog::ReactToNotification(VynNotification* notification) {
+    if (_cancelButton && notification == GetWindCloseNotification())
+        SendNotification(_cancelButton, _cancelButton->GetPushBActivateNotification());
+    else
+        VynDlgWindow::ReactToNotification(notification);
 }
 
 VynDlgDialog::VynDlgDialog(VynDlgDialog& other) = default;
@@ -85,7 +118,11 @@ void VynDlgDialog::SetVisibility(int visibility) {
 int VynDlgDialog::DisplayBlocked() {
     if (!VynGetModalDriver()) return VynDlgResultCancel;
     Build();
-    return VynDlgRunModal(*this);
+    if (!_buttonBar) return VynDlgRunModal(*this);
+    _answer = VynDlgResultCancel;
+    VynCommandWatch watch(this);
+    VynDlgRunModal(*this);
+    return watch.IsAlive() ? _answer : VynDlgResultCancel;
 }
 
 l_VynDlgDialog::l_VynDlgDialog(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,

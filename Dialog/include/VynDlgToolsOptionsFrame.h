@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+
+#include "VynDlgControl.h"
+#include "VynDlgStandardExport.h"
+
+// The standard frame of one page of an options dialog. It is laid out when made:
+//
+//   row 0  "HeaderFrame": the "Global" label (its text from the resources), a
+//          blank and the "TitleSeparator" line, which stretches
+//   row 1  "IconAndOptionsFrame": the "IconFrame" column (the icon centred between
+//          two blanks) beside the "OptionsFrame", which holds the application's
+//          widgets and stretches; this row and the frame's column stretch
+//   row 2  "SpacingFrame": two hidden separators
+//
+// Style bits (the only ones read; the frame itself always has style 0xc0001):
+// 1 no icon column, 2 the icon label shows "I_Empty" and is hidden, 4 no spacing
+// strip. The widgets belong to the frame; copies share them.
+class VYNDLGSTANDARD_API VynDlgToolsOptionsFrame : public VynDlgFrame {
+    VYN_DECLARE_IDENTITY(VynDlgToolsOptionsFrame)
+public:
+    VynDlgToolsOptionsFrame(VynDialog* parent, const VynString& name, const VynString& icon,
+                            std::uint64_t style);
+    VynDlgToolsOptionsFrame(VynDlgToolsOptionsFrame& other);
+    VynDlgToolsOptionsFrame& operator=(const VynDlgToolsOptionsFrame& other);
+    ~VynDlgToolsOptionsFrame() override;
+
+    // Where the application puts its option widgets.
+    virtual VynDlgFrame* GetOptionsFrame();
+    // Given to the header frame and the icon-and-options frame, not to the frame
+    // itself nor to the spacing strip.
+    virtual void SetSensitivity(const unsigned long& sensitivity);
+
+private:
+    void BuildHeader();
+    void BuildIconAndOptions(const VynString& icon, std::uint64_t style);
+    static void BuildSpacing(VynDlgFrame* spacing);
+
+    VynDlgFrame* _headerFrame = nullptr;
+    VynDlgFrame* _iconAndOptionsFrame = nullptr;
+    VynDlgFrame* _iconFrame = nullptr; // none with style bit 1
+    VynDlgFrame* _optionsFrame = nullptr;
+};
