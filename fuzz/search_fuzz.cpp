@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "VynFuzz.h"
 #include "VynFuzzDriver.h"
@@ -37,37 +38,98 @@ bool occursAt(const Units& text, const Units& pattern, std::size_t position) {
     return position + pattern.size() <= text.size() && text.compare(position, pattern.size(), pattern) == 0;
 }
 
-struct Options {
-    bool upward = false, ignoreCase = false, wholeWord = false;
+// The search range: its lines (from 1, -1 while unset) and whether the page
+// searches only them.
+struct Range {
+    int from = -1, to = -1;
+    bool only = false;
 };
 
-// Downward from the end of the selection, or upward to its start; a rejected
-// whole-word candidate moves the search point past it.
+struct Options {
+    bool upward = false, ignoreCase = false, wholeWord = false;
+    Range range;
+};
+
+// The part of `text` from `start` of `length` units, cut at its end; empty for a
+// start outside it or a negative length.
+Units part(const Units& text, long start, long length) {
+    if (start < 0 || start > static_cast<long>(text.size()) || length < 0) return {};
+    return text.substr(start, length);
+}
+
+// The first position and the end (without the break) of `line`, from 1, taken
+// into the text's lines.
+Selection linePositions(const Units& text, int line) {
+    std::vector<Selection> lines;
+    for (std::size_t start = 0; !text.empty();) {
+        const std::size_t end = std::min(text.find(u"\r\n", start), text.size());
+        lines.push_back({static_cast<int>(start), static_cast<int>(end)});
+        if (end == text.size()) break;
+        start = end + 2;
+    }
+    if (lines.empty()) return {0, 0};
+    return lines[std::clamp(line, 1, static_cast<int>(lines.size())) - 1];
+}
+
+// Whether the selection holds a break before its last two units.
+bool spansLines(const Units& text, Selection selection) {
+    const auto [start, end] = selection;
+    if (start == 0 || end == 0 || start > end) return false;
+    const Units selected = text.substr(start, end - start);
+    const std::size_t lineBreak = selected.find(u"\r\n");
+    return lineBreak != Units::npos && lineBreak + 2 != selected.size();
+}
+
+// Downward from the end of the selection, or upward to its start (the range's
+// lines standing in for a selection across lines), in the whole text or the
+// range's part of it; a rejected whole-word candidate moves the search point past
+// it.
 std::optional<Selection> findNext(const Units& text, const Units& pattern, Selection selection,
                                   const Options& options) {
     if (pattern.empty()) return std::nullopt;
-    const Units searched = lowered(text, options.ignoreCase), wanted = lowered(pattern, options.ignoreCase);
-    const auto accept = [&](long position) {
-        return !options.wholeWord || boundsWord(text, position, wanted.size());
-    };
+    const Range& range = options.range;
+    long start = selection.first, end = selection.second;
+    if (spansLines(text, selection) && range.from != -1 && range.to != -1) {
+        start = linePositions(text, range.from).first;
+        end = linePositions(text, range.to).second;
+    } else if (!options.upward) {
+        ++start;
+    }
+    Units searched = text;
+    long base = 0;
+    if (range.only) {
+        const long first = linePositions(text, range.from).first, last = linePositions(text, range.to).second;
+        base = options.upward ? first : start;
+        searched = options.upward ? part(text, first, start - first) : part(text, start, last - start);
+        if (options.upward)
+            start = static_cast<long>(searched.size());
+        else
+            end = 0;
+    }
+    searched = lowered(searched, options.ignoreCase);
+    const Units wanted = lowered(pattern, options.ignoreCase);
     const long length = static_cast<long>(wanted.size());
+    const auto accept = [&](long position) {
+        return !options.wholeWord || boundsWord(text, base + position, wanted.size());
+    };
+    const auto found = [&](long position) { return Selection(base + position, base + position + length); };
     if (!options.upward) {
-        for (long position = selection.second; position + length <= static_cast<long>(searched.size());) {
+        for (long position = end; position + length <= static_cast<long>(searched.size());) {
             if (!occursAt(searched, wanted, position)) {
                 ++position;
                 continue;
             }
-            if (accept(position)) return Selection(position, position + length);
+            if (accept(position)) return found(position);
             position += length;
         }
         return std::nullopt;
     }
-    for (long limit = selection.first; limit >= length;) { // occurrences ending at or before limit
+    for (long limit = start; limit >= length;) { // occurrences ending at or before limit
         long position = limit - length;
         while (position >= 0 && !occursAt(searched, wanted, position))
             --position;
         if (position < 0) return std::nullopt;
-        if (accept(position)) return Selection(position, position + length);
+        if (accept(position)) return found(position);
         limit = position - 1;
     }
     return std::nullopt;
@@ -85,12 +147,17 @@ Units replaceAll(const Units& text, const Units& pattern, const Units& replaceme
     return result + text.substr(copied);
 }
 
-// The same, line by line: no occurrence spans a break.
-Units replaceAllByLine(const Units& text, const Units& pattern, const Units& replacement) {
+// The same, line by line over the lines [first, last) (from 0): no occurrence
+// spans a break.
+Units replaceAllByLine(const Units& text, const Units& pattern, const Units& replacement, bool ignoreCase,
+                       int first, int last) {
     Units result;
-    for (std::size_t start = 0;;) {
+    if (text.empty()) return result;
+    for (std::size_t start = 0, line = 0;; ++line) {
         const std::size_t end = std::min(text.find(u"\r\n", start), text.size());
-        result += replaceAll(text.substr(start, end - start), pattern, replacement, true);
+        const Units content = text.substr(start, end - start);
+        const bool inRange = static_cast<int>(line) >= first && static_cast<int>(line) < last;
+        result += inRange ? replaceAll(content, pattern, replacement, ignoreCase) : content;
         if (end == text.size()) return VynFuzzEditorForm(result);
         result += u"\r\n";
         start = end + 2;
@@ -122,19 +189,29 @@ Expected expectReplaceOne(const Units& text, const Units& pattern, const Units& 
     return expectFind(replaced, pattern, clamped(start, start + int(replacement.size()), length), options);
 }
 
+// Whole text at once when case counts outside range mode; otherwise line by line
+// over the range's lines that lie in the text (the whole text for the others).
 Expected expectReplaceAll(const Units& text, const Units& pattern, const Units& replacement,
                           Selection selection, const Options& options) {
-    if (!options.ignoreCase) {
+    const Range& range = options.range;
+    if (!options.ignoreCase && !range.only) {
         const Units replaced = VynFuzzEditorForm(replaceAll(text, pattern, replacement, false));
         return {replaced, clamped(selection.first, selection.second, static_cast<int>(replaced.size()))};
     }
-    return {replaceAllByLine(text, pattern, replacement), {0, 0}};
+    const int count = text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), u'\n')) + 1;
+    int first = 0, last = count;
+    if (range.only) {
+        if (range.from > 0 && range.from <= count && range.from <= range.to) first = range.from - 1;
+        if (range.to > 0 && range.to <= count && range.to >= range.from) last = range.to;
+    }
+    return {replaceAllByLine(text, pattern, replacement, options.ignoreCase, first, last), {0, 0}};
 }
 
 enum Action { findNextAction, replaceOneAction, replaceAllAction };
 
 struct Case {
-    bool extended;
+    bool extended, lines; // lines: the editor's lines can be addressed (range rows in the extended layout)
+    int typedFrom, typedTo;
     Action action;
     int page;
     Options options;
@@ -145,6 +222,10 @@ struct Case {
 Case drawCase(FuzzedDataProvider& data) {
     Case c;
     c.extended = data.ConsumeBool();
+    c.lines = data.ConsumeBool();
+    c.options.range.only = c.extended && c.lines && data.ConsumeBool();
+    c.typedFrom = data.ConsumeIntegralInRange(-2, 12);
+    c.typedTo = data.ConsumeIntegralInRange(-2, 12);
     c.action = static_cast<Action>(data.ConsumeIntegralInRange(0, 2));
     c.page = c.action == findNextAction ? data.ConsumeIntegralInRange(0, 1) : 1;
     c.options.upward = data.ConsumeBool();
@@ -165,7 +246,25 @@ void setCheck(VynDlgCheckButton* check, bool on) {
 struct Prefix {
     const char* page;
     const char* field;
+    const char* suffix; // of the range rows' names
 };
+
+VynUnicodeString number(int value) { return VynUnicodeString().BuildFromNum(value); }
+
+// The user sets the range rows: current lines, the from and to lines typed, and
+// back to all lines unless the case searches the range only. The range is then
+// what the fields show, in order.
+Range setRange(FindReplaceFixture& fixture, const Prefix& prefix, const Case& c) {
+    const auto named = [&](const char* name) { return std::string(name) + prefix.suffix; };
+    VynUser::Check(fixture.Find<VynDlgRadioButton>(named("current").c_str()));
+    auto* from = fixture.Find<VynDlgEditor>(named("from").c_str());
+    auto* to = fixture.Find<VynDlgEditor>(named("to").c_str());
+    VynUser::Type(from, number(c.typedFrom));
+    VynUser::Type(to, number(c.typedTo));
+    if (!c.options.range.only) VynUser::Check(fixture.Find<VynDlgRadioButton>(named("all").c_str()));
+    const int first = from->GetIntegerValue(), last = to->GetIntegerValue();
+    return {std::min(first, last), std::max(first, last), c.options.range.only};
+}
 
 } // namespace
 
@@ -179,11 +278,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FindReplaceFixture* const fixture = &made;
 
     fixture->UseExtendedLayout(c.extended);
-    VynDlgEditor* editor = fixture->MakeEditor(kMultiLine, "");
+    VynDlgEditor* editor = fixture->MakeEditor(c.lines ? kFullEditor : kMultiLine, "");
     editor->SetText(VynUnicodeString(std::u16string_view(c.text)), 0);
     fixture->OpenDialog(c.page == 0 ? kFirstFind : kFirstReplace);
-    const Prefix prefix =
-        c.page == 0 ? Prefix{"pageFind/", "pageFind/findFind"} : Prefix{"pageReplace/", "findReplace"};
+    const Prefix prefix = c.page == 0 ? Prefix{"pageFind/", "pageFind/findFind", "Find"}
+                                      : Prefix{"pageReplace/", "findReplace", "Replace"};
     const auto widget = [&](const char* name) { return std::string(prefix.page) + name; };
     VynUser::Type(fixture->Find<VynDlgEditor>(prefix.field),
                   VynUnicodeString(std::u16string_view(c.pattern)));
@@ -192,6 +291,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     setCheck(fixture->Find<VynDlgCheckButton>(widget("matchCase").c_str()), !c.options.ignoreCase);
     setCheck(fixture->Find<VynDlgCheckButton>(widget("matchWord").c_str()), c.options.wholeWord);
     VynUser::Check(fixture->Find<VynDlgRadioButton>(c.options.upward ? "up" : "down"));
+    Options options = c.options;
+    if (c.extended && c.lines) options.range = setRange(*fixture, prefix, c);
     editor->SetSelection(c.start, c.end);
 
     // What the widgets now hold, as the dialog reads them.
@@ -200,7 +301,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const Units replacement = VynFuzzUnitsOf(fixture->Find<VynDlgEditor>("replaceReplace")->GetText());
     Selection selection;
     editor->GetSelection(selection.first, selection.second);
-    Options options = c.options;
     options.upward = options.upward && c.page == 0;
 
     Expected expected;
