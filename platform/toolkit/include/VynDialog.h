@@ -7,8 +7,10 @@
 #include "VynCommand.h"
 #include "VynUnicodeString.h"
 
+class CWnd;
 class l_VynDialog;
 class VynDlgResourceTexts;
+class VynDlgTreeView;
 class VynMarshal;
 
 // When set, dialog envelopes that bring a letter of their own make none.
@@ -152,6 +154,17 @@ public:
     void SetVisibility(int visibility); // on its envelope
     int IsBuilt() const { return _built; }
     void* GetWindowHandle() const { return _built ? const_cast<l_VynDialog*>(this) : nullptr; }
+
+    // The native window of a letter that makes one (null otherwise). The toolkit
+    // calls DeleteCWnd before it disposes of the letter.
+    virtual CWnd* GetCWnd() { return nullptr; }
+    virtual void DeleteCWnd() {}
+    // The tree a letter's native window shows, for the user actions and the rendering.
+    virtual VynDlgTreeView* GetTreeView() { return nullptr; }
+    // Whether the letter is of the toolkit's numbered `kind`; none by default.
+    virtual int IsAKindOf(unsigned long kind) const;
+    // Delivers `notification` from the envelope to the callbacks registered on it.
+    void Advise(VynNotification* notification);
 
 protected:
     friend class VynDialog;

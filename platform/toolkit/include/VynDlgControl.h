@@ -20,12 +20,54 @@ protected:
 };
 
 // The native side of a control. Build() is its build step, run when its window is
-// built.
+// built; update(flags) brings its native window up to date.
 class l_VynDlgControl : public l_VynDialog {
 public:
     l_VynDlgControl(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,
                     std::uint64_t style);
     virtual void Build();
+    virtual void update(int flags);
+
+    // Where the native window goes, in pixels of its parent window.
+    struct Rect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    const Rect& GetRect() const { return _rect; }
+    unsigned long GetFlags() const { return _flags; }
+    int GetControlId() const { return _controlId; } // 0 until idServer gives one
+    int GetResourceState() const { return _resourceState; }
+
+protected:
+    friend void idServer(l_VynDlgControl* letter);
+    // The control's texts come from its window's resource files when it is built;
+    // this marks them as asked for.
+    void loadResources() { _resourceState = 1; }
+
+    // Flag bits of a control letter.
+    enum : unsigned long {
+        FlagGeometryPending = 0x100, // the rectangle is still to be given to the native window
+        FlagShown = 0x400,           // the native window is made and shown
+    };
+    unsigned long _flags = 0;
+    Rect _rect;
+
+private:
+    int _resourceState = 0;
+    int _controlId = 0;
+};
+
+// Gives `letter` the next free control identifier of the process (from 1).
+void idServer(l_VynDlgControl* letter);
+
+// Notifications the toolkit shares between all widgets: a control advises the
+// built notification when its native window is made.
+class l_VynDlgStatic {
+public:
+    static l_VynDlgStatic& Static();
+    VynNotification* GetBuiltNotification() { return &_built; }
+
+private:
+    VynNotification _built;
 };
 
 // A group of widgets, bordered when it has a title; its children may be placed by

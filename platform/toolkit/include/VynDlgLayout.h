@@ -45,6 +45,7 @@ enum class VynDlgKind {
     Group,           // any other widget with children: a grid without border
     MultiLineEditor, // a bordered box of lines
     List,            // a bordered box of lines, the selected ones marked
+    Tree,            // a bordered box of the shown rows of its tree (VynDlgTreeLines)
     OneLine,         // everything drawn on one line: see VynDlgFaceOf
 };
 VynDlgKind VynDlgKindOf(const VynDialog& widget);

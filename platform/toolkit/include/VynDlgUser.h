@@ -1,4 +1,5 @@
 #pragma once
+#include "VynDlgTreeView.h"
 #include "VynUnicodeString.h"
 
 class VynDialog;
@@ -41,4 +42,10 @@ int Escape(VynDlgWindow* window);
 // or the directory chosen; the display then returns 1.
 int ChooseFile(VynDlgFile* dialog, const VynUnicodeString& path);
 int ChooseDirectory(VynDlgFile* dialog, const VynUnicodeString& path);
+// A tree (a widget whose letter shows a VynDlgTreeView): rows count from 0 among
+// the shown rows, top to bottom; a row that is not shown gives 0. The press
+// reaches the tree's native window, whose handlers send what they send.
+int PressTreeItem(VynDialog* tree, int row, VynDlgMouseButton button = VynDlgMouseButton::Left);
+int PressTreeButton(VynDialog* tree, int row, VynDlgMouseButton button = VynDlgMouseButton::Left);
+int PressTreeKey(VynDialog* tree, unsigned key); // a native key code
 } // namespace VynUser

@@ -99,6 +99,7 @@ VynDialog::~VynDialog() {
 
 // The letter goes first, while the widgets it may still refer to are alive.
 void VynDialog::ReleaseContent() {
+    if (_letter) _letter->DeleteCWnd();
     delete _letter;
     _letter = nullptr;
     const std::vector<VynDialog*> children = std::move(_children);
@@ -229,6 +230,12 @@ l_VynDialog::l_VynDialog(l_VynDialog* parentLetter, const VynString& name, VynDi
     : _parentLetter(parentLetter), _name(name), _envelope(envelope), _style(style) {}
 
 l_VynDialog::~l_VynDialog() = default;
+
+int l_VynDialog::IsAKindOf(unsigned long) const { return 0; }
+
+void l_VynDialog::Advise(VynNotification* notification) {
+    if (_envelope) _envelope->SendNotification(_envelope, notification);
+}
 
 void l_VynDialog::SetVisibility(int visibility) {
     if (_envelope) _envelope->SetVisibility(visibility);

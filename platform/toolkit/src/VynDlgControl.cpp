@@ -31,6 +31,17 @@ l_VynDlgControl::l_VynDlgControl(l_VynDialog* parentLetter, const VynString& nam
     : l_VynDialog(parentLetter, name, envelope, style) {}
 
 void l_VynDlgControl::Build() { MarkBuilt(); }
+void l_VynDlgControl::update(int) {}
+
+void idServer(l_VynDlgControl* letter) {
+    static int lastId = 0;
+    if (letter && !letter->_controlId) letter->_controlId = ++lastId;
+}
+
+l_VynDlgStatic& l_VynDlgStatic::Static() {
+    static l_VynDlgStatic shared;
+    return shared;
+}
 
 VynDlgFrame::VynDlgFrame(VynDialog* parent, const VynString& name, std::uint64_t style)
     : VynDlgControl(parent, name, style) {}

@@ -9,6 +9,7 @@
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
 #include "VynDlgLists.h"
+#include "VynDlgTreeView.h"
 #include "VynDlgWindow.h"
 
 namespace {
@@ -312,6 +313,8 @@ private:
             return EditorNatural(static_cast<const VynDlgEditor&>(widget));
         case VynDlgKind::List:
             return ListNatural(static_cast<const VynDlgSelectorList&>(widget));
+        case VynDlgKind::Tree:
+            return TreeNatural(*VynDlgTreeViewOf(widget));
         case VynDlgKind::TabContainer:
             return TabsNatural(static_cast<const VynDlgTabContainer&>(widget));
         default:
@@ -337,6 +340,14 @@ private:
             list.GetLine(line, i);
             size.width = std::max(size.width, markWidth + line.GetLengthInChar());
         }
+        return boxed(size);
+    }
+
+    static Size TreeNatural(const VynDlgTreeView& tree) {
+        const std::vector<std::u16string> lines = VynDlgTreeLines(tree);
+        Size size{0, std::max(1, static_cast<int>(lines.size()))};
+        for (const std::u16string& line : lines)
+            size.width = std::max(size.width, length(line));
         return boxed(size);
     }
 
@@ -398,6 +409,7 @@ VynDlgKind VynDlgKindOf(const VynDialog& widget) {
     if (dynamic_cast<const VynDlgTabPage*>(&widget)) return VynDlgKind::TabPage;
     if (dynamic_cast<const VynDlgFrame*>(&widget)) return VynDlgKind::Frame;
     if (dynamic_cast<const VynDlgSelectorList*>(&widget)) return VynDlgKind::List;
+    if (VynDlgTreeViewOf(widget)) return VynDlgKind::Tree;
     if (auto* editor = dynamic_cast<const VynDlgEditor*>(&widget))
         return editor->GetStyle() & VynDlgEditorMultiLine ? VynDlgKind::MultiLineEditor : VynDlgKind::OneLine;
     return widget.GetChildren().empty() ? VynDlgKind::OneLine : VynDlgKind::Group;

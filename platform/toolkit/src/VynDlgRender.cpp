@@ -7,6 +7,7 @@
 #include "VynDlgEditor.h"
 #include "VynDlgLayout.h"
 #include "VynDlgLists.h"
+#include "VynDlgTreeView.h"
 
 namespace {
 
@@ -115,6 +116,9 @@ public:
             break;
         case VynDlgKind::List:
             drawBoxOfLines(_canvas, *rect, listLines(static_cast<const VynDlgSelectorList&>(widget)));
+            break;
+        case VynDlgKind::Tree:
+            drawBoxOfLines(_canvas, *rect, VynDlgTreeLines(*VynDlgTreeViewOf(widget)));
             break;
         case VynDlgKind::TabContainer:
             DrawTabs(static_cast<const VynDlgTabContainer&>(widget), *rect);

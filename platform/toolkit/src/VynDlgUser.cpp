@@ -33,6 +33,13 @@ VynDlgPushButton* defaultButtonOf(VynDialog& widget) {
     return found;
 }
 
+VynDlgTreeView* usableTree(VynDialog* widget) { return usable(widget) ? VynDlgTreeViewOf(*widget) : nullptr; }
+
+int pressTree(VynDialog* widget, int row, VynDlgTreePart part, VynDlgMouseButton button) {
+    VynDlgTreeView* tree = usableTree(widget);
+    return tree ? tree->PressRow(row, part, button) : 0;
+}
+
 } // namespace
 
 namespace VynUser {
@@ -132,6 +139,21 @@ int ChooseFile(VynDlgFile* dialog, const VynUnicodeString& path) {
 int ChooseDirectory(VynDlgFile* dialog, const VynUnicodeString& path) {
     if (!usable(dialog)) return 0;
     dialog->SetChosenPath(VynUnicodeString(), path);
+    return 1;
+}
+
+int PressTreeItem(VynDialog* tree, int row, VynDlgMouseButton button) {
+    return pressTree(tree, row, VynDlgTreePart::Item, button);
+}
+
+int PressTreeButton(VynDialog* tree, int row, VynDlgMouseButton button) {
+    return pressTree(tree, row, VynDlgTreePart::Button, button);
+}
+
+int PressTreeKey(VynDialog* widget, unsigned key) {
+    VynDlgTreeView* tree = usableTree(widget);
+    if (!tree) return 0;
+    tree->PressKey(key);
     return 1;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "VynDlgControl.h"
+#include "VynDlgStandardExport.h"
+
+class l_VynDlgFolderTree;
+
+// A folder chooser control: the folders of the shell namespace as a tree below
+// its Desktop root. The user opens folders and picks one; every left press and key
+// press in the tree sends GetFolderSelectNotification() from this control, and
+// GetDirectory then gives the path of the selected folder. SetDirectory selects a
+// folder by its path, before or after the control is built.
+class VYNDLGSTANDARD_API VynDlgFolderTree : public VynDlgControl {
+    VYN_DECLARE_IDENTITY(VynDlgFolderTree)
+public:
+    VynDlgFolderTree(VynDialog* parent, const VynString& name, std::uint64_t style);
+    VynDlgFolderTree(VynDlgFolderTree& other);
+    VynDlgFolderTree& operator=(const VynDlgFolderTree& other);
+    ~VynDlgFolderTree() override;
+
+    l_VynDialog* GetLetterObject() override;
+    void ResetLetterObject() override;
+
+    virtual void SetDirectory(const VynUnicodeString& path);
+    // Leaves `path` unchanged when no folder with a file-system path is selected.
+    virtual void GetDirectory(VynUnicodeString& path);
+    // Null without a letter.
+    VynNotification* GetFolderSelectNotification() const;
+
+private:
+    l_VynDlgFolderTree* _letter = nullptr;
+};
