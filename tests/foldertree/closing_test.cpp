@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "VynDlgFolderTree.h"
+#include "VynDlgUser.h"
+#include "VynNativeShell.h"
+#include "common/EndingApplication.h"
+#include "common/NamedRows.h"
+#include "common/TemporaryFolder.h"
+
+namespace {
+
+constexpr int kPresses = 12; // the user's burst of presses; the dialog ends at the third
+
+// A temporary folder made the shell's Desktop, with a few folders, and a shown
+// dialog on the application's document holding the folder tree.
+struct Scene : EndingApplication {
+    Scene() {
+        for (const char* path : {"alpha/one", "alpha/two", "beta"})
+            std::filesystem::create_directories(folder / path);
+        VynShellSetDesktopRoot(folder.Path().c_str());
+        dialog->SetVisibility(VynDlgShow);
+    }
+    ~Scene() { VynShellSetDesktopRoot(nullptr); }
+
+    TemporaryFolder folder;
+    VynDlgDialog* dialog = new VynDlgDialog(document, "dialog", 0);
+    VynDlgFolderTree* tree = new VynDlgFolderTree(dialog, "folders", 0);
+};
+
+using Ending = void (*)(Scene&);
+
+// The application's callback on the tree's folder-select notification: it ends
+// the dialog in the middle of the user's burst of presses.
+class EndingListener : public VynCommand {
+public:
+    EndingListener(Scene& scene, Ending end) : VynCommand(nullptr, "listener"), _scene(scene), _end(end) {
+        AddAnalyseNotificationCB(scene.tree, scene.tree->GetFolderSelectNotification(),
+                                 &EndingListener::Selected, nullptr);
+    }
+
+private:
+    void Selected(VynCommand*, VynNotification*, void*) {
+        if (++_selections == 3) _end(_scene);
+    }
+    Scene& _scene;
+    Ending _end;
+    int _selections = 0;
+};
+
+struct EndingRow {
+    const char* name;
+    Ending end;
+};
+
+class FolderTreeClosingTest : public ::testing::TestWithParam<EndingRow> {};
+
+// The presses that follow the end reach nothing that is gone, the loop turns, and
+// no shell list, folder, enumerator or foundation block is left.
+TEST_P(FolderTreeClosingTest, NothingIsCalledOnWhatIsGoneAndNothingStays) {
+    const long before = VynLiveBlockCount();
+    {
+        Scene scene;
+        VynCommandWatch watch(scene.dialog);
+        EndingListener listener(scene, GetParam().end);
+        for (int press = 0; press < kPresses && watch.IsAlive(); ++press) {
+            VynUser::PressTreeButton(scene.tree, 1); // alpha opens and closes in turn
+            if (watch.IsAlive()) VynUser::PressTreeItem(scene.tree, 1 + press % 3);
+        }
+        scene.RunLoop(2);
+        EXPECT_FALSE(watch.IsAlive());
+    }
+    VynCommand::RunDelayedDestructions();
+    const VynShellCounts counts = VynShellGetCounts();
+    EXPECT_EQ(counts.blocks, 0) << "shell lists left";
+    EXPECT_EQ(counts.folders, 0) << "shell folders left";
+    EXPECT_EQ(counts.enumerators, 0) << "enumerators left";
+    EXPECT_EQ(VynLiveBlockCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, FolderTreeClosingTest,
+    ::testing::Values(EndingRow{"WindowClose", [](Scene& s) { VynUser::Close(s.dialog); }},
+                      EndingRow{"DeletedByTheApplication", [](Scene& s) { delete s.dialog; }},
+                      EndingRow{"ApplicationEnds", [](Scene& s) { s.End(); }}),
+    NamedRows::RowName());
+
+} // namespace
