@@ -27,6 +27,9 @@ struct WidgetRow {
 };
 
 const WidgetRow widgetRows[] = {
+    {"buttonBar", "VynDlgControl", "directories", 0},
+    {"buttonBar/ok", "VynDlgPushButton", "buttonBar", 0},
+    {"buttonBar/cancel", "VynDlgPushButton", "buttonBar", 0},
     {"global", "VynDlgFrame", "directories", 0xc0001},
     {"global/PathLabel", "VynDlgLabel", "global", 0},
     {"global/ButtonsFrame", "VynDlgFrame", "global", 0xc0000},
@@ -54,7 +57,7 @@ TEST_F(LayoutTest, TheWidgetTreeInOrderOfCreation) {
         EXPECT_EQ(widget->GetStyle(), row.style);
     }
     using Names = std::vector<std::string>;
-    EXPECT_EQ(childNames(editor), Names{"global"});
+    EXPECT_EQ(childNames(editor), (Names{"buttonBar", "global"})); // the toolkit's OK and Cancel first
     EXPECT_EQ(childNames(VynDlgFindWidget(editor, "global")),
               (Names{"PathLabel", "ButtonsFrame", "PathList"}));
     EXPECT_EQ(childNames(VynDlgFindWidget(editor, "ButtonsFrame")),
@@ -68,6 +71,10 @@ TEST_F(LayoutTest, TheDialogIsShownWithItsOwnStyleAndOKUnusable) {
         EXPECT_EQ(dialog->GetVisibility(), VynDlgShow);
         EXPECT_NE(dialog->GetWindowHandle(), nullptr);
         EXPECT_EQ(dialog->GetOKSensitivity(), VynDlgDisable);
+        ASSERT_NE(dialog->GetOKButton(), nullptr);
+        EXPECT_EQ(dialog->GetOKButton()->IsUsable(), 0);
+        EXPECT_EQ(dialog->GetCancelButton()->IsUsable(), 1);
+        EXPECT_EQ(dialog->GetDefaultButton(), dialog->GetOKButton());
         EXPECT_EQ(dialog->GetAttached4Sides(), std::vector<VynDialog*>{VynDlgFindWidget(dialog, "global")});
     }
 }
@@ -146,7 +153,7 @@ TEST(DirectoryConcatenationIdentityTest, RegistersOnceUnderItsNameBelowTheToolki
 TEST(DirectoryConcatenationCheckTest, WithoutItsListSettingAPathReportsTheCheckAndDoesNothing) {
     VynSysCheckFailureClearReports();
     VynDlgDirectoryConcatenation::MetaObject();
-    VynFailNextAllocations(1); // the dialog is on the stack: its first widget is the first block
+    VynFailNextAllocations(2); // the dialog is on the stack: its button bar and "global" are the first blocks
     VynDlgDirectoryConcatenation dialog(nullptr, "broken", 0);
     VynFailNextAllocations(0);
     EXPECT_TRUE(dialog.GetChildren().empty());
@@ -167,7 +174,7 @@ TEST(DirectoryConcatenationCheckTest, WithoutItsListSettingAPathReportsTheCheckA
 // --- Renderings ---------------------------------------------------------------
 
 // A fresh editor, then three directories with the middle one selected: the
-// insensitive buttons are drawn in braces.
+// insensitive buttons, OK among them until the first change, are drawn in braces.
 TEST_F(LayoutTest, ThreeDirectoriesWithTheMiddleOneSelected) {
     EXPECT_EQ(VynDlgRender(*editor), golden(R"(
 +-------------------------------+
@@ -176,6 +183,7 @@ TEST_F(LayoutTest, ThreeDirectoriesWithTheMiddleOneSelected) {
 ||          | {  VynDlgMoveUp  }|
 ||          | { VynDlgMoveDown }|
 |+----------+ {  VynDlgDelete  }|
+|              { OK } [ Cancel ]|
 +-------------------------------+)"));
 
     Add(Texts{"/usr/share/parts", "/home/me/parts", "/opt/parts"});
@@ -188,14 +196,15 @@ TEST_F(LayoutTest, ThreeDirectoriesWithTheMiddleOneSelected) {
 ||> /home/me/parts  | [ VynDlgMoveDown ]|
 ||  /opt/parts      | [  VynDlgDelete  ]|
 |+------------------+                   |
+|                      [ OK ] [ Cancel ]|
 +---------------------------------------+)"));
 }
 
 // The rejected directory stays listed and selected, the list takes the room the
-// window gains; its tooltip tells of the error and OK is unusable.
+// window gains; its tooltip tells of the error and OK is unusable, drawn greyed.
 TEST_F(LayoutTest, ARejectedDirectoryAfterAValidOne) {
     Add(Texts{"/data", "/odd:name"});
-    EXPECT_EQ(VynDlgRender(*editor, 40, 9), golden(R"(
+    EXPECT_EQ(VynDlgRender(*editor, 40, 10), golden(R"(
 +--------------------------------------+
 |Directories:                          |
 |+-----------------+ [ ] VynDlgAddDir  |
@@ -204,6 +213,7 @@ TEST_F(LayoutTest, ARejectedDirectoryAfterAValidOne) {
 ||                 | [  VynDlgDelete  ]|
 ||                 |                   |
 |+-----------------+                   |
+|                     { OK } [ Cancel ]|
 +--------------------------------------+)"));
     EXPECT_EQ(Tooltip(), "ERROR IN CONCATENATION");
     EXPECT_EQ(Usable(), "Add Up Down Delete -");

@@ -238,17 +238,56 @@ TEST_F(EditorTest, APathThatCannotBeSplitIsStoredAsGivenAndTheLinesStay) {
     }
 }
 
-TEST_F(EditorTest, TheApplicationShowsTheEditorModallyAndReadsTheEditedPath) {
+// --- The dialog's OK and Cancel --------------------------------------------------
+
+struct AnswerCase {
+    const char* name;
+    std::function<int(EditorTest&)> answer; // the user's last act in the dialog
+    int result;
+};
+
+class AnswerTest : public EditorTest, public testing::WithParamInterface<AnswerCase> {};
+
+// The application shows the editor modally, the user edits the lines and answers;
+// the display gives the button pressed, whatever the driver returns, and the
+// application reads the edited path.
+TEST_P(AnswerTest, TheDisplayGivesTheUsersAnswer) {
     SetPath("/opt/lib:/usr/lib");
     driver.Expect("directories", [this](VynDlgWindow&) {
         EXPECT_TRUE(Add("/home/me/lib")); // the chooser is displayed inside this display
         EXPECT_TRUE(Up());
         EXPECT_TRUE(Select(0));
         EXPECT_TRUE(Delete());
-        return editor->GetOKSensitivity() == VynDlgEnable ? VynDlgResultOK : VynDlgResultCancel;
+        EXPECT_EQ(GetParam().answer(*this), 1);
+        return 1 - GetParam().result;
+    });
+    EXPECT_EQ(editor->DisplayBlocked(), GetParam().result);
+    EXPECT_EQ(editor->GetVisibility(), VynDlgHide);
+    EXPECT_EQ(Path(), "/home/me/lib:/usr/lib"); // what the answer means is the application's business
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerTest,
+    testing::Values(
+        AnswerCase{"OK", [](EditorTest& t) { return VynUser::Press(t.OKButton()); }, VynDlgResultOK},
+        AnswerCase{"Cancel", [](EditorTest& t) { return VynUser::Press(t.CancelButton()); },
+                   VynDlgResultCancel},
+        AnswerCase{"Escape", [](EditorTest& t) { return VynUser::Escape(t.editor); }, VynDlgResultCancel},
+        AnswerCase{"CloseBox", [](EditorTest& t) { return VynUser::Close(t.editor); }, VynDlgResultCancel}),
+    NamedRows::RowName());
+
+TEST_F(EditorTest, OKCanBePressedOnlyOnceTheLinesMakeAPath) {
+    driver.Expect("directories", [this](VynDlgWindow&) {
+        EXPECT_EQ(VynUser::Press(OKButton()), 0); // nothing changed yet
+        EXPECT_TRUE(Add("/a:b"));
+        EXPECT_EQ(VynUser::Press(OKButton()), 0); // the lines cannot be joined
+        EXPECT_TRUE(Delete());
+        EXPECT_TRUE(Add("/a"));
+        EXPECT_EQ(VynUser::Press(OKButton()), 1);
+        return VynDlgResultCancel;
     });
     EXPECT_EQ(editor->DisplayBlocked(), VynDlgResultOK);
-    EXPECT_EQ(Path(), "/home/me/lib:/usr/lib");
+    EXPECT_EQ(Path(), "/a");
 }
 
 // --- Directories the path cannot hold ------------------------------------------

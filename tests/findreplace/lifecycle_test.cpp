@@ -111,7 +111,8 @@ TEST_F(LifecycleTest, EditorWithoutMultiLineStyleSavesOnlyTheBaseState) {
     EXPECT_EQ(textOf(*note), "xyz");
 }
 
-// The letter's toolkit style keeps only the caller's 0x200, whatever page is asked for.
+// The letter's toolkit style keeps only the caller's 0x200, whatever page is asked for;
+// the dialog, which brings its own pages, gets no toolkit OK and Cancel from it.
 struct LetterStyleRow {
     const char* name;
     std::uint64_t callerStyle;
@@ -126,6 +127,7 @@ TEST_P(LifecycleLetterStyleTest, KeepsOnlyThePassedOnBit) {
     OpenDialog(GetParam().callerStyle);
     ASSERT_NE(Letter(), nullptr);
     EXPECT_EQ(Letter()->GetStyle(), GetParam().letterStyle);
+    EXPECT_EQ(Dialog()->GetButtonBar(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <gmock/gmock.h>
+#include <string>
+#include <tuple>
 
 #include "VynDlgRender.h"
 #include "common/NamedRows.h"
@@ -171,19 +174,19 @@ namespace {
 // A dialog with OK and Cancel, a name field and a notes box.
 class AnswerDialogTest : public ToolkitTest {
 protected:
-    AnswerDialogTest() : _watch(_dialog) {
+    explicit AnswerDialogTest(std::uint64_t style = VynDlgDialogOKCancel)
+        : _dialog(new VynDlgDialog(&_application, "answer", style)), _watch(_dialog) {
         auto* name = new VynDlgEditor(_dialog, "name", 0);
         name->SetGridConstraints(0, 0, 1, 1, 30);
         auto* notes = new VynDlgEditor(_dialog, "notes", VynDlgEditorMultiLine);
         notes->SetGridConstraints(1, 0, 1, 1, 30);
-        _dialog->GetOKButton()->SetTitle("OK");
-        _dialog->GetCancelButton()->SetTitle("Cancel");
+        _dialog->Build(); // the buttons take the toolkit's texts
     }
     ~AnswerDialogTest() override {
         if (_watch.IsAlive()) delete _dialog;
     }
 
-    VynDlgDialog* _dialog = new VynDlgDialog(&_application, "answer", VynDlgDialogOKCancel);
+    VynDlgDialog* _dialog;
     VynCommandWatch _watch;
 };
 
@@ -209,9 +212,47 @@ const AnswerCase answerCases[] = {
      },
      VynDlgResultOK},
     {"NoAnswer", [](VynDlgDialog&) {}, VynDlgResultCancel},
+    {"UnusableOKCannotBePressed",
+     [](VynDlgDialog& d) {
+         d.SetOKSensitivity(VynDlgDisable);
+         EXPECT_EQ(VynUser::Press(d.GetOKButton()), 0);
+     },
+     VynDlgResultCancel},
+    {"EnterLeavesAnUnusableOK",
+     [](VynDlgDialog& d) {
+         d.SetOKSensitivity(VynDlgDisable);
+         VynUser::Validate(VynDlgFind<VynDlgEditor>(&d, "name"));
+     },
+     VynDlgResultCancel},
+    {"OKUsableAgain",
+     [](VynDlgDialog& d) {
+         d.SetOKSensitivity(VynDlgDisable);
+         d.SetOKSensitivity(VynDlgEnable);
+         VynUser::Validate(VynDlgFind<VynDlgEditor>(&d, "name"));
+     },
+     VynDlgResultOK},
 };
 
-class AnswerTest : public AnswerDialogTest, public ::testing::WithParamInterface<AnswerCase> {};
+struct AnswerStyle {
+    const char* name;
+    std::uint64_t style;
+};
+
+// The modal OK/Cancel style and its buttons bit alone answer alike.
+const AnswerStyle answerStyles[] = {{"OKCancel", VynDlgDialogOKCancel},
+                                    {"ButtonsBit", VynDlgDialogOKCancelButtons}};
+
+using AnswerRow = std::tuple<AnswerCase, AnswerStyle>;
+
+// The parameter comes first: the dialog is made with the row's style.
+class AnswerTest : public ::testing::WithParamInterface<AnswerRow>, public AnswerDialogTest {
+protected:
+    AnswerTest() : AnswerDialogTest(std::get<1>(GetParam()).style) {}
+};
+
+std::string answerRowName(const ::testing::TestParamInfo<AnswerRow>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
 
 } // namespace
 
@@ -220,17 +261,20 @@ TEST_P(AnswerTest, DisplayGivesTheButtonTheUserPressed) {
                      "activate");
     ScriptedDriver driver;
     driver.Expect("answer", [](VynDlgWindow& window) {
-        GetParam().act(dynamic_cast<VynDlgDialog&>(window));
+        std::get<0>(GetParam()).act(dynamic_cast<VynDlgDialog&>(window));
         return VynDlgResultOK; // the answer is the user's button, not the driver's
     });
-    EXPECT_EQ(_dialog->DisplayBlocked(), GetParam().result);
+    EXPECT_EQ(_dialog->DisplayBlocked(), std::get<0>(GetParam()).result);
     EXPECT_EQ(_dialog->GetVisibility(), VynDlgHide);
     _application.RunLoopStep();
     ASSERT_TRUE(_watch.IsAlive()); // neither the close box nor Escape ends the dialog
     EXPECT_EQ(_dialog->IsClosed(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest, ::testing::ValuesIn(answerCases), NamedRows::RowName());
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest,
+                         ::testing::Combine(::testing::ValuesIn(answerCases),
+                                            ::testing::ValuesIn(answerStyles)),
+                         answerRowName);
 
 TEST_F(AnswerDialogTest, CloseBoxAndEscapePressCancel) {
     _recorder.ListenToAll(_dialog);
@@ -253,9 +297,48 @@ TEST_F(AnswerDialogTest, ButtonsComeLastAcrossTheDialogWithOKTheDefault) {
 |+--------------------+|
 |     [ OK ] [ Cancel ]|
 +----------------------+)");
+}
 
-    VynDlgDialog plain(&_application, "plain", 0);
-    EXPECT_EQ(plain.GetButtonBar(), nullptr);
-    EXPECT_EQ(plain.GetOKButton(), nullptr);
-    EXPECT_EQ(plain.GetCancelButton(), nullptr);
+// An unusable OK is drawn greyed.
+TEST_F(AnswerDialogTest, OKFollowsTheOKSensitivity) {
+    const struct {
+        int set;
+        int expected;
+    } steps[] = {{VynDlgDisable, VynDlgDisable},
+                 {3, VynDlgDisable},
+                 {VynDlgEnable, VynDlgEnable},
+                 {0, VynDlgEnable},
+                 {VynDlgDisable, VynDlgDisable}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.set);
+        _dialog->SetOKSensitivity(step.set);
+        EXPECT_EQ(_dialog->GetOKSensitivity(), step.expected);
+        EXPECT_EQ(_dialog->GetOKButton()->GetSensitivity(), step.expected);
+    }
+    EXPECT_EQ(_dialog->GetCancelButton()->GetSensitivity(), VynDlgEnable);
+    EXPECT_THAT(VynDlgRender(*_dialog), ::testing::HasSubstr("|{ OK } [ Cancel ]|"));
+}
+
+// The buttons bit gives OK and Cancel to a dialog made with the toolkit's letter.
+TEST_F(ToolkitTest, WhichDialogsHaveOKAndCancel) {
+    const struct {
+        const char* name;
+        std::uint64_t style;
+        bool buttons;
+    } rows[] = {
+        {"Plain", 0, false},
+        {"ButtonsBit", VynDlgDialogOKCancelButtons, true},
+        {"OKCancel", VynDlgDialogOKCancel, true},
+        {"OKCancelWithoutTheBit", VynDlgDialogOKCancel & ~VynDlgDialogOKCancelButtons, false},
+        {"OwnLetter", VynDlgDialogOKCancelButtons | VynDlgDialog::RequestSpecificLetter(0), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        VynDlgDialog dialog(&_application, row.name, row.style);
+        EXPECT_EQ(dialog.GetButtonBar() != nullptr, row.buttons);
+        EXPECT_EQ(dialog.GetOKButton() != nullptr, row.buttons);
+        EXPECT_EQ(dialog.GetCancelButton() != nullptr, row.buttons);
+        dialog.SetOKSensitivity(VynDlgDisable); // kept with or without a button
+        EXPECT_EQ(dialog.GetOKSensitivity(), VynDlgDisable);
+    }
 }

@@ -64,11 +64,12 @@ TEST_F(ResourceTest, TitleSetByTheProgramWins) {
     EXPECT_EQ(text(envelope, "box/ok", &VynDialog::GetShortHelp), "help");
 }
 
-TEST_F(ResourceTest, MissingOrMalformedFilesLeaveTextsEmpty) {
+// Only the toolkit's own file words the button then: "ok" is the name of its OK.
+TEST_F(ResourceTest, MissingOrMalformedFilesLeaveTextsToTheToolkit) {
     WriteResources("SampleEnvelope.VynRsc",
                    "ok.Title = \"unterminated;\nok.ShortHelp \"no equals\";\nTitle = \"x\";\n");
     SampleEnvelope* envelope = BuildEnvelope();
-    EXPECT_EQ(text(envelope, "box/ok", &VynDialog::GetTitle), "");
+    EXPECT_EQ(text(envelope, "box/ok", &VynDialog::GetTitle), "OK");
     EXPECT_EQ(text(envelope, "box/ok", &VynDialog::GetShortHelp), "");
 }
 

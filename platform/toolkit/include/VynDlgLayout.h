@@ -86,7 +86,7 @@ VynDlgFace VynDlgFaceOf(const VynDialog& widget);
 // go down from their first widget's cell, horizontal lists go right from theirs; a
 // list of one widget gives none); the others follow the gridded ones in
 // the parent's default orientation, as do those whose cell reaches past row or
-// column 255 (spans below 1 count as 1). A dialog's button bar (VynDlgDialogOKCancel)
+// column 255 (spans below 1 count as 1). A dialog's button bar (VynDlgDialogOKCancelButtons)
 // comes last, on a row of its own across all columns. Hidden widgets take no room;
 // every page of a tab container gets the same area.
 class VynDlgLayout {

@@ -4,7 +4,7 @@ class VynDlgWindow;
 
 // What a modal display returns: the user confirmed (OK) or gave up (Cancel, the
 // close box, Escape, or no driver to work the window). Dialogs with OK and Cancel
-// buttons (VynDlgDialogOKCancel) and file dialogs give one of the two; other
+// buttons (VynDlgDialogOKCancelButtons) and file dialogs give one of the two; other
 // windows give what their driver returns.
 enum : int { VynDlgResultCancel = 0, VynDlgResultOK = 1 };
 

@@ -35,7 +35,7 @@ int SelectLine(VynDlgSelectorList* list, int line); // 0 for a line that does no
 int SelectEntry(VynDlgCombo* combo, int index);     // 0 for an entry that does not exist
 int SetValue(VynDlgSpinner* spinner, double value);
 int Close(VynDlgWindow* window); // the close box of a shown window: window close
-// Escape: a press of the Cancel button of a dialog that has one (VynDlgDialogOKCancel);
+// Escape: a press of the Cancel button of a dialog that has one (VynDlgDialogOKCancelButtons);
 // 0 for any other window.
 int Escape(VynDlgWindow* window);
 // Inside a modal driver: the file (its directory is the part before the last '/')

@@ -21,7 +21,9 @@ public:
 
     void SetDefaultButton(VynDialog* button);
     VynDialog* GetDefaultButton() const;
-    void SetOKSensitivity(int sensitivity);
+    // The OK button's sensitivity: VynDlgEnable or VynDlgDisable, other values are
+    // ignored. A window without an OK button only keeps it.
+    virtual void SetOKSensitivity(int sensitivity);
     int GetOKSensitivity() const;
 
 protected:
@@ -34,14 +36,18 @@ private:
     int _okSensitivity = VynDlgEnable;
 };
 
-// Dialog style: an OK and a Cancel button. The dialog makes the push buttons "ok"
-// and "cancel" in its "buttonBar", which the layout puts below every other widget,
-// across all columns and against the right side. OK is the default button, so
-// Enter in a single-line editor presses it (VynUser::Validate); Escape
-// (VynUser::Escape) and the close box press Cancel, which keeps the dialog from
-// being closed and destroyed. Pressing either button hides the dialog, ending its
-// modal display, which then gives VynDlgResultOK or VynDlgResultCancel.
-enum : std::uint64_t { VynDlgDialogOKCancel = 0x2000201 };
+// Dialog style bit: an OK and a Cancel button, for a dialog with the toolkit's
+// letter. The dialog makes the push buttons "ok" and "cancel" in its "buttonBar",
+// which the layout puts below every other widget, across all columns and against
+// the right side. OK is the default button, so Enter in a single-line editor
+// presses it (VynUser::Validate); it follows SetOKSensitivity, and an unusable OK
+// cannot be pressed, by Enter either. Escape (VynUser::Escape) and the close box
+// press Cancel, which keeps the dialog from being closed and destroyed. Pressing
+// either button hides the dialog, ending its modal display, which then gives
+// VynDlgResultOK or VynDlgResultCancel. The toolkit's resource file words them "OK"
+// and "Cancel". VynDlgDialogOKCancel, the style of a modal OK/Cancel dialog, holds
+// the bit.
+enum : std::uint64_t { VynDlgDialogOKCancelButtons = 0x200, VynDlgDialogOKCancel = 0x2000201 };
 
 class VynDlgPushButton;
 
@@ -56,6 +62,8 @@ public:
     VynDlgDialog& operator=(const VynDlgDialog& other);
     ~VynDlgDialog() override;
 
+    void SetOKSensitivity(int sensitivity) override; // the OK button follows
+
     static std::uint64_t RequestSpecificLetter(int kind);
 
     l_VynDlgDialog* GetDialogLetter() const { return _dialogLetter; }
@@ -64,13 +72,13 @@ public:
     void Build();
     // Shows the dialog (building it first) without waiting.
     void SetVisibility(int visibility) override;
-    // Builds and shows the dialog modally. With VynDlgDialogOKCancel the result is
+    // Builds and shows the dialog modally. With its OK and Cancel the result is
     // the button the user pressed: VynDlgResultOK for OK, VynDlgResultCancel for
     // anything else, whatever the driver returns. Otherwise it is the driver's result.
     // VynDlgResultCancel at once when no modal driver is installed.
     int DisplayBlocked();
 
-    // With VynDlgDialogOKCancel, its buttons and their bar; null otherwise.
+    // With VynDlgDialogOKCancelButtons, its buttons and their bar; null otherwise.
     VynDlgPushButton* GetOKButton() const { return _okButton; }
     VynDlgPushButton* GetCancelButton() const { return _cancelButton; }
     VynDialog* GetButtonBar() const { return _buttonBar; }

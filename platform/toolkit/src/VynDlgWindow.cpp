@@ -55,7 +55,12 @@ VynDlgDialog::VynDlgDialog(VynCommand* parent, const VynString& name, std::uint6
     auto* letter = new (std::nothrow) l_VynDlgDialog(letterOf(parent), name, this, style);
     SetLetterSlot(letter);
     SetDialogLetterSlot(letter);
-    if ((style & VynDlgDialogOKCancel) == VynDlgDialogOKCancel) MakeOKCancelButtons();
+    if (style & VynDlgDialogOKCancelButtons) MakeOKCancelButtons();
+}
+
+void VynDlgDialog::SetOKSensitivity(int sensitivity) {
+    VynDlgWindow::SetOKSensitivity(sensitivity);
+    if (_okButton) _okButton->SetSensitivity(GetOKSensitivity());
 }
 
 // A button that failed to be made is left out; the other one still works.

@@ -80,6 +80,13 @@ VynDlgPushButton* DirectoryConcatenationTest::DeleteButton() const {
     return VynDlgFind<VynDlgPushButton>(editor, "ButtonsFrame/DeleteButton");
 }
 
+VynDlgPushButton* DirectoryConcatenationTest::OKButton() const {
+    return VynDlgFind<VynDlgPushButton>(editor, "buttonBar/ok");
+}
+VynDlgPushButton* DirectoryConcatenationTest::CancelButton() const {
+    return VynDlgFind<VynDlgPushButton>(editor, "buttonBar/cancel");
+}
+
 bool DirectoryConcatenationTest::Add(const std::string& directory) {
     chooser.ExpectChoice(directory);
     return VynUser::Toggle(AddButton()) == 1;
@@ -128,6 +135,9 @@ std::string DirectoryConcatenationTest::Usable() const {
     word(UpButton()->IsUsable(), "Up");
     word(DownButton()->IsUsable(), "Down");
     word(DeleteButton()->IsUsable(), "Delete");
-    word(editor->GetOKSensitivity() == VynDlgEnable, "OK");
+    const bool ok = OKButton()->IsUsable();
+    EXPECT_EQ(ok, editor->GetOKSensitivity() == VynDlgEnable)
+        << "the OK button and the OK sensitivity differ";
+    word(ok, "OK");
     return usable;
 }

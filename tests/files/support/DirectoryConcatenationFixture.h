@@ -59,6 +59,8 @@ public:
     VynDlgPushButton* UpButton() const;
     VynDlgPushButton* DownButton() const;
     VynDlgPushButton* DeleteButton() const;
+    VynDlgPushButton* OKButton() const;
+    VynDlgPushButton* CancelButton() const;
 
     // The user adds `directory` through the folder chooser; whether Add could be
     // pressed.
@@ -74,7 +76,8 @@ public:
     int Selected() const; // the first selected line, -1 without one
     std::string Path() const;
     std::string Tooltip() const;
-    // "Add Up Down Delete OK" with '-' in place of each that is not usable.
+    // "Add Up Down Delete OK" with '-' in place of each that is not usable; the OK
+    // button must agree with the dialog's OK sensitivity.
     std::string Usable() const;
 
     TemporaryFolder folder;
