@@ -18,25 +18,6 @@ struct Scene : EndingApplication {
 
 using Ending = void (*)(Scene&);
 
-// The application's own listener on Next, after the calendar's: it ends the
-// calendar in the middle of the user's burst of presses.
-class EndingListener : public VynCommand {
-public:
-    EndingListener(Scene& scene, Ending end) : VynCommand(nullptr, "listener"), _scene(scene), _end(end) {
-        auto* next = VynDlgFind<VynDlgPushButton>(scene.calendar, "TopFrame/Next");
-        AddAnalyseNotificationCB(next, next->GetPushBActivateNotification(), &EndingListener::Pressed,
-                                 nullptr);
-    }
-
-private:
-    void Pressed(VynCommand*, VynNotification*, void*) {
-        if (++_presses == 3) _end(_scene);
-    }
-    Scene& _scene;
-    Ending _end;
-    int _presses = 0;
-};
-
 struct EndingRow {
     const char* name;
     Ending end;
@@ -54,7 +35,9 @@ TEST_P(CalendarClosingTest, NothingIsCalledOnWhatIsGoneAndNoBlockStays) {
         scene.calendar->SetDate(VynTime(2024, 1, 31, 0, 0, 0));
         scene.calendar->SetVisibility(VynDlgShow);
         VynCommandWatch watch(scene.calendar);
-        EndingListener listener(scene, GetParam().end);
+        auto* next = VynDlgFind<VynDlgPushButton>(scene.calendar, "TopFrame/Next");
+        // The application's own callback on Next, after the calendar's.
+        EndingCallback ending(next, next->GetPushBActivateNotification(), 3, [&] { GetParam().end(scene); });
         for (int press = 0; press < kPresses && watch.IsAlive(); ++press) {
             VynUser::Press(VynDlgFind<VynDlgPushButton>(scene.calendar, "TopFrame/Next"));
             if (watch.IsAlive()) VynUser::Check(VynDlgFind<VynDlgRadioButton>(scene.calendar, "DayFrame/10"));

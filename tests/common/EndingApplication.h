@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "VynApplication.h"
@@ -30,4 +31,21 @@ public:
     std::unique_ptr<VynInteractiveApplication> application =
         std::make_unique<VynInteractiveApplication>("Ending");
     VynDlgDocument* document = new VynDlgDocument(application.get(), "document", 0);
+};
+
+// An application's callback that ends a dialog in the middle of the user's work:
+// it calls `end` at the `count`-th time `sender` emits `notification`.
+class EndingCallback : public VynCommand {
+public:
+    EndingCallback(VynCommand* sender, VynNotification* notification, int count, std::function<void()> end)
+        : VynCommand(nullptr, "ending"), _count(count), _end(std::move(end)) {
+        AddAnalyseNotificationCB(sender, notification, &EndingCallback::Emitted, nullptr);
+    }
+
+private:
+    void Emitted(VynCommand*, VynNotification*, void*) {
+        if (--_count == 0) _end();
+    }
+    int _count;
+    std::function<void()> _end;
 };

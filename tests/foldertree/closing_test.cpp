@@ -29,24 +29,6 @@ struct Scene : EndingApplication {
 
 using Ending = void (*)(Scene&);
 
-// The application's callback on the tree's folder-select notification: it ends
-// the dialog in the middle of the user's burst of presses.
-class EndingListener : public VynCommand {
-public:
-    EndingListener(Scene& scene, Ending end) : VynCommand(nullptr, "listener"), _scene(scene), _end(end) {
-        AddAnalyseNotificationCB(scene.tree, scene.tree->GetFolderSelectNotification(),
-                                 &EndingListener::Selected, nullptr);
-    }
-
-private:
-    void Selected(VynCommand*, VynNotification*, void*) {
-        if (++_selections == 3) _end(_scene);
-    }
-    Scene& _scene;
-    Ending _end;
-    int _selections = 0;
-};
-
 struct EndingRow {
     const char* name;
     Ending end;
@@ -61,7 +43,8 @@ TEST_P(FolderTreeClosingTest, NothingIsCalledOnWhatIsGoneAndNothingStays) {
     {
         Scene scene;
         VynCommandWatch watch(scene.dialog);
-        EndingListener listener(scene, GetParam().end);
+        EndingCallback ending(scene.tree, scene.tree->GetFolderSelectNotification(), 3,
+                              [&] { GetParam().end(scene); });
         for (int press = 0; press < kPresses && watch.IsAlive(); ++press) {
             VynUser::PressTreeButton(scene.tree, 1); // alpha opens and closes in turn
             if (watch.IsAlive()) VynUser::PressTreeItem(scene.tree, 1 + press % 3);
