@@ -16,14 +16,9 @@ struct Scene : EndingApplication {
     VynDlgCalendar* calendar = new VynDlgCalendar(document, "calendar", 0);
 };
 
-using Ending = void (*)(Scene&);
+using Row = EndingRow<Scene>;
 
-struct EndingRow {
-    const char* name;
-    Ending end;
-};
-
-class CalendarClosingTest : public ::testing::TestWithParam<EndingRow> {};
+class CalendarClosingTest : public ::testing::TestWithParam<Row> {};
 
 // The calendar ends while the user keeps pressing Next and clicking a day: the
 // presses that follow reach nothing that is gone, the loop turns, and every block
@@ -49,11 +44,11 @@ TEST_P(CalendarClosingTest, NothingIsCalledOnWhatIsGoneAndNoBlockStays) {
     EXPECT_EQ(VynLiveBlockCount(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, CalendarClosingTest,
-    ::testing::Values(EndingRow{"WindowClose", [](Scene& s) { VynUser::Close(s.calendar); }},
-                      EndingRow{"DeletedByTheApplication", [](Scene& s) { delete s.calendar; }},
-                      EndingRow{"ApplicationEnds", [](Scene& s) { s.End(); }}),
-    NamedRows::RowName());
+INSTANTIATE_TEST_SUITE_P(Endings, CalendarClosingTest,
+                         ::testing::Values(Row{"WindowClose", [](Scene& s) { VynUser::Close(s.calendar); }},
+                                           Row{"DeletedByTheApplication",
+                                               [](Scene& s) { delete s.calendar; }},
+                                           Row{"ApplicationEnds", [](Scene& s) { s.End(); }}),
+                         NamedRows::RowName());
 
 } // namespace

@@ -49,3 +49,9 @@ private:
     int _count;
     std::function<void()> _end;
 };
+
+// A named way of ending the dialog of a test's scene, for rows of cases.
+template <class Scene> struct EndingRow {
+    const char* name;
+    void (*end)(Scene&);
+};

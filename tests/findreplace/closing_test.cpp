@@ -49,12 +49,9 @@ private:
     int _displays = 0;
 };
 
-struct EndingRow {
-    const char* name;
-    void (*end)(Scene&);
-};
+using Row = EndingRow<Scene>;
 
-class ClosingUnderLoadTest : public ::testing::TestWithParam<EndingRow> {
+class ClosingUnderLoadTest : public ::testing::TestWithParam<Row> {
 protected:
     void SetUp() override { VynRecord::GetMain()->Reset(); }
     void TearDown() override {
@@ -91,14 +88,14 @@ TEST_P(ClosingUnderLoadTest, NothingIsCalledOnWhatIsGoneAndNoBlockStays) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, ClosingUnderLoadTest,
     ::testing::Values(
-        EndingRow{"Cancel", [](Scene& s) { VynUser::Press(s.Find<VynDlgPushButton>("pageFind/cancel")); }},
-        EndingRow{"WindowClose", [](Scene& s) { VynUser::Close(s.dialog); }},
-        EndingRow{"WalkThroughEnd",
-                  [](Scene& s) {
-                      dynamic_cast<l_VynDlgFindAndReplace*>(s.dialog->GetDialogLetter())->ForCoverage(0);
-                  }},
-        EndingRow{"DeletedByTheApplication", [](Scene& s) { delete s.dialog; }},
-        EndingRow{"ApplicationEnds", [](Scene& s) { s.End(); }}),
+        Row{"Cancel", [](Scene& s) { VynUser::Press(s.Find<VynDlgPushButton>("pageFind/cancel")); }},
+        Row{"WindowClose", [](Scene& s) { VynUser::Close(s.dialog); }},
+        Row{"WalkThroughEnd",
+            [](Scene& s) {
+                dynamic_cast<l_VynDlgFindAndReplace*>(s.dialog->GetDialogLetter())->ForCoverage(0);
+            }},
+        Row{"DeletedByTheApplication", [](Scene& s) { delete s.dialog; }},
+        Row{"ApplicationEnds", [](Scene& s) { s.End(); }}),
     NamedRows::RowName());
 
 } // namespace

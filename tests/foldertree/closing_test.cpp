@@ -27,14 +27,9 @@ struct Scene : EndingApplication {
     VynDlgFolderTree* tree = new VynDlgFolderTree(dialog, "folders", 0);
 };
 
-using Ending = void (*)(Scene&);
+using Row = EndingRow<Scene>;
 
-struct EndingRow {
-    const char* name;
-    Ending end;
-};
-
-class FolderTreeClosingTest : public ::testing::TestWithParam<EndingRow> {};
+class FolderTreeClosingTest : public ::testing::TestWithParam<Row> {};
 
 // The presses that follow the end reach nothing that is gone, the loop turns, and
 // no shell list, folder, enumerator or foundation block is left.
@@ -60,11 +55,10 @@ TEST_P(FolderTreeClosingTest, NothingIsCalledOnWhatIsGoneAndNothingStays) {
     EXPECT_EQ(VynLiveBlockCount(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, FolderTreeClosingTest,
-    ::testing::Values(EndingRow{"WindowClose", [](Scene& s) { VynUser::Close(s.dialog); }},
-                      EndingRow{"DeletedByTheApplication", [](Scene& s) { delete s.dialog; }},
-                      EndingRow{"ApplicationEnds", [](Scene& s) { s.End(); }}),
-    NamedRows::RowName());
+INSTANTIATE_TEST_SUITE_P(Endings, FolderTreeClosingTest,
+                         ::testing::Values(Row{"WindowClose", [](Scene& s) { VynUser::Close(s.dialog); }},
+                                           Row{"DeletedByTheApplication", [](Scene& s) { delete s.dialog; }},
+                                           Row{"ApplicationEnds", [](Scene& s) { s.End(); }}),
+                         NamedRows::RowName());
 
 } // namespace
