@@ -7,6 +7,8 @@ command -v g++ >/dev/null || need+=(g++)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+[ -f /usr/include/ncursesw/curses.h ] || need+=(libncurses-dev)
+command -v tmux >/dev/null || need+=(tmux) # the gallery's tests run it in a terminal
 # The second compiler, with the fuzzing engine and sanitizer runtimes of fuzz/.
 command -v clang++ >/dev/null || need+=(clang)
 compgen -G "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a" >/dev/null || need+=(libclang-rt-14-dev)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the library and runs the example program.
+# Builds the library and starts the gallery of its dialogs (arguments go to it;
+# without a terminal it prints the dialogs and exits).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target vyn_example
-./build/apps/vyn_example "$@"
+cmake --build build -j"$(nproc)" --target vyndlg
+./build/apps/vyndlg "$@"

@@ -173,6 +173,26 @@ TEST_F(RenderTest, InsensitiveWidgetsShowBracesAndButtonsWithoutTitleTheirIcon) 
 +---------------------+)"));
 }
 
+TEST_F(RenderTest, EditorsAndListsWithAVisibleLineCountShowTheirFirstLinesInThatSize) {
+    auto* notes = makeAt<VynDlgEditor>(_dialog, "notes", "", 0, 0, VynDlgEditorMultiLine);
+    notes->SetText("one\ntwo\nthree and a long line", 0);
+    notes->SetVisibleTextWidth(8);
+    notes->SetVisibleLineCount(2);
+    auto* items = makeAt<VynDlgSelectorList>(_dialog, "items", "", 0, 1);
+    for (const char* item : {"red", "green", "blue"})
+        items->SetLine(item, -1, 0);
+    items->SetVisibleLineCount(2);
+    _dialog->SetVisibility(VynDlgShow);
+
+    EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
++--------------------+
+|+--------+ +-------+|
+||one     | |  red  ||
+||two     | |  green||
+|+--------+ +-------+|
++--------------------+)"));
+}
+
 // --- Layout --------------------------------------------------------------------
 
 struct Placed {

@@ -92,6 +92,12 @@ public:
     int IsGridColumnResizable(int column) const;
     void SetDefaultOrientation(int orientation);
     int GetDefaultOrientation() const;
+    // A widget drawn as a box of lines (a multi-line editor, a list, a tree) with a
+    // visible line count is that many lines tall, its lines scrolling inside; a
+    // multi-line editor is then as wide as its visible width (10 when none is set).
+    // Without one (0), the box is as large as its lines.
+    void SetVisibleLineCount(int lines);
+    int GetVisibleLineCount() const { return _visibleLines; }
 
     // Saved state of this widget's own value (text, state, selection...). The
     // default saves nothing.
@@ -133,6 +139,7 @@ private:
     std::vector<int> _resizableRows;
     std::vector<int> _resizableColumns;
     int _orientation = 0;
+    int _visibleLines = 0;
 };
 
 // The native side of a widget. Made by the toolkit or by a subclass of an

@@ -221,6 +221,7 @@ int VynDialog::IsGridColumnResizable(int column) const {
 }
 void VynDialog::SetDefaultOrientation(int orientation) { _orientation = orientation; }
 int VynDialog::GetDefaultOrientation() const { return _orientation; }
+void VynDialog::SetVisibleLineCount(int lines) { _visibleLines = std::max(lines, 0); }
 
 void VynDialog::SaveWidgetState(VynMarshal&) {}
 int VynDialog::RestoreWidgetState(VynMarshal&) { return 0; }

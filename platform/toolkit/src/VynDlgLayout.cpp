@@ -64,6 +64,11 @@ struct Size {
 // Lines drawn in a box of one cell around them.
 Size boxed(Size lines) { return {lines.width + 2, lines.height + 2}; }
 
+// The lines a box of `count` lines shows: its visible line count when it has one.
+int shownLines(const VynDialog& widget, int count) {
+    return widget.GetVisibleLineCount() ? widget.GetVisibleLineCount() : std::max(1, count);
+}
+
 struct Insets {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
@@ -314,7 +319,7 @@ private:
         case VynDlgKind::List:
             return ListNatural(static_cast<const VynDlgSelectorList&>(widget));
         case VynDlgKind::Tree:
-            return TreeNatural(*VynDlgTreeViewOf(widget));
+            return TreeNatural(widget, *VynDlgTreeViewOf(widget));
         case VynDlgKind::TabContainer:
             return TabsNatural(static_cast<const VynDlgTabContainer&>(widget));
         default:
@@ -326,6 +331,9 @@ private:
     }
 
     static Size EditorNatural(const VynDlgEditor& editor) {
+        if (editor.GetVisibleLineCount())
+            return boxed({editor.GetVisibleTextWidth() ? editor.GetVisibleTextWidth() : defaultFieldWidth,
+                          editor.GetVisibleLineCount()});
         Size lines{editor.GetVisibleTextWidth(), std::max(1, editor.GetLineCount())};
         for (int i = 0; i < editor.GetLineCount(); ++i)
             lines.width = std::max(lines.width, length(VynDlgShownLine(editor, i)));
@@ -334,7 +342,7 @@ private:
 
     static Size ListNatural(const VynDlgSelectorList& list) {
         constexpr int markWidth = 2; // "> " before a selected line
-        Size size{markWidth, std::max(1, list.GetLineCount())};
+        Size size{markWidth, shownLines(list, list.GetLineCount())};
         for (int i = 0; i < list.GetLineCount(); ++i) {
             VynUnicodeString line;
             list.GetLine(line, i);
@@ -343,9 +351,9 @@ private:
         return boxed(size);
     }
 
-    static Size TreeNatural(const VynDlgTreeView& tree) {
+    static Size TreeNatural(const VynDialog& widget, const VynDlgTreeView& tree) {
         const std::vector<std::u16string> lines = VynDlgTreeLines(tree);
-        Size size{0, std::max(1, static_cast<int>(lines.size()))};
+        Size size{0, shownLines(widget, static_cast<int>(lines.size()))};
         for (const std::u16string& line : lines)
             size.width = std::max(size.width, length(line));
         return boxed(size);

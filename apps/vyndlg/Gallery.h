@@ -1,0 +1,79 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VynApplication.h"
+#include "VynTerminalSession.h"
+
+class VynDlgWindow;
+
+// What a command ends with: the exit code and what it prints on standard output
+// once the terminal is given back.
+struct Outcome {
+    int code = 0;
+    std::string output;
+    std::string error; // printed on standard error, after "vyndlg: "
+};
+
+enum : int { exitOK = 0, exitCancel = 1, exitUsage = 2 };
+
+// The application of the gallery and its front end: the terminal when standard
+// input and output are terminals, else the printer (every display prints the
+// window's rendering instead of waiting for keys).
+class Gallery {
+public:
+    explicit Gallery(bool interactive);
+    bool Interactive() const { return _session.has_value(); }
+    VynInteractiveApplication& Application() { return _application; }
+    VynTerminalSession& Session() { return *_session; } // only when interactive
+    // Works `window` in the terminal until it ends: 1 for OK, 0 for Cancel.
+    int Show(VynDlgWindow& window, const VynTerminalRun& how);
+    void Tell(const std::string& title, const std::string& message); // a message box, or a printed line
+    void EndScreen();                                                // gives the terminal back
+    // Without a terminal: what the modal displays drew since the last call.
+    std::string Printed() { return _printer ? _printer->TakeText() : std::string(); }
+
+private:
+    VynInteractiveApplication _application;
+    std::optional<VynTerminalSession> _session;
+    std::optional<VynTerminalPrinter> _printer;
+};
+
+// One dialog of the gallery.
+struct GalleryEntry {
+    const char* name;
+    const char* arguments; // as the help shows them
+    const char* summary;
+    int minimumArguments = 0;
+    int maximumArguments = 0; // -1 for any number
+    Outcome (*run)(Gallery& gallery, const std::vector<std::string>& arguments) = nullptr;
+    // What the menu runs it with and `render` draws it with: the sample data the
+    // gallery ships (below the minimum when the dialog makes its own sample).
+    std::vector<std::string> sample = {};
+    // Draws it when the sample arguments do not say all (null: run on them).
+    std::string (*render)(Gallery& gallery) = nullptr;
+};
+
+// The dialog drawn on its sample data; `gallery` has no terminal.
+std::string RenderEntry(Gallery& gallery, const GalleryEntry& entry);
+
+const std::vector<GalleryEntry>& GalleryEntries();
+
+// The entries of each dialog, in the order of the menu.
+const GalleryEntry& FindReplaceEntry();
+const GalleryEntry& OpenEntry();
+const GalleryEntry& PathEditorEntry();
+const GalleryEntry& CalendarEntry();
+const GalleryEntry& LoginEntry();
+const GalleryEntry& OptionsEntry();
+const GalleryEntry& FolderEntry();
+
+// The menu of every dialog (no arguments).
+Outcome RunMenu(Gallery& gallery);
+
+// vyndlg filters EXT...: the default filter rows, one "description<TAB>pattern" a line.
+Outcome RunFilters(const std::vector<std::string>& extensions);
+
+// "Cancelled" and exit code 1.
+Outcome Cancelled();

@@ -1,0 +1,35 @@
+// vyndlg path-editor [PATH]: the directory list editor on a concatenated path.
+#include "Gallery.h"
+#include "VynDlgDirectoryConcatenation.h"
+
+namespace {
+
+const char samplePath[] = "/usr/local/lib:/usr/lib:/opt/tools/lib";
+
+Outcome editPath(Gallery& gallery, const std::string& path) {
+    VynDlgDialog host(&gallery.Application(), "host", 0);
+    auto* editor = new VynDlgDirectoryConcatenation(&host, "pathEditor", 0);
+    editor->SetTitle("Directories");
+    editor->SetConcatenatedPath(path.c_str());
+    if (!gallery.Interactive()) return {exitOK, VynTerminalRender(*editor) + "\n", ""};
+    if (editor->DisplayBlocked() != VynDlgResultOK) return Cancelled();
+    VynUnicodeString edited;
+    editor->GetConcatenatedPath(edited);
+    return {exitOK, std::string(edited.ConvertToChar()) + "\n", ""};
+}
+
+Outcome runPathEditor(Gallery& gallery, const std::vector<std::string>& arguments) {
+    return editPath(gallery, arguments.empty() ? samplePath : arguments.front());
+}
+
+} // namespace
+
+const GalleryEntry& PathEditorEntry() {
+    static const GalleryEntry entry{.name = "path-editor",
+                                    .arguments = "[PATH]",
+                                    .summary = "the directory list editor on a ':'-joined path",
+                                    .maximumArguments = 1,
+                                    .run = runPathEditor,
+                                    .sample = {samplePath}};
+    return entry;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VynTerminalSession.h"
+
+class VynDlgFile;
+class VynDlgDialog;
+
+// How the front end works a file dialog: a window of its own that browses the file
+// system. It shows the current folder, its folders and the files of the selected
+// filter row (a dialog without filter rows chooses a folder and shows folders
+// only), and a name field. Enter on a folder opens it, Backspace goes up; OK (or
+// Enter) chooses the typed or selected name through the user-action layer. A
+// folder that cannot be read is told in a message and the previous one stays.
+class VynTerminalFileBrowser {
+public:
+    explicit VynTerminalFileBrowser(VynDlgFile& dialog);
+    ~VynTerminalFileBrowser();
+    VynTerminalFileBrowser(const VynTerminalFileBrowser&) = delete;
+    VynTerminalFileBrowser& operator=(const VynTerminalFileBrowser&) = delete;
+
+    VynDlgDialog& Window();
+    // The run of the window, its messages shown by `session` (none when null).
+    VynTerminalRun How(VynTerminalSession* session);
+    // 1 when the user chose a file or folder, 0 when cancelled.
+    int Run(VynTerminalSession& session);
+
+    class Panel;
+
+private:
+    std::unique_ptr<Panel> _panel;
+};

@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+
+// A key as the front end reads it. Printable characters and control keys come as
+// `Char` with their code point (Ctrl-S is 19); the others by their own code.
+struct VynTerminalKey {
+    enum Code {
+        Char,
+        Enter,
+        Escape,
+        Tab,
+        BackTab,
+        Backspace,
+        Delete,
+        Up,
+        Down,
+        Left,
+        Right,
+        Home,
+        End,
+        PageUp,
+        PageDown,
+        Resize,
+        None, // nothing read (end of input)
+    };
+    Code code = None;
+    char32_t ch = 0;
+    bool shift = false; // with the arrows, Home and End
+    bool alt = false;   // Alt held (or Escape just before the key)
+};
+
+// How a cell is drawn.
+enum class VynTerminalStyle { Window, Title, Field, Focus, Selection, Button, Message };
+
+// The terminal while the front end owns it: full screen, keys unbuffered, colours
+// when the terminal has them. Only one exists at a time. The terminal comes back as
+// it was on every way out: destruction, exit(), a fatal signal, an uncaught
+// exception; Ctrl-C ends the program by SIGINT after restoring it.
+class VynTerminalScreen {
+public:
+    VynTerminalScreen();
+    ~VynTerminalScreen();
+    VynTerminalScreen(const VynTerminalScreen&) = delete;
+    VynTerminalScreen& operator=(const VynTerminalScreen&) = delete;
+
+    // Both standard input and standard output are terminals, of a type that can be
+    // addressed (TERM is set and not "dumb").
+    static bool IsInteractive();
+
+    int Width() const;
+    int Height() const;
+    void Clear();
+    // Draws `text` (one cell per character) from (x, y); what falls outside is clipped.
+    void Put(int x, int y, std::u16string_view text, VynTerminalStyle style);
+    void Underline(int x, int y); // the mnemonic letter of a label
+    void ShowCursor(int x, int y);
+    void HideCursor();
+    void Refresh();
+    // Waits, without using the processor, for the next key.
+    VynTerminalKey ReadKey();
+};

@@ -1,0 +1,134 @@
+#include "VynTerminalEditing.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::u16string_view lineBreak = u"\r\n";
+
+using Key = VynTerminalKey;
+
+// UTF-16 units of a code point.
+std::u16string unitsOf(char32_t ch) {
+    if (ch < 0x10000) return std::u16string(1, static_cast<char16_t>(ch));
+    const char32_t rest = ch - 0x10000;
+    return {static_cast<char16_t>(0xD800 + (rest >> 10)), static_cast<char16_t>(0xDC00 + (rest & 0x3FF))};
+}
+
+// The character before or after `position` spans this many units (a break 2, a
+// surrogate pair 2).
+int stepBack(std::u16string_view text, int position) {
+    if (position <= 0) return 0;
+    if (position >= 2 && text.substr(position - 2, 2) == lineBreak) return 2;
+    if (position >= 2 && text[position - 1] >= 0xDC00 && text[position - 1] < 0xE000 &&
+        text[position - 2] >= 0xD800 && text[position - 2] < 0xDC00)
+        return 2;
+    return 1;
+}
+
+int stepForward(std::u16string_view text, int position) {
+    const int size = static_cast<int>(text.size());
+    if (position >= size) return 0;
+    if (text.substr(position, 2) == lineBreak) return 2;
+    if (position + 1 < size && text[position] >= 0xD800 && text[position] < 0xDC00 &&
+        text[position + 1] >= 0xDC00 && text[position + 1] < 0xE000)
+        return 2;
+    return 1;
+}
+
+// Where a moving key takes the caret; -1 for a key that does not move.
+int moved(std::u16string_view text, int caret, const Key& key, int pageLines) {
+    const VynTerminalText lines(text);
+    const int line = lines.LineOf(caret);
+    const int column = caret - lines.LineStart(line);
+    switch (key.code) {
+    case Key::Left:
+        return caret - stepBack(text, caret);
+    case Key::Right:
+        return caret + stepForward(text, caret);
+    case Key::Home:
+        return lines.LineStart(line);
+    case Key::End:
+        return lines.LineStart(line) + lines.LineLength(line);
+    case Key::Up:
+        return lines.PositionOf(line - 1, column);
+    case Key::Down:
+        return lines.PositionOf(line + 1, column);
+    case Key::PageUp:
+        return lines.PositionOf(line - pageLines, column);
+    case Key::PageDown:
+        return lines.PositionOf(line + pageLines, column);
+    default:
+        return -1;
+    }
+}
+
+bool isVertical(const Key& key) {
+    return key.code == Key::Up || key.code == Key::Down || key.code == Key::PageUp ||
+           key.code == Key::PageDown;
+}
+
+void replaceSelection(std::u16string& text, VynTerminalCaret& caret, std::u16string_view with) {
+    text.replace(caret.Start(), caret.End() - caret.Start(), with);
+    caret.caret = caret.anchor = caret.Start() + static_cast<int>(with.size());
+}
+
+// Backspace or Delete: the selection, or the character on that side.
+void erase(std::u16string& text, VynTerminalCaret& caret, bool forward) {
+    if (caret.anchor == caret.caret) {
+        if (forward)
+            caret.caret += stepForward(text, caret.caret);
+        else
+            caret.caret -= stepBack(text, caret.caret);
+    }
+    replaceSelection(text, caret, u"");
+}
+
+} // namespace
+
+VynTerminalText::VynTerminalText(std::u16string_view text) : _text(text) {
+    _starts.push_back(0);
+    for (std::size_t at = text.find(lineBreak); at != std::u16string_view::npos;
+         at = text.find(lineBreak, at + 2))
+        _starts.push_back(static_cast<int>(at + 2));
+}
+
+int VynTerminalText::LineStart(int line) const {
+    return _starts[static_cast<std::size_t>(std::clamp(line, 0, LineCount() - 1))];
+}
+
+int VynTerminalText::LineLength(int line) const {
+    line = std::clamp(line, 0, LineCount() - 1);
+    const int end = line + 1 < LineCount() ? LineStart(line + 1) - 2 : static_cast<int>(_text.size());
+    return end - LineStart(line);
+}
+
+int VynTerminalText::LineOf(int position) const {
+    return static_cast<int>(std::upper_bound(_starts.begin(), _starts.end(), position) - _starts.begin()) - 1;
+}
+
+int VynTerminalText::PositionOf(int line, int column) const {
+    line = std::clamp(line, 0, LineCount() - 1);
+    return LineStart(line) + std::clamp(column, 0, LineLength(line));
+}
+
+bool VynTerminalEdit(std::u16string& text, VynTerminalCaret& caret, const Key& key, bool multiLine,
+                     bool readOnly, int pageLines) {
+    if (!multiLine && isVertical(key)) return false;
+    if (const int to = moved(text, caret.caret, key, pageLines); to >= 0) {
+        caret.caret = to;
+        if (!key.shift) caret.anchor = to;
+        return true;
+    }
+    const bool typing = key.code == Key::Char && key.ch >= 0x20 && !key.alt;
+    const bool breaking = key.code == Key::Enter && multiLine;
+    if (!typing && !breaking && key.code != Key::Backspace && key.code != Key::Delete) return false;
+    if (readOnly) return true;
+    if (typing)
+        replaceSelection(text, caret, unitsOf(key.ch));
+    else if (breaking)
+        replaceSelection(text, caret, lineBreak);
+    else
+        erase(text, caret, key.code == Key::Delete);
+    return true;
+}

@@ -1,0 +1,247 @@
+#include "VynTerminalFileBrowser.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "VynApplication.h"
+#include "VynDlgEditor.h"
+#include "VynDlgFile.h"
+#include "VynDlgLists.h"
+#include "VynDlgModal.h"
+#include "VynDlgUser.h"
+#include "VynDlgWindow.h"
+#include "VynFileSystem.h"
+
+namespace {
+
+constexpr int listLines = 12;
+constexpr int nameWidth = 40;
+constexpr char16_t folderMark = u'/';
+
+std::string workingDirectory() {
+    std::vector<char> buffer(4096);
+    return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) : std::string("/");
+}
+
+std::string joined(const std::string& folder, const std::string& name) {
+    if (!name.empty() && name.front() == '/') return name;
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+std::string parentOf(const std::string& folder) {
+    const std::size_t slash = folder.find_last_of('/');
+    return slash == 0 || slash == std::string::npos ? "/" : folder.substr(0, slash);
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A name matches a filter row's patterns, separated by ';' ("*.*" is every file).
+bool matches(const std::string& name, const std::string& patterns) {
+    std::size_t start = 0;
+    while (start <= patterns.size()) {
+        const std::size_t end = std::min(patterns.find(';', start), patterns.size());
+        const std::string pattern = patterns.substr(start, end - start);
+        if (pattern == "*.*" || (!pattern.empty() && fnmatch(pattern.c_str(), name.c_str(), 0) == 0))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+struct Entries {
+    std::vector<std::string> folders, files;
+};
+
+// The entries of `folder`, sorted, or an errno value.
+int readEntries(const std::string& folder, Entries& entries) {
+    VynDirectory* directory = nullptr;
+    if (VynOpenDirectory(folder.c_str(), &directory)) return errno ? errno : EACCES;
+    VynDirectoryEntry entry;
+    int end = 0;
+    while (VynReadDirectory(directory, &entry, &end) == 0 && !end) {
+        const std::string name = entry.name;
+        if (name == "." || name == "..") continue;
+        (isDirectory(joined(folder, name)) ? entries.folders : entries.files).push_back(name);
+    }
+    VynCloseDirectory(directory);
+    std::sort(entries.folders.begin(), entries.folders.end());
+    std::sort(entries.files.begin(), entries.files.end());
+    return 0;
+}
+
+} // namespace
+
+class VynTerminalFileBrowser::Panel : public VynCommand {
+public:
+    explicit Panel(VynDlgFile& dialog)
+        : VynCommand(nullptr, "fileBrowser"), _dialog(dialog),
+          _window(VynApplication::MainApplication(), "fileBrowser", 0), _folder(workingDirectory()) {
+        _window.SetTitle(dialog.GetTitle().IsEmpty()
+                             ? VynUnicodeString(ChoosesFolders() ? "Choose a folder" : "Open")
+                             : dialog.GetTitle());
+        Build();
+        Open(_folder);
+    }
+
+    VynDlgDialog& Window() { return _window; }
+    bool ChoosesFolders() const { return _dialog.GetFilterCount() == 0; }
+
+    // Opens a folder; false (and the shown one kept) when it cannot be read.
+    bool Open(const std::string& folder) {
+        Entries entries;
+        if (const int error = readEntries(folder, entries)) {
+            Tell("Cannot open the folder " + folder + ": " + std::strerror(error));
+            return false;
+        }
+        _folder = folder;
+        _entries = std::move(entries);
+        _folderLabel->SetTitle(_folder.c_str());
+        Fill();
+        return true;
+    }
+
+    // Enter in the list opens a folder (a file is left to OK, which chooses it);
+    // Backspace outside the name field goes up.
+    bool OnKey(const VynTerminalKey& key, VynDialog* focused) {
+        if (key.code == VynTerminalKey::Backspace && focused != _name) {
+            Open(parentOf(_folder));
+            return true;
+        }
+        if (key.code != VynTerminalKey::Enter || focused != _list || !SelectedIsFolder()) return false;
+        Open(joined(_folder, SelectedName()));
+        return true;
+    }
+
+    // OK: the typed name (a folder is opened, unless folders are chosen), or the
+    // shown folder when folders are chosen and no name is typed. -1 keeps the
+    // browser open.
+    int Accept() {
+        const std::string name = _name->GetText().ConvertToChar();
+        if (name.empty())
+            return ChoosesFolders() && VynUser::ChooseDirectory(&_dialog, _folder.c_str()) ? 1 : -1;
+        const std::string path = joined(_folder, name);
+        if (isDirectory(path)) {
+            if (ChoosesFolders()) return VynUser::ChooseDirectory(&_dialog, path.c_str()) ? 1 : -1;
+            Open(path);
+            _name->SetText("", 0);
+            return -1;
+        }
+        if (ChoosesFolders()) {
+            Tell("There is no folder " + path);
+            return -1;
+        }
+        return Choose(path) ? 1 : -1;
+    }
+
+    void SetSession(VynTerminalSession* session) { _session = session; }
+
+private:
+    void Build() {
+        _folderLabel = place(new VynDlgLabel(&_window, "folder", 0), 0, 0, 2);
+        if (!ChoosesFolders()) {
+            place(new VynDlgLabel(&_window, "typeLabel", 0), 1, 0, 1)->SetTitle("Files of type:");
+            _filter = place(new VynDlgCombo(&_window, "filter", 0), 1, 1, 1);
+            for (int row = 0; row < _dialog.GetFilterCount(); ++row)
+                _filter->SetLine(_dialog.GetFilterDescription(row), -1);
+            _filter->SetSelect(0, 0);
+            AddAnalyseNotificationCB(_filter, _filter->GetComboSelectNotification(), &Panel::FilterCB,
+                                     nullptr);
+        }
+        _list = place(new VynDlgSelectorList(&_window, "entries", 0), 2, 0, 2);
+        _list->SetVisibleLineCount(listLines);
+        AddAnalyseNotificationCB(_list, _list->GetListSelectNotification(), &Panel::EntryCB, nullptr);
+        place(new VynDlgLabel(&_window, "nameLabel", 0), 3, 0, 1)
+            ->SetTitle(ChoosesFolders() ? "Folder:" : "Name:");
+        _name = place(new VynDlgEditor(&_window, "name", 0), 3, 1, 1);
+        _name->SetVisibleTextWidth(nameWidth);
+        place(new VynDlgLabel(&_window, "hint", 0), 4, 0, 2)
+            ->SetTitle("Enter opens a folder, Backspace goes up");
+        _list->SetFocusOn();
+    }
+
+    template <class Widget> static Widget* place(Widget* widget, int row, int column, int span) {
+        widget->SetGridConstraints(row, column, span, 1, 0);
+        return widget;
+    }
+
+    void Fill() {
+        _list->ClearLine(-1);
+        for (const std::string& folder : _entries.folders)
+            _list->SetLine((folder + "/").c_str(), -1, 0);
+        const std::string patterns =
+            _filter ? _dialog.GetFilterPattern(_filter->GetSelect()).ConvertToChar() : "";
+        if (!ChoosesFolders())
+            for (const std::string& file : _entries.files)
+                if (matches(file, patterns)) _list->SetLine(file.c_str(), -1, 0);
+        int first = 0;
+        if (_list->GetLineCount()) _list->SetSelect(&first, 1, 1);
+    }
+
+    // The selected line as listed: folders end with their mark.
+    std::u16string SelectedLine() const {
+        int line = -1;
+        VynUnicodeString text;
+        if (_list->GetSelect(&line, 1) == 1) _list->GetLine(text, line);
+        return std::u16string(text.View());
+    }
+
+    bool SelectedIsFolder() const {
+        const std::u16string line = SelectedLine();
+        return !line.empty() && line.back() == folderMark;
+    }
+
+    std::string SelectedName() const {
+        std::u16string name = SelectedLine();
+        if (SelectedIsFolder()) name.pop_back();
+        return VynUnicodeString(std::u16string_view(name)).ConvertToChar();
+    }
+
+    bool Choose(const std::string& path) { return VynUser::ChooseFile(&_dialog, path.c_str()); }
+
+    void Tell(const std::string& message) {
+        if (_session) _session->Tell(u"Open", std::u16string(VynUnicodeString(message.c_str()).View()));
+    }
+
+    void FilterCB(VynCommand*, VynNotification*, void*) { Fill(); }
+    void EntryCB(VynCommand*, VynNotification*, void*) {
+        _name->SetText(SelectedIsFolder() && !ChoosesFolders() ? "" : SelectedName().c_str(), 0);
+    }
+
+    VynDlgFile& _dialog;
+    VynDlgDialog _window;
+    std::string _folder;
+    Entries _entries;
+    VynDlgLabel* _folderLabel = nullptr;
+    VynDlgCombo* _filter = nullptr;
+    VynDlgSelectorList* _list = nullptr;
+    VynDlgEditor* _name = nullptr;
+    VynTerminalSession* _session = nullptr;
+};
+
+VynTerminalFileBrowser::VynTerminalFileBrowser(VynDlgFile& dialog)
+    : _panel(std::make_unique<Panel>(dialog)) {}
+VynTerminalFileBrowser::~VynTerminalFileBrowser() = default;
+
+VynDlgDialog& VynTerminalFileBrowser::Window() { return _panel->Window(); }
+
+VynTerminalRun VynTerminalFileBrowser::How(VynTerminalSession* session) {
+    _panel->SetSession(session);
+    VynTerminalRun how;
+    how.okCancel = true;
+    Panel* panel = _panel.get();
+    how.onKey = [panel](const VynTerminalKey& key, VynDialog* focused) { return panel->OnKey(key, focused); };
+    how.onOK = [panel] { return panel->Accept(); };
+    return how;
+}
+
+int VynTerminalFileBrowser::Run(VynTerminalSession& session) {
+    _panel->Window().SetVisibility(VynDlgShow);
+    return session.Run(_panel->Window(), How(&session));
+}

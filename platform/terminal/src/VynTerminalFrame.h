@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "VynDlgLayout.h"
+
+class VynDlgWindow;
+struct VynTerminalRun;
+
+// A button the front end adds below a window: its face and where it is drawn.
+struct VynTerminalAddedButton {
+    std::u16string face; // "[ OK ]"
+    int x = 0, y = 0;    // in the frame, from its top-left corner
+    int result = 0;      // what the display returns when it is pressed
+};
+
+// A window as the front end shows it: the rendering of the window (VynDlgRender)
+// and its layout, then the front end's additions inside the same border (message
+// lines, added buttons).
+struct VynTerminalFrame {
+    // At the natural size, or filling `width` x `height` when those are non-zero.
+    VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& how, int width, int height);
+
+    int Width() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }
+    int Height() const { return static_cast<int>(rows.size()); }
+    std::string Text() const; // UTF-8, lines joined by '\n' without trailing blanks
+
+    VynDlgLayout layout;
+    std::vector<std::u16string> rows; // all of one width
+    std::vector<VynTerminalAddedButton> buttons;
+};

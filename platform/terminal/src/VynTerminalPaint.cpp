@@ -1,0 +1,224 @@
+#include <algorithm>
+
+#include "VynDlgButtons.h"
+#include "VynDlgEditor.h"
+#include "VynDlgLists.h"
+#include "VynDlgTreeView.h"
+#include "VynDlgWindow.h"
+#include "VynTerminalLayer.h"
+
+namespace {
+
+using Style = VynTerminalStyle;
+constexpr int markWidth = 2; // "> " before a selected list line
+
+// Keeps `at` inside the `size` shown from `first`.
+int scrolledTo(int first, int at, int size) {
+    if (at < first) return at;
+    if (at >= first + size) return at - size + 1;
+    return first;
+}
+
+// The same for a box of lines: a line out of sight is brought a third of the way
+// down, leaving room for what follows it (a folder's children, a dialog above an
+// editor's lower part).
+int scrolledToLine(int first, int at, int size) {
+    if (at >= first && at < first + size) return first;
+    return std::max(0, at - size / 3);
+}
+
+std::vector<int> selectedLines(const VynDlgSelectorList& list) {
+    std::vector<int> lines(static_cast<std::size_t>(list.GetSelectCount()));
+    lines.resize(static_cast<std::size_t>(list.GetSelect(lines.data(), static_cast<int>(lines.size()))));
+    return lines;
+}
+
+class Painter {
+public:
+    Painter(VynTerminalScreen& screen, VynTerminalSession::Layer& layer, bool top)
+        : _screen(screen), _layer(layer), _frame(*layer.frame), _top(top) {}
+
+    void Paint() {
+        for (int row = 0; row < _frame.Height(); ++row)
+            Put(0, row, _frame.rows[static_cast<std::size_t>(row)], Style::Window);
+        PaintWidget(_layer.window);
+        for (int i = 0; i < static_cast<int>(_frame.buttons.size()); ++i) {
+            const VynTerminalAddedButton& button = _frame.buttons[static_cast<std::size_t>(i)];
+            Put(button.x, button.y, button.face,
+                IsFocused({nullptr, i, nullptr}) ? Style::Focus : Style::Button);
+        }
+        if (_top) Mnemonics();
+    }
+
+    // The terminal cursor, on the caret of the focused editor.
+    void PlaceCursor() {
+        if (_cursorX < 0)
+            _screen.HideCursor();
+        else
+            _screen.ShowCursor(_layer.x + _cursorX, _layer.y + _cursorY);
+    }
+
+private:
+    void Put(int x, int y, std::u16string_view text, Style style) {
+        _screen.Put(_layer.x + x, _layer.y + y, text, style);
+    }
+
+    bool IsFocused(const VynTerminalFocusable& item) const { return _top && _layer.focus == item; }
+
+    void PaintWidget(VynDialog& widget) {
+        const VynDlgRect* rect = _frame.layout.Find(&widget);
+        if (!rect) return;
+        const bool focused = IsFocused({&widget, -1, nullptr});
+        if (auto* editor = dynamic_cast<VynDlgEditor*>(&widget)) return PaintEditor(*editor, *rect, focused);
+        if (auto* list = dynamic_cast<VynDlgSelectorList*>(&widget)) return PaintList(*list, *rect, focused);
+        if (const VynDlgTreeView* view = VynDlgTreeViewOf(widget))
+            return PaintTree(widget, *view, *rect, focused);
+        if (auto* tabs = dynamic_cast<VynDlgTabContainer*>(&widget)) {
+            if (focused) Put(rect->x + 1, rect->y, VynDlgTabHeader(*tabs), Style::Focus);
+            if (VynDlgTabPage* page = tabs->GetPage(tabs->GetSelectedPage())) PaintWidget(*page);
+            return;
+        }
+        const bool field = dynamic_cast<VynDlgCombo*>(&widget) || dynamic_cast<VynDlgSpinner*>(&widget);
+        if (focused || field || dynamic_cast<VynDlgPushButton*>(&widget))
+            Restyle(*rect, focused ? Style::Focus : field ? Style::Field : Style::Button);
+        for (VynDialog* child : widget.GetChildren())
+            PaintWidget(*child);
+    }
+
+    // Draws the cells of `rect` again in `style`.
+    void Restyle(const VynDlgRect& rect, Style style) {
+        for (int row = rect.y; row < rect.y + rect.height && row < _frame.Height(); ++row)
+            Put(rect.x, row,
+                std::u16string_view(_frame.rows[static_cast<std::size_t>(row)])
+                    .substr(static_cast<std::size_t>(rect.x), static_cast<std::size_t>(rect.width)),
+                style);
+    }
+
+    // The text area: inside the brackets of a one-line editor, inside the box of a
+    // multi-line one.
+    static VynDlgRect TextArea(const VynDlgEditor& editor, const VynDlgRect& rect) {
+        if (editor.GetStyle() & VynDlgEditorMultiLine)
+            return {rect.x + 1, rect.y + 1, std::max(0, rect.width - 2), std::max(0, rect.height - 2)};
+        return {rect.x + 1, rect.y, std::max(0, rect.width - 2), 1};
+    }
+
+    void PaintEditor(VynDlgEditor& editor, const VynDlgRect& rect, bool focused) {
+        const VynDlgRect area = TextArea(editor, rect);
+        if (area.width <= 0 || area.height <= 0) return;
+        const std::u16string text(editor.GetText().View());
+        const VynTerminalText lines(text);
+        const VynTerminalCaret caret = VynTerminalCaretOf(_layer, editor);
+        const int caretLine = lines.LineOf(caret.caret);
+        const int caretColumn = caret.caret - lines.LineStart(caretLine);
+        VynTerminalScroll& scroll = _layer.scrolls[&editor];
+        scroll.top = scrolledToLine(scroll.top, caretLine, area.height);
+        scroll.left = scrolledTo(scroll.left, caretColumn, area.width);
+        for (int row = 0; row < area.height; ++row) {
+            const int line = scroll.top + row;
+            const std::u16string shown = line < editor.GetLineCount() ? VynDlgShownLine(editor, line) : u"";
+            std::u16string visible = shown.size() > static_cast<std::size_t>(scroll.left)
+                                         ? shown.substr(static_cast<std::size_t>(scroll.left))
+                                         : u"";
+            visible.resize(static_cast<std::size_t>(area.width), u' ');
+            Put(area.x, area.y + row, visible, focused ? Style::Focus : Style::Field);
+            if (line < lines.LineCount()) PaintSelection(lines, caret, line, area, row, visible, scroll.left);
+        }
+        if (focused) {
+            _cursorX = area.x + caretColumn - scroll.left;
+            _cursorY = area.y + caretLine - scroll.top;
+        }
+    }
+
+    void PaintSelection(const VynTerminalText& lines, const VynTerminalCaret& caret, int line,
+                        const VynDlgRect& area, int row, const std::u16string& visible, int left) {
+        const int start = lines.LineStart(line);
+        const int from = std::max(caret.Start() - start, 0) - left;
+        const int to =
+            std::min(caret.End() - start,
+                     lines.LineLength(line) + (caret.End() > start + lines.LineLength(line) ? 1 : 0)) -
+            left;
+        const int clippedFrom = std::max(from, 0), clippedTo = std::min(to, area.width);
+        if (caret.Start() == caret.End() || clippedFrom >= clippedTo) return;
+        Put(area.x + clippedFrom, area.y + row,
+            std::u16string_view(visible).substr(static_cast<std::size_t>(clippedFrom),
+                                                static_cast<std::size_t>(clippedTo - clippedFrom)),
+            Style::Selection);
+    }
+
+    void PaintList(VynDlgSelectorList& list, const VynDlgRect& rect, bool focused) {
+        std::vector<std::u16string> lines;
+        std::vector<bool> marked;
+        const std::vector<int> selected = selectedLines(list);
+        for (int line = 0; line < list.GetLineCount(); ++line) {
+            VynUnicodeString text;
+            list.GetLine(text, line);
+            marked.push_back(std::find(selected.begin(), selected.end(), line) != selected.end());
+            lines.push_back(std::u16string(marked.back() ? u"> " : u"  ").append(text.View()));
+        }
+        PaintLines(list, rect, lines, marked, focused);
+    }
+
+    void PaintTree(const VynDialog& tree, const VynDlgTreeView& view, const VynDlgRect& rect, bool focused) {
+        std::vector<bool> marked;
+        for (const VynDlgTreeRow& row : view.ShownRows())
+            marked.push_back(row.selected);
+        PaintLines(tree, rect, VynDlgTreeLines(view), marked, focused);
+    }
+
+    // The inside of a box of lines, scrolled to its first marked line, which is
+    // highlighted with the others marked.
+    void PaintLines(const VynDialog& widget, const VynDlgRect& rect, const std::vector<std::u16string>& lines,
+                    const std::vector<bool>& marked, bool focused) {
+        const VynDlgRect area{rect.x + 1, rect.y + 1, std::max(0, rect.width - 2),
+                              std::max(0, rect.height - 2)};
+        if (area.width <= 0 || area.height <= 0) return;
+        const int count = static_cast<int>(lines.size());
+        const auto first = std::find(marked.begin(), marked.end(), true);
+        VynTerminalScroll& scroll = _layer.scrolls[&widget];
+        if (first != marked.end())
+            scroll.top = scrolledToLine(scroll.top, static_cast<int>(first - marked.begin()), area.height);
+        scroll.top = std::clamp(scroll.top, 0, std::max(0, count - area.height));
+        for (int row = 0; row < area.height; ++row) {
+            const int line = scroll.top + row;
+            std::u16string shown = line < count ? lines[static_cast<std::size_t>(line)] : u"";
+            shown.resize(static_cast<std::size_t>(area.width), u' ');
+            const bool isMarked = line < count && marked[static_cast<std::size_t>(line)];
+            Put(area.x, area.y + row, shown,
+                isMarked ? (focused ? Style::Focus : Style::Selection) : Style::Field);
+        }
+        if (focused && first == marked.end()) {
+            _cursorX = area.x + markWidth;
+            _cursorY = area.y;
+        }
+    }
+
+    // Underlines the letter that Alt takes to each widget, where its label shows it.
+    void Mnemonics() {
+        for (const VynTerminalFocusable& item : VynTerminalFocusables(_layer)) {
+            const VynDlgRect* rect = item.label ? _frame.layout.Find(item.label) : nullptr;
+            if (!rect || !VynTerminalMnemonic(item)) continue;
+            const VynDlgFace face = VynDlgFaceOf(*item.label);
+            const int bodyWidth = rect->width - static_cast<int>(face.lead.size() + face.trail.size());
+            const int before =
+                face.centered ? std::max(0, bodyWidth - static_cast<int>(face.body.size())) / 2 : 0;
+            const int letter = VynTerminalMnemonicIndex(face.body);
+            if (letter < 0 || letter >= bodyWidth) continue;
+            _screen.Underline(_layer.x + rect->x + static_cast<int>(face.lead.size()) + before + letter,
+                              _layer.y + rect->y);
+        }
+    }
+
+    VynTerminalScreen& _screen;
+    VynTerminalSession::Layer& _layer;
+    const VynTerminalFrame& _frame;
+    bool _top;
+    int _cursorX = -1, _cursorY = -1;
+};
+
+} // namespace
+
+void VynTerminalPaint(VynTerminalScreen& screen, VynTerminalSession::Layer& layer, bool top) {
+    Painter painter(screen, layer, top);
+    painter.Paint();
+    if (top) painter.PlaceCursor();
+}

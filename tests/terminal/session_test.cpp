@@ -1,0 +1,83 @@
+// What the terminal front end does for every dialog: Escape closes it, a resize
+// redraws it, and the terminal comes back sane however the program ends.
+#include <csignal>
+#include <gtest/gtest.h>
+
+#include "common/NamedRows.h"
+#include "support/GalleryTerminal.h"
+
+namespace {
+
+using NamedRows::PrintTo;
+
+struct DialogRow {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* shown; // a text of the dialog's window
+};
+
+class EscapeTerminal : public ::testing::TestWithParam<DialogRow> {};
+
+TEST_P(EscapeTerminal, EscapeClosesTheDialogAsCancelled) {
+    GalleryTerminal terminal;
+    terminal.Start(GetParam().arguments);
+    ASSERT_TRUE(terminal.WaitFor(GetParam().shown)) << terminal.Screen();
+    terminal.Keys({"Escape"});
+    EXPECT_EQ(terminal.WaitExit(), 1);
+    EXPECT_TRUE(terminal.WaitFor("Cancelled")) << terminal.Screen();
+    EXPECT_EQ(terminal.ModesAfter(), terminal.ModesBefore());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, EscapeTerminal,
+                         ::testing::Values(DialogRow{"Open", {"open", "txt"}, "Files of type:"},
+                                           DialogRow{"Calendar", {"calendar", "2024-02-10"}, "(o) 10"},
+                                           DialogRow{"Login", {"login"}, "User name:"},
+                                           DialogRow{"Folder", {"folder", "/"}, "Choose a folder"},
+                                           DialogRow{"Options", {"options"}, "Show line numbers"},
+                                           DialogRow{"PathEditor", {"path-editor", "/a:/b"}, "Directories"}),
+                         NamedRows::RowName());
+
+TEST(SessionTerminal, ATerminalTooSmallForTheDialogSaysSoUntilItGrowsAgain) {
+    GalleryTerminal terminal;
+    terminal.Start({"open", "txt"});
+    ASSERT_TRUE(terminal.WaitFor("Files of type:"));
+    terminal.Resize(30, 10);
+    EXPECT_TRUE(terminal.WaitFor("too small")) << terminal.Screen();
+    EXPECT_EQ(terminal.Screen().find("Files of type:"), std::string::npos);
+    terminal.Resize(100, 30);
+    EXPECT_TRUE(terminal.WaitFor("Files of type:")) << terminal.Screen();
+    terminal.Keys({"Escape"});
+    EXPECT_EQ(terminal.WaitExit(), 1);
+}
+
+struct EndRow {
+    const char* name;
+    int signal;      // sent to the program, or 0
+    const char* key; // pressed, when no signal is sent
+};
+
+class EndTerminal : public ::testing::TestWithParam<EndRow> {};
+
+TEST_P(EndTerminal, TheTerminalIsRestoredWhenTheProgramIsStopped) {
+    GalleryTerminal terminal;
+    terminal.Start({"open", "txt"});
+    ASSERT_TRUE(terminal.WaitFor("Files of type:"));
+    ASSERT_TRUE(terminal.AlternateScreenOn());
+    if (GetParam().signal)
+        ASSERT_EQ(kill(terminal.ProgramPid(), GetParam().signal), 0);
+    else
+        terminal.Keys({GetParam().key});
+    const int signal = GetParam().signal ? GetParam().signal : SIGINT;
+    EXPECT_EQ(terminal.WaitExit(), 128 + signal);
+    EXPECT_EQ(terminal.ModesAfter(), terminal.ModesBefore()) << "echo, line editing and the rest as before";
+    EXPECT_FALSE(terminal.AlternateScreenOn());
+    EXPECT_TRUE(terminal.WaitFor("[ended]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndTerminal,
+                         ::testing::Values(EndRow{"CtrlC", 0, "C-c"}, EndRow{"Terminate", SIGTERM, nullptr},
+                                           EndRow{"Hangup", SIGHUP, nullptr},
+                                           EndRow{"Crash", SIGSEGV, nullptr}),
+                         NamedRows::RowName());
+
+} // namespace

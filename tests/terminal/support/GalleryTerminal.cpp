@@ -1,0 +1,144 @@
+#include "GalleryTerminal.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto patience = std::chrono::seconds(15); // generous for the sanitizer build
+constexpr auto pollInterval = std::chrono::milliseconds(50);
+int terminalsMade = 0; // each on a server of its own: one being killed is never reused
+
+// The pane's shell: the modes before, the program (its pid noted), its exit code,
+// the modes after; then it waits to be killed with the server.
+constexpr char paneScript[] = R"(stty -g > modes-before
+sh -c 'echo $$ > pid; exec "$@"' sh "$@"
+echo "[exit $?]" > exit-code
+stty -g > modes-after
+echo "[ended]"
+exec sleep 600
+)";
+
+std::string quoted(const std::string& word) {
+    std::string result = "'";
+    for (char ch : word)
+        result += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return result + "'";
+}
+
+std::string commandLine(const std::vector<std::string>& arguments) {
+    std::string line = quoted(VYNDLG_PATH);
+    for (const std::string& argument : arguments)
+        line += " " + quoted(argument);
+    return line;
+}
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+// The standard output of a shell command; its wait status in *status.
+std::string capture(const std::string& command, int* status = nullptr) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    std::array<char, 4096> buffer;
+    for (std::size_t count; (count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        output.append(buffer.data(), count);
+    const int ended = pclose(pipe);
+    if (status) *status = ended;
+    return output;
+}
+
+template <class Check> bool waitUntil(Check check) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(pollInterval);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+GalleryTerminal::GalleryTerminal()
+    : _socket("vyndlg-test-" + std::to_string(getpid()) + "-" + std::to_string(++terminalsMade)) {
+    _folder.WriteFile("pane.sh", paneScript);
+}
+
+void GalleryTerminal::Start(const std::vector<std::string>& arguments, int width, int height) {
+    Tmux("-f /dev/null new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) +
+         " -c " + quoted(_folder.Path().string()) + " " + quoted("sh pane.sh " + commandLine(arguments)) +
+         " \\; set-option -g status off");
+}
+
+GalleryTerminal::~GalleryTerminal() { Tmux("kill-server"); }
+
+std::string GalleryTerminal::Tmux(const std::string& arguments) const {
+    return capture("tmux -L " + _socket + " " + arguments + " 2>&1");
+}
+
+void GalleryTerminal::Keys(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        Tmux("send-keys " + key);
+        std::this_thread::sleep_for(pollInterval); // one key at a time, as a person types
+    }
+}
+
+void GalleryTerminal::Type(const std::string& text) { Tmux("send-keys -l " + quoted(text)); }
+
+void GalleryTerminal::Resize(int width, int height) {
+    Tmux("resize-window -x " + std::to_string(width) + " -y " + std::to_string(height));
+}
+
+std::string GalleryTerminal::Screen() const { return Tmux("capture-pane -p"); }
+
+bool GalleryTerminal::WaitFor(const std::string& text) const {
+    return waitUntil([&] { return Screen().find(text) != std::string::npos; });
+}
+
+int GalleryTerminal::WaitExit() const {
+    if (!waitUntil([&] { return std::filesystem::exists(_folder / "modes-after"); })) return -1;
+    int code = -1;
+    std::sscanf(ReadFile(_folder / "exit-code").c_str(), "[exit %d]", &code);
+    return code;
+}
+
+int GalleryTerminal::ProgramPid() const {
+    int pid = 0;
+    waitUntil([&] { return std::sscanf(ReadFile(_folder / "pid").c_str(), "%d", &pid) == 1; });
+    return pid;
+}
+
+std::string GalleryTerminal::ModesBefore() const { return trimmed(ReadFile(_folder / "modes-before")); }
+std::string GalleryTerminal::ModesAfter() const { return trimmed(ReadFile(_folder / "modes-after")); }
+
+bool GalleryTerminal::AlternateScreenOn() const {
+    return trimmed(Tmux("display-message -p '#{alternate_on}'")) == "1";
+}
+
+GalleryRun RunGallery(const std::vector<std::string>& arguments) {
+    TemporaryFolder folder;
+    const std::string errorFile = (folder / "error").string();
+    GalleryRun run;
+    int status = -1;
+    run.output = capture(commandLine(arguments) + " </dev/null 2>" + quoted(errorFile), &status);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.error = ReadFile(errorFile);
+    return run;
+}

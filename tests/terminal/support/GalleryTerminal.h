@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "common/TemporaryFolder.h"
+
+// The gallery program run in a terminal of its own: a detached tmux session on a
+// private server, whose screen the test reads and to which it sends keys. The
+// pane's shell notes the terminal modes before and after the program, the
+// program's pid and its exit code, all in a fresh folder.
+class GalleryTerminal {
+public:
+    GalleryTerminal();
+    // Starts the program in the folder, on a terminal of that size.
+    void Start(const std::vector<std::string>& arguments, int width = 100, int height = 30);
+    ~GalleryTerminal();
+    GalleryTerminal(const GalleryTerminal&) = delete;
+    GalleryTerminal& operator=(const GalleryTerminal&) = delete;
+
+    const TemporaryFolder& Folder() const { return _folder; }
+    // Keys by tmux name ("Enter", "Escape", "C-f", "BTab", "M-r").
+    void Keys(const std::vector<std::string>& keys);
+    void Type(const std::string& text); // literally
+    void Resize(int width, int height);
+    std::string Screen() const;
+    // Waits (a few seconds at most) for `text` on the screen; false when it never comes.
+    bool WaitFor(const std::string& text) const;
+    // Waits for the program to end; its exit code as the shell reports it (128 +
+    // signal when a signal ended it), -1 when it does not end.
+    int WaitExit() const;
+    int ProgramPid() const;
+    // The terminal modes before and after the program ("stty -g"), and whether the
+    // terminal is still in its alternate screen.
+    std::string ModesBefore() const;
+    std::string ModesAfter() const;
+    bool AlternateScreenOn() const;
+
+private:
+    std::string Tmux(const std::string& arguments) const;
+
+    TemporaryFolder _folder;
+    std::string _socket;
+};
+
+// The gallery run without a terminal: its exit code, standard output and error.
+struct GalleryRun {
+    int code = -1;
+    std::string output, error;
+};
+GalleryRun RunGallery(const std::vector<std::string>& arguments);
+
+std::string ReadFile(const std::filesystem::path& path);
