@@ -2,7 +2,12 @@
 // against one plain readdir pass over the same folder measured in the same loop:
 // the counter "readdir_passes" is the operation's time in such passes.
 //   Resynchronise: a click on the folder while it is collapsed (nothing changed).
-//   Fill: the first opening of the folder (its button pressed).
+//   ResynchroniseChanged: the same click after 2% of the sub-folders were added
+//     and 2% removed.
+//   Fill: the first opening of the folder (its button pressed). Each child shown
+//     needs to know whether it has sub-folders, so Fill also has the counter
+//     "probe_passes": its time in passes of readdir plus one such probe per child
+//     (the child opened and read up to its first sub-folder), measured alongside.
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -10,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 
 #include "VynApplication.h"
 #include "VynCommand.h"
@@ -68,6 +74,24 @@ struct Tree {
 
 double seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
+// Calls `visit`(name, is a folder) for every entry of `folder` but "." and ".."
+// until it returns false; the entry's type comes from readdir, from a status read
+// only where readdir does not know it or the entry is a link.
+template <class Visit> void readFolder(const std::string& folder, Visit&& visit) {
+    DIR* directory = opendir(folder.c_str());
+    while (const dirent* entry = directory ? readdir(directory) : nullptr) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        struct stat status;
+        if ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
+            stat((folder + "/").append(name).c_str(), &status) == 0)
+            isFolder = S_ISDIR(status.st_mode);
+        if (!visit(name, isFolder)) break;
+    }
+    if (directory) closedir(directory);
+}
+
 // Seconds of one plain readdir pass over `folder`.
 double readdirPass(const std::filesystem::path& folder) {
     const Clock::time_point start = Clock::now();
@@ -80,11 +104,32 @@ double readdirPass(const std::filesystem::path& folder) {
     return seconds(Clock::now() - start);
 }
 
-// Times `operation` (after an untimed `prepare` of each iteration) and a readdir
-// pass of the big folder side by side.
+// Seconds of a readdir pass over `folder` that probes every sub-folder for a
+// sub-folder of its own, as the least that showing the sub-folders needs.
+double readdirProbePass(const std::filesystem::path& folder) {
+    const Clock::time_point start = Clock::now();
+    long withSubFolders = 0;
+    readFolder(folder, [&](std::string_view name, bool isFolder) {
+        bool found = false;
+        if (isFolder)
+            readFolder((folder / name).string(), [&](std::string_view, bool childIsFolder) {
+                found = childIsFolder;
+                return !found;
+            });
+        withSubFolders += found;
+        return true;
+    });
+    benchmark::DoNotOptimize(withSubFolders);
+    return seconds(Clock::now() - start);
+}
+
+// Times `operation` (after an untimed `prepare` of each iteration) and the anchors
+// on the big folder side by side: a readdir pass, and with `probe` a readdir pass
+// with a probe per child.
 template <class Prepare, class Operation>
-void measure(benchmark::State& state, const Desktop& desktop, Prepare&& prepare, Operation&& operation) {
-    double operationTime = 0, anchorTime = 0;
+void measure(benchmark::State& state, const Desktop& desktop, bool probe, Prepare&& prepare,
+             Operation&& operation) {
+    double operationTime = 0, readdirTime = 0, probeTime = 0;
     for (auto _ : state) {
         prepare();
         const Clock::time_point start = Clock::now();
@@ -92,9 +137,11 @@ void measure(benchmark::State& state, const Desktop& desktop, Prepare&& prepare,
         const double elapsed = seconds(Clock::now() - start);
         state.SetIterationTime(elapsed);
         operationTime += elapsed;
-        anchorTime += readdirPass(desktop.Big());
+        readdirTime += readdirPass(desktop.Big());
+        if (probe) probeTime += readdirProbePass(desktop.Big());
     }
-    state.counters["readdir_passes"] = anchorTime > 0 ? operationTime / anchorTime : 0;
+    state.counters["readdir_passes"] = readdirTime > 0 ? operationTime / readdirTime : 0;
+    if (probe) state.counters["probe_passes"] = probeTime > 0 ? operationTime / probeTime : 0;
 }
 
 void Resynchronise(benchmark::State& state) {
@@ -104,10 +151,50 @@ void Resynchronise(benchmark::State& state) {
     VynUser::PressTreeButton(tree.tree, folderRow); // filled and opened
     VynUser::PressTreeButton(tree.tree, folderRow); // closed: a click re-synchronises it
     measure(
-        state, desktop, [] {}, [&] { VynUser::PressTreeItem(tree.tree, folderRow); });
+        state, desktop, false, [] {}, [&] { VynUser::PressTreeItem(tree.tree, folderRow); });
     if (tree.Items() != count + 2) state.SkipWithError("the folder's children changed");
 }
 BENCHMARK(Resynchronise)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgNames({"subfolders"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A Desktop of its own whose big folder goes back and forth between its first
+// `count` sub-folders and the same with every 50th replaced by a new one sorted
+// right after it: each step adds 2% and removes 2%.
+class ChangingDesktop : public Desktop {
+public:
+    explicit ChangingDesktop(int count) : Desktop(count), _count(count) {}
+    void Step() {
+        for (int i = 0; i < _count; i += 50) {
+            const std::filesystem::path old = Big() / ("folder" + std::to_string(i));
+            const std::filesystem::path replacement = Big() / ("folder" + std::to_string(i) + "-new");
+            std::filesystem::remove(_replaced ? replacement : old);
+            std::filesystem::create_directory(_replaced ? old : replacement);
+        }
+        _replaced = !_replaced;
+    }
+
+private:
+    int _count;
+    bool _replaced = false;
+};
+
+void ResynchroniseChanged(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    static std::map<int, ChangingDesktop> desktops;
+    ChangingDesktop& desktop = desktops.try_emplace(count, count).first->second;
+    Tree tree(desktop);
+    VynUser::PressTreeButton(tree.tree, folderRow);
+    VynUser::PressTreeButton(tree.tree, folderRow);
+    measure(
+        state, desktop, false, [&] { desktop.Step(); },
+        [&] { VynUser::PressTreeItem(tree.tree, folderRow); });
+    if (tree.Items() != count + 2) state.SkipWithError("the folder's children were not re-synchronised");
+}
+BENCHMARK(ResynchroniseChanged)
     ->Arg(1000)
     ->Arg(10000)
     ->ArgNames({"subfolders"})
@@ -119,7 +206,7 @@ void Fill(benchmark::State& state) {
     const Desktop& desktop = desktopOf(count);
     std::unique_ptr<Tree> tree;
     measure(
-        state, desktop, [&] { tree = std::make_unique<Tree>(desktop); },
+        state, desktop, true, [&] { tree = std::make_unique<Tree>(desktop); },
         [&] { VynUser::PressTreeButton(tree->tree, folderRow); });
     if (tree->Items() != count + 2) state.SkipWithError("the folder was not filled");
 }

@@ -1,8 +1,9 @@
 #pragma once
-#include <unordered_set>
+#include <vector>
 
 #include "VynNativeShell.h"
 #include "VynNativeTree.h"
+#include "l_VynDlgMfcFolderTreeChildren.h"
 
 class l_VynDlgFolderTree;
 
@@ -40,9 +41,8 @@ public:
     void ExpandItem(HTREEITEM item, UINT code);
     void RefreshChildren(HTREEITEM item);
     bool FindChildItem(HTREEITEM parent, IShellFolder* folder, LPCITEMIDLIST id, HTREEITEM* found);
-    // Deletes the children of `parent` that have data and are not in `present`.
-    void RemoveVanishedChildren(HTREEITEM parent, const std::unordered_set<HTREEITEM>& present,
-                                IMalloc* allocator);
+    // Deletes the children that have data and were not met again.
+    void RemoveVanishedChildren(const std::vector<FolderChild>& children, IMalloc* allocator);
     void FreeSubtree(HTREEITEM item, IMalloc* allocator);
 
 protected:
@@ -58,6 +58,7 @@ private:
     void insertRoot();
     void resetImageList();
     void synchronizeChildren(HTREEITEM item, IShellFolder* folder, LPCITEMIDLIST absolute);
+    std::vector<FolderChild> childrenOf(HTREEITEM item);
     IShellFolder* ownFolder(const FolderItemData& data);
     FolderItemData* dataOf(HTREEITEM item);
     UINT stateOf(HTREEITEM item, UINT mask);

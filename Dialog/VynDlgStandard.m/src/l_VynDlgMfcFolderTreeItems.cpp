@@ -1,7 +1,6 @@
 // The folder tree's items: describing, inserting, filling, finding and releasing.
 #include <cwchar>
 #include <new>
-#include <unordered_map>
 
 #include "l_VynDlgMfcFolderTree.h"
 #include "l_VynDlgMfcFolderTreeIds.h"
@@ -17,7 +16,7 @@ static_assert(askedAttributes == 0xA00FC010);
 
 struct l_VynDlgMfcFolderTree::Described {
     TVITEMW item;
-    std::unique_ptr<WCHAR[]> text;
+    WCHAR text[textRoom];
 };
 
 // Text, images, children flag and overlay of the folder at `absolute`.
@@ -28,14 +27,12 @@ void l_VynDlgMfcFolderTree::describe(LPCITEMIDLIST absolute, IShellFolder* paren
     const auto path = reinterpret_cast<LPCWSTR>(absolute);
     SHFILEINFOW info;
     if (SHGetFileInfoW(path, 0, &info, sizeof info, SHGFI_PIDL | SHGFI_DISPLAYNAME)) {
-        out.text.reset(new (std::nothrow) WCHAR[textRoom]);
-        if (out.text) {
-            std::wcsncpy(out.text.get(), info.szDisplayName, textRoom - 1);
-            out.text[textRoom - 1] = L'\0';
-            item.pszText = out.text.get();
-            item.cchTextMax = static_cast<int>(std::wcslen(out.text.get()));
-            item.mask |= TVIF_TEXT;
-        }
+        const std::size_t length = wcsnlen(info.szDisplayName, textRoom - 1);
+        std::wmemcpy(out.text, info.szDisplayName, length);
+        out.text[length] = L'\0';
+        item.pszText = out.text;
+        item.cchTextMax = static_cast<int>(length);
+        item.mask |= TVIF_TEXT;
     }
     const UINT iconQuery = SHGFI_SYSICONINDEX | SHGFI_PIDL | SHGFI_SMALLICON;
     for (UINT open : {0u, SHGFI_OPENICON}) {
@@ -125,7 +122,7 @@ void l_VynDlgMfcFolderTree::FillChildren(HTREEITEM item, IShellFolder* folder, L
     });
 }
 
-// One enumeration: a child already there is found by its ID through a table, a
+// One enumeration: a child already there is found by its ID through an index, a
 // new one goes after the last child met, and the children that were not met are
 // deleted. Children, their order and the open state of those that stay are those
 // of a re-synchronisation that searches the children for every entry.
@@ -133,34 +130,34 @@ void l_VynDlgMfcFolderTree::synchronizeChildren(HTREEITEM item, IShellFolder* fo
                                                 LPCITEMIDLIST absolute) {
     const ShellRef<IMalloc> allocator = ShellAllocator();
     if (!allocator) return;
-    std::unordered_map<std::string_view, HTREEITEM> byId;
-    for (HTREEITEM child = nextItem(item, TVGN_CHILD); child; child = nextItem(child, TVGN_NEXT))
-        if (FolderItemData* data = dataOf(child); data && data->relative)
-            byId.try_emplace(FirstItemBytes(data->relative), child);
-    std::unordered_set<HTREEITEM> present;
+    FolderChildIndex children(childrenOf(item));
     HTREEITEM position = TVI_FIRST;
     enumerateSubFolders(folder, allocator.get(), [&](LPCITEMIDLIST id) {
-        const auto found = byId.find(FirstItemBytes(id));
-        HTREEITEM child = found != byId.end() ? found->second
-                                              : InsertFolderItem(item, folder, absolute, id, allocator.get(), position);
-        if (!child) return;
-        position = child;
-        present.insert(child);
+        HTREEITEM child = children.Meet(FirstItemBytes(id));
+        if (!child) child = InsertFolderItem(item, folder, absolute, id, allocator.get(), position);
+        if (child) position = child;
     });
-    RemoveVanishedChildren(item, present, allocator.get());
+    RemoveVanishedChildren(children.Children(), allocator.get());
 }
 
-void l_VynDlgMfcFolderTree::RemoveVanishedChildren(HTREEITEM parent,
-                                                   const std::unordered_set<HTREEITEM>& present,
+// The children in order, each read once.
+std::vector<FolderChild> l_VynDlgMfcFolderTree::childrenOf(HTREEITEM item) {
+    std::vector<FolderChild> children;
+    for (HTREEITEM child = nextItem(item, TVGN_CHILD); child; child = nextItem(child, TVGN_NEXT)) {
+        const FolderItemData* data = dataOf(child);
+        const bool keyed = data && data->relative;
+        children.push_back({child, data != nullptr, keyed, keyed ? FirstItemBytes(data->relative) : ""});
+    }
+    return children;
+}
+
+void l_VynDlgMfcFolderTree::RemoveVanishedChildren(const std::vector<FolderChild>& children,
                                                    IMalloc* allocator) {
-    for (HTREEITEM child = nextItem(parent, TVGN_CHILD); child;) {
-        const HTREEITEM next = nextItem(child, TVGN_NEXT);
-        if (dataOf(child) && !present.contains(child)) {
-            FreeSubtree(child, allocator);
-            releaseData(child, allocator);
-            SendMessageW(m_hWnd, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(child));
-        }
-        child = next;
+    for (const FolderChild& child : children) {
+        if (!child.hasData || child.met) continue;
+        FreeSubtree(child.item, allocator);
+        releaseData(child.item, allocator);
+        SendMessageW(m_hWnd, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(child.item));
     }
 }
 

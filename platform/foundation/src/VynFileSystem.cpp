@@ -55,16 +55,9 @@ VynFileKind kindOf(unsigned char type) {
     }
 }
 
-// Makes a handle of an open directory descriptor, which it owns from then on.
-int adopt(int descriptor, VynDirectory** directory) {
-    if (descriptor < 0) return -1;
-    DIR* stream = fdopendir(descriptor);
-    if (!stream) {
-        int error = errno;
-        close(descriptor);
-        errno = error;
-        return -1;
-    }
+// Makes a handle of an open directory stream, which it owns from then on.
+int wrap(DIR* stream, VynDirectory** directory) {
+    if (!stream) return -1;
     VynDirectory* handle = new (std::nothrow) VynDirectory{stream};
     if (!handle) {
         closedir(stream);
@@ -74,11 +67,24 @@ int adopt(int descriptor, VynDirectory** directory) {
     *directory = handle;
     return 0;
 }
+
+// Makes a handle of an open directory descriptor, which it owns from then on.
+int adopt(int descriptor, VynDirectory** directory) {
+    if (descriptor < 0) return -1;
+    DIR* stream = fdopendir(descriptor);
+    if (!stream) {
+        int error = errno;
+        close(descriptor);
+        errno = error;
+    }
+    return wrap(stream, directory);
+}
 } // namespace
 
 int VynOpenDirectory(const char* path, VynDirectory** directory) {
     if (!path || !directory || injectedFault(VynFileOperationOpenDirectory, path)) return -1;
-    return adopt(open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC), directory);
+    // opendir opens close-on-exec by itself, without the descriptor checks of fdopendir.
+    return wrap(opendir(path), directory);
 }
 
 int VynOpenDirectoryAt(VynDirectory* parent, const char* name, VynDirectory** directory) {

@@ -76,8 +76,9 @@ public:
     // leaves the folder, holds "..", or names nothing fails.
     virtual HRESULT ParseDisplayName(HWND window, void* bindContext, LPWSTR name, ULONG* eaten,
                                      LPITEMIDLIST* list, ULONG* attributes) = 0;
-    // The entries of the folder in name order (bytes compared), as `flags` asks;
-    // links count as what they point to. Fails when the folder cannot be read.
+    // The entries of the folder in name order (bytes compared; reversed after
+    // VynShellSetReverseOrder), as `flags` asks; links count as what they point to.
+    // Fails when the folder cannot be read.
     virtual HRESULT EnumObjects(HWND window, DWORD flags, IEnumIDList** enumerator) = 0;
     // The folder that `list` names below this one.
     virtual HRESULT BindToObject(LPCITEMIDLIST list, void* bindContext, REFIID iid, void** folder) = 0;
@@ -102,7 +103,8 @@ struct SHFILEINFOW {
     void* hIcon = nullptr;
     int iIcon = 0;
     DWORD dwAttributes = 0;
-    WCHAR szDisplayName[MAX_PATH] = {};
+    WCHAR
+        szDisplayName[MAX_PATH]; // written by SHGetFileInfoW only: left unset, so that a query costs no fill
 };
 
 HRESULT SHGetMalloc(IMalloc** allocator);
@@ -121,6 +123,9 @@ void CoTaskMemFree(void* block); // a block of the shell allocator
 void VynShellSetDesktopRoot(const char* path); // null or empty: "/"
 const char* VynShellGetDesktopRoot();
 void VynShellSetShared(const char* path, bool shared); // a folder the shell reports as shared
+// Enumerations in reverse name order, as a shell with an order of its own: what
+// is shown must follow the shell's order whatever it is.
+void VynShellSetReverseOrder(bool reverse);
 struct VynShellCounts {
     long blocks = 0;      // of the shell allocator
     long folders = 0;     // folder objects

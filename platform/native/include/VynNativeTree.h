@@ -1,6 +1,6 @@
 #pragma once
+#include <memory>
 #include <string>
-#include <unordered_set>
 
 #include "VynDlgTreeView.h"
 #include "VynNativeWindow.h"
@@ -28,6 +28,7 @@ public:
 // Tree items: a handle names an item of one tree. TVI_ROOT, TVI_FIRST and TVI_LAST
 // are the places of an insertion (and TVI_ROOT all items for a deletion).
 struct VynTreeItem;
+class VynTreeItemPool;
 using HTREEITEM = VynTreeItem*;
 extern const HTREEITEM TVI_ROOT;
 extern const HTREEITEM TVI_FIRST;
@@ -128,7 +129,7 @@ public:
 
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     HTREEITEM HitTest(CPoint point, UINT* flags = nullptr);
-    int GetItemCount() const { return static_cast<int>(m_items.size()); }
+    int GetItemCount() const;
 
     std::vector<VynDlgTreeRow> ShownRows() const override;
     int PressRow(int row, VynDlgTreePart part, VynDlgMouseButton button) override;
@@ -143,6 +144,7 @@ private:
         int depth;
     };
     VynTreeItem* Valid(HTREEITEM item) const; // null unless an item of this tree
+    void Forget(VynTreeItem* item);           // an item unlinked from the tree: gone
     VynTreeItem* ParentFor(HTREEITEM parent) const;
     HTREEITEM Insert(const TVINSERTSTRUCTW& insert);
     HTREEITEM Next(WPARAM code, HTREEITEM item) const;
@@ -159,7 +161,7 @@ private:
     int ShownRowOf(const VynTreeItem* item, const std::vector<ShownRow>& rows) const;
 
     VynTreeItem* m_top; // holds the root items as its children
-    std::unordered_set<VynTreeItem*> m_items;
+    std::unique_ptr<VynTreeItemPool> m_items;
     VynTreeItem* m_caret = nullptr;
     HIMAGELIST m_imageList = nullptr;
     int m_topRow = 0; // the first row in view

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace {
 
 VynShellCounts counts;
 std::string desktopRoot = "/";
+bool reverseOrder = false;
 
 std::set<std::string>& sharedFolders() {
     static auto* const folders = new std::set<std::string>;
@@ -65,24 +67,32 @@ std::string_view nameOf(const BYTE* item) {
     return bytes.substr(0, bytes.find('\0'));
 }
 
-std::vector<std::string_view> namesOf(LPCITEMIDLIST list) {
-    std::vector<std::string_view> names;
-    for (auto* item = reinterpret_cast<const BYTE*>(list); list && countAt(item) >= sizeof(USHORT);
-         item += countAt(item))
-        names.push_back(nameOf(item));
-    return names;
+bool isEnd(const BYTE* item) { return countAt(item) < sizeof(USHORT); }
+
+const BYTE* firstItem(LPCITEMIDLIST list) { return reinterpret_cast<const BYTE*>(list); }
+
+// Calls `visit`(name) for every item of `list`, in order.
+template <class Visit> void forEachName(LPCITEMIDLIST list, Visit&& visit) {
+    for (const BYTE* item = firstItem(list); list && !isEnd(item); item += countAt(item))
+        visit(nameOf(item));
+}
+
+std::string_view lastName(LPCITEMIDLIST list) {
+    std::string_view last;
+    forEachName(list, [&](std::string_view name) { last = name; });
+    return last;
 }
 
 // A list of `names` from the shell allocator, each item padded to an even count.
-LPITEMIDLIST makeList(const std::vector<std::string>& names) {
+template <class Names = std::initializer_list<std::string_view>> LPITEMIDLIST makeList(const Names& names) {
     std::size_t size = sizeof(USHORT);
-    for (const std::string& name : names)
+    for (std::string_view name : names)
         size += sizeof(USHORT) + (name.size() + 2) / 2 * 2;
     auto* bytes = static_cast<BYTE*>(shellMalloc().Alloc(size));
     if (!bytes) return nullptr;
     std::memset(bytes, 0, size);
     BYTE* item = bytes;
-    for (const std::string& name : names) {
+    for (std::string_view name : names) {
         const auto count = static_cast<USHORT>(sizeof(USHORT) + (name.size() + 2) / 2 * 2);
         std::memcpy(item, &count, sizeof count);
         std::memcpy(item + sizeof count, name.data(), name.size());
@@ -93,14 +103,21 @@ LPITEMIDLIST makeList(const std::vector<std::string>& names) {
 
 // --- Paths -------------------------------------------------------------------
 
-std::string childPath(const std::string& folder, std::string_view name) {
-    return folder == "/" ? "/" + std::string(name) : folder + "/" + std::string(name);
+void appendComponent(std::string& path, std::string_view name) {
+    if (path != "/") path.push_back('/');
+    path.append(name);
 }
 
-std::string pathOf(std::string folder, LPCITEMIDLIST list) {
-    for (std::string_view name : namesOf(list))
-        folder = childPath(folder, name);
-    return folder;
+std::string childPath(const std::string& folder, std::string_view name) {
+    std::string path = folder;
+    appendComponent(path, name);
+    return path;
+}
+
+std::string pathOf(const std::string& folder, LPCITEMIDLIST list) {
+    std::string path = folder;
+    forEachName(list, [&](std::string_view name) { appendComponent(path, name); });
+    return path;
 }
 
 bool statOf(const std::string& path, struct stat& status) {
@@ -133,21 +150,26 @@ template <class Visit> bool readFolder(const std::string& folder, Visit&& visit)
     return true;
 }
 
-bool hasSubFolder(const std::string& folder) {
-    bool found = false;
-    readFolder(folder, [&](std::string_view, bool folderEntry) {
-        found = folderEntry;
-        return !found;
+// The attributes of the entry at `path` into `attributes`; false when there is
+// none. The entry is opened as a folder at once and read up to its first
+// sub-folder; only when it cannot be opened does a status read tell a file, a
+// folder that cannot be read and nothing apart.
+bool attributesOf(const std::string& path, ULONG& attributes) {
+    bool subFolder = false;
+    const bool opened = readFolder(path, [&](std::string_view, bool folder) {
+        subFolder = folder;
+        return !folder;
     });
-    return found;
-}
-
-ULONG attributesOf(const std::string& path) {
-    if (!isFolder(path)) return SFGAO_CANRENAME;
-    ULONG attributes = SFGAO_FOLDER | SFGAO_CANRENAME;
-    if (hasSubFolder(path)) attributes |= SFGAO_HASSUBFOLDER;
+    struct stat status;
+    if (!opened && !statOf(path, status)) return false;
+    if (!opened && !S_ISDIR(status.st_mode)) {
+        attributes = SFGAO_CANRENAME;
+        return true;
+    }
+    attributes = SFGAO_FOLDER | SFGAO_CANRENAME;
+    if (subFolder) attributes |= SFGAO_HASSUBFOLDER;
     if (sharedFolders().contains(path)) attributes |= SFGAO_SHARE;
-    return attributes;
+    return true;
 }
 
 // The components of `path` below `folder`; false when it leaves the folder or
@@ -188,10 +210,44 @@ private:
     ULONG _references = 1;
 };
 
+// A name with its first 16 bytes as two big-endian numbers, zero-padded: names
+// hold no zero byte, so comparing the numbers compares the names' starts, and
+// names whose starts are equal are compared whole.
+struct SortKey {
+    std::uint64_t high = 0, low = 0;
+    std::string_view name;
+
+    explicit SortKey(std::string_view of) : name(of) {
+        for (std::size_t i = 0; i < 16; ++i)
+            (i < 8 ? high : low) = (i < 8 ? high : low) << 8 | (i < of.size() ? static_cast<BYTE>(of[i]) : 0);
+    }
+    bool operator<(const SortKey& other) const {
+        if (high != other.high) return high < other.high;
+        if (low != other.low) return low < other.low;
+        return name < other.name;
+    }
+};
+
+// Names in the order of enumerations (bytes compared).
+void sortNames(std::vector<std::string_view>& names) {
+    std::vector<SortKey> keys(names.begin(), names.end());
+    std::sort(keys.begin(), keys.end());
+    if (reverseOrder) std::reverse(keys.begin(), keys.end());
+    std::transform(keys.begin(), keys.end(), names.begin(), [](const SortKey& key) { return key.name; });
+}
+
+// Hands out names read into one block, each ended by a zero byte, in name order.
 class ShellEnumerator final : public RefCounted<IEnumIDList> {
 public:
-    explicit ShellEnumerator(std::vector<std::string> names)
-        : RefCounted(counts.enumerators), _names(std::move(names)) {}
+    explicit ShellEnumerator(std::vector<char> block)
+        : RefCounted(counts.enumerators), _block(std::move(block)) {
+        for (std::size_t start = 0; start < _block.size();) {
+            const std::string_view name(_block.data() + start);
+            _names.push_back(name);
+            start += name.size() + 1;
+        }
+        sortNames(_names);
+    }
 
     HRESULT Next(ULONG count, LPITEMIDLIST* items, ULONG* fetched) override {
         ULONG made = 0;
@@ -204,7 +260,8 @@ public:
     }
 
 private:
-    std::vector<std::string> _names;
+    std::vector<char> _block;
+    std::vector<std::string_view> _names; // into _block
     std::size_t _next = 0;
 };
 
@@ -230,16 +287,18 @@ public:
     HRESULT EnumObjects(HWND, DWORD flags, IEnumIDList** enumerator) override {
         if (!enumerator) return E_INVALIDARG;
         *enumerator = nullptr;
-        std::vector<std::string> names;
+        std::vector<char> block;
         const bool read = readFolder(_path, [&](std::string_view name, bool folder) {
             const bool wanted = (flags & (folder ? SHCONTF_FOLDERS : SHCONTF_NONFOLDERS)) &&
                                 (name[0] != '.' || (flags & SHCONTF_INCLUDEHIDDEN));
-            if (wanted) names.emplace_back(name);
+            if (wanted) {
+                block.insert(block.end(), name.begin(), name.end());
+                block.push_back('\0');
+            }
             return true;
         });
         if (!read) return E_FAIL;
-        std::sort(names.begin(), names.end());
-        *enumerator = new ShellEnumerator(std::move(names));
+        *enumerator = new ShellEnumerator(std::move(block));
         return S_OK;
     }
 
@@ -256,8 +315,11 @@ public:
 
     HRESULT CompareIDs(LPARAM, LPCITEMIDLIST first, LPCITEMIDLIST second) override {
         if (!first || !second) return E_INVALIDARG;
-        const auto a = namesOf(first), b = namesOf(second);
-        const auto order = std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end());
+        const BYTE *a = firstItem(first), *b = firstItem(second);
+        int order = 0;
+        for (; !order && !isEnd(a) && !isEnd(b); a += countAt(a), b += countAt(b))
+            order = nameOf(a).compare(nameOf(b));
+        if (!order) order = isEnd(a) == isEnd(b) ? 0 : isEnd(a) ? -1 : 1;
         const short sign = order < 0 ? -1 : order > 0 ? 1 : 0;
         return static_cast<HRESULT>(static_cast<USHORT>(sign));
     }
@@ -266,10 +328,9 @@ public:
         if (!lists || !attributes) return E_INVALIDARG;
         for (UINT i = 0; i < count; ++i) {
             if (!lists[i]) return E_INVALIDARG;
-            const std::string path = pathOf(_path, lists[i]);
-            struct stat status;
-            if (!statOf(path, status)) return E_FAIL;
-            *attributes &= attributesOf(path);
+            ULONG found = 0;
+            if (!attributesOf(pathOf(_path, lists[i]), found)) return E_FAIL;
+            *attributes &= found;
         }
         return S_OK;
     }
@@ -278,10 +339,18 @@ private:
     std::string _path;
 };
 
-void copyText(const std::string& text, WCHAR* out, std::size_t room) {
-    const std::wstring wide = VynUnicodeString(text.c_str()).ConvertToWChar();
-    const std::size_t count = std::min(wide.size(), room - 1);
-    std::wmemcpy(out, wide.data(), count);
+// `text` into `out` as wide characters, cut to `room` with its terminator. ASCII
+// stands for itself; anything else goes through the foundation's UTF-8 decoding.
+void copyText(std::string_view text, WCHAR* out, std::size_t room) {
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::wstring wide =
+        ascii ? std::wstring() : VynUnicodeString(std::string(text).c_str()).ConvertToWChar();
+    const std::size_t count = std::min(ascii ? text.size() : wide.size(), room - 1);
+    if (ascii)
+        std::copy_n(text.begin(), count, out);
+    else
+        std::wmemcpy(out, wide.data(), count);
     out[count] = L'\0';
 }
 
@@ -308,15 +377,14 @@ HRESULT SHGetSpecialFolderLocation(HWND, int folder, LPITEMIDLIST* list) {
 
 DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD, SHFILEINFOW* info, UINT size, UINT flags) {
     if (!path || !info || size < sizeof(SHFILEINFOW)) return 0;
-    const auto names =
-        flags & SHGFI_PIDL ? namesOf(reinterpret_cast<LPCITEMIDLIST>(path)) : std::vector<std::string_view>{};
-    const bool desktop = (flags & SHGFI_PIDL) && names.empty();
+    const auto list = reinterpret_cast<LPCITEMIDLIST>(path);
+    const bool desktop = (flags & SHGFI_PIDL) && isEnd(firstItem(list));
     if (flags & SHGFI_SYSICONINDEX) {
         info->iIcon = desktop ? 2 : (flags & SHGFI_OPENICON) ? 1 : 0;
         return reinterpret_cast<DWORD_PTR>(VynNativeSystemImageList());
     }
     if (!(flags & SHGFI_DISPLAYNAME) || !(flags & SHGFI_PIDL)) return 0;
-    copyText(desktop ? desktopRoot : std::string(names.back()), info->szDisplayName, MAX_PATH);
+    copyText(desktop ? std::string_view(desktopRoot) : lastName(list), info->szDisplayName, MAX_PATH);
     return 1;
 }
 
@@ -337,6 +405,8 @@ void VynShellSetDesktopRoot(const char* path) {
 }
 
 const char* VynShellGetDesktopRoot() { return desktopRoot.c_str(); }
+
+void VynShellSetReverseOrder(bool reverse) { reverseOrder = reverse; }
 
 void VynShellSetShared(const char* path, bool shared) {
     if (!path) return;

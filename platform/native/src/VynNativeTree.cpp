@@ -1,7 +1,10 @@
 #include "VynNativeTree.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
+#include <map>
+#include <memory>
 
 #include "VynUnicodeString.h"
 
@@ -17,6 +20,57 @@ struct VynTreeItem {
     int selectedImage = 0;
     int children = 0;
     LPARAM param = 0;
+    bool live = false; // an item of its tree, not a free slot
+};
+
+// The items of one tree, in blocks that last as long as the tree: any handle can
+// be checked without touching freed memory, as a slot of a block that holds a
+// live item, and items made one after the other lie side by side.
+class VynTreeItemPool {
+public:
+    VynTreeItem* Make() {
+        if (_free.empty()) grow();
+        VynTreeItem* item = _free.back();
+        _free.pop_back();
+        item->live = true;
+        ++_live;
+        return item;
+    }
+    void Free(VynTreeItem* item) {
+        *item = VynTreeItem{};
+        _free.push_back(item);
+        --_live;
+    }
+    VynTreeItem* Find(const void* handle) const {
+        const auto address = reinterpret_cast<std::uintptr_t>(handle);
+        auto block = _blocks.upper_bound(address);
+        if (block == _blocks.begin()) return nullptr;
+        --block;
+        const std::uintptr_t offset = address - block->first;
+        if (offset >= block->second.size * sizeof(VynTreeItem) || offset % sizeof(VynTreeItem))
+            return nullptr;
+        VynTreeItem* item = &block->second.items[offset / sizeof(VynTreeItem)];
+        return item->live ? item : nullptr;
+    }
+    int Count() const { return _live; }
+
+private:
+    struct Block {
+        std::unique_ptr<VynTreeItem[]> items;
+        std::size_t size;
+    };
+    void grow() {
+        const std::size_t size = std::size_t{64} << std::min<std::size_t>(_blocks.size(), 6);
+        Block block{std::make_unique<VynTreeItem[]>(size), size};
+        for (std::size_t i = size; i-- > 0;)
+            _free.push_back(&block.items[i]);
+        const auto start = reinterpret_cast<std::uintptr_t>(block.items.get());
+        _blocks.emplace(start, std::move(block));
+    }
+
+    std::map<std::uintptr_t, Block> _blocks; // by start address
+    std::vector<VynTreeItem*> _free;
+    int _live = 0;
 };
 
 namespace {
@@ -52,7 +106,7 @@ const HTREEITEM TVI_LAST = &lastPlace;
 
 VYN_NATIVE_IMPLEMENT_RUNTIME_CLASS(CTreeCtrl, CWnd, 0xFFFF)
 
-CTreeCtrl::CTreeCtrl() : m_top(new VynTreeItem) {}
+CTreeCtrl::CTreeCtrl() : m_top(new VynTreeItem), m_items(std::make_unique<VynTreeItemPool>()) {}
 
 CTreeCtrl::~CTreeCtrl() {
     DestroyWindow();
@@ -73,7 +127,11 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) {
     return item;
 }
 
-VynTreeItem* CTreeCtrl::Valid(HTREEITEM item) const { return m_items.contains(item) ? item : nullptr; }
+int CTreeCtrl::GetItemCount() const { return m_items->Count(); }
+
+VynTreeItem* CTreeCtrl::Valid(HTREEITEM item) const { return m_items->Find(item); }
+
+void CTreeCtrl::Forget(VynTreeItem* item) { m_items->Free(item); }
 
 VynTreeItem* CTreeCtrl::ParentFor(HTREEITEM parent) const {
     return !parent || parent == TVI_ROOT ? m_top : Valid(parent);
@@ -123,7 +181,7 @@ HTREEITEM CTreeCtrl::Insert(const TVINSERTSTRUCTW& insert) {
         after = Valid(insert.hInsertAfter);
         if (!after || after->parent != parent) return nullptr;
     }
-    auto* item = new VynTreeItem;
+    VynTreeItem* item = m_items->Make();
     const TVITEMW& from = insert.item;
     if ((from.mask & TVIF_TEXT) && from.pszText) item->text = from.pszText;
     if (from.mask & TVIF_IMAGE) item->image = from.iImage;
@@ -132,7 +190,6 @@ HTREEITEM CTreeCtrl::Insert(const TVINSERTSTRUCTW& insert) {
     if (from.mask & TVIF_PARAM) item->param = from.lParam;
     if (from.mask & TVIF_STATE) item->state = from.state & from.stateMask & ~(TVIS_SELECTED | TVIS_EXPANDED);
     link(parent, after, item);
-    m_items.insert(item);
     return item;
 }
 
@@ -180,8 +237,7 @@ BOOL CTreeCtrl::Delete(HTREEITEM handle) {
     if (item == m_top) return TRUE;
     VynTreeItem* parent = item->parent;
     unlink(item);
-    m_items.erase(item);
-    delete item;
+    Forget(item);
     if (!parent->firstChild) parent->state &= ~TVIS_EXPANDED; // nothing left to show open
     return TRUE;
 }
@@ -190,8 +246,7 @@ void CTreeCtrl::DeleteSubtree(VynTreeItem* item) {
     for (VynTreeItem* child = item->firstChild; child;) {
         VynTreeItem* next = child->next;
         DeleteSubtree(child);
-        m_items.erase(child);
-        delete child;
+        Forget(child);
         child = next;
     }
     item->firstChild = item->lastChild = nullptr;
