@@ -41,7 +41,7 @@ Outcome RunMenu(Gallery& gallery) {
     if (!gallery.Interactive()) {
         std::string text = VynTerminalRender(menu, {}) + "\n";
         for (const GalleryEntry& entry : GalleryEntries())
-            text += "\n" + std::string(entry.name) + ":\n" + RenderEntry(gallery, entry);
+            text.append("\n").append(entry.name).append(":\n").append(RenderEntry(gallery, entry));
         return {exitOK, text, ""};
     }
     VynTerminalRun how;

@@ -55,7 +55,8 @@ std::string CalendarFixture::Sensitivities() {
 
 namespace {
 void appendWord(std::string& text, const VynUnicodeString& word) {
-    text += (text.empty() ? "" : " ") + std::string(word.ConvertToChar());
+    if (!text.empty()) text += ' ';
+    text += word.ConvertToChar();
 }
 } // namespace
 
