@@ -1,7 +1,7 @@
 // Times VynDlgServices::RemoveDirectoryW against `rm -rf` on identical trees of
-// 100,000 files in 10,100 folders, built afresh for every round, and prints the
-// median time of each and their ratio. Usage: remove_directory_bench [work folder]
-// (default: the system's temporary folder).
+// 100,000 files in 10,100 folders (quick: 2,000 in 210), built afresh for every
+// round, the two taking turns to go first, and prints the median of each. The trees
+// are built in $VYN_BENCH_WORK, or else the system's temporary folder.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,8 +10,10 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "VynDlgServices.h"
 
 extern char** environ;
@@ -19,10 +21,10 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int topFolders = 100;
-constexpr int foldersPerTop = 100;
+const int topFolders = static_cast<int>(bench::Scaled(100, 10));
+const int foldersPerTop = static_cast<int>(bench::Scaled(100, 20));
 constexpr int filesPerFolder = 10;
-constexpr int rounds = 3;
+constexpr int rounds = 5;
 
 void buildTree(const fs::path& root) {
     for (int top = 0; top < topFolders; ++top) {
@@ -62,14 +64,18 @@ double median(std::vector<double> values) {
 }
 } // namespace
 
-int main(int argc, char** argv) {
-    fs::path work = fs::path(argc > 1 ? argv[1] : fs::temp_directory_path().string()) / "vyn-remove-bench";
+int main() {
+    const char* workFolder = std::getenv("VYN_BENCH_WORK");
+    fs::path work =
+        fs::path(workFolder ? workFolder : fs::temp_directory_path().string()) / "vyn-remove-bench";
     fs::remove_all(work);
     std::vector<double> service, rm;
     for (int round = 0; round < rounds; ++round) {
-        buildTree(work / "service");
-        buildTree(work / "rm");
-        // Alternate which goes first, so neither always meets a warmer cache.
+        // Both trees on disk before either goes, built and removed in turns, so that
+        // neither meets a warmer cache or a journal still writing the other.
+        buildTree(work / (round % 2 == 0 ? "service" : "rm"));
+        buildTree(work / (round % 2 == 0 ? "rm" : "service"));
+        sync();
         double serviceTime = 0, rmTime = 0;
         if (round % 2 == 0) {
             serviceTime = timed(removeWithService, work / "service");
@@ -83,15 +89,9 @@ int main(int argc, char** argv) {
             fs::remove_all(work);
             return 1;
         }
-        std::printf("round %d: RemoveDirectoryW %.3f s, rm -rf %.3f s\n", round + 1, serviceTime, rmTime);
         service.push_back(serviceTime);
         rm.push_back(rmTime);
     }
     fs::remove_all(work);
-    double ratio = median(service) / median(rm);
-    std::printf(
-        "%d files in %d folders, median of %d rounds: RemoveDirectoryW %.3f s, rm -rf %.3f s, ratio %.2f\n",
-        topFolders * foldersPerTop * filesPerFolder, topFolders * foldersPerTop + topFolders, rounds,
-        median(service), median(rm), ratio);
-    return ratio <= 1.5 ? 0 : 2;
+    bench::PrintMedians({{"remove.service", median(service)}, {"remove.rm", median(rm)}}, "s");
 }

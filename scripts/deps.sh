@@ -7,6 +7,7 @@ command -v g++ >/dev/null || need+=(g++)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
+[ -f /usr/include/unicode/uchar.h ] || need+=(libicu-dev)
 [ -f /usr/include/ncursesw/curses.h ] || need+=(libncurses-dev)
 command -v tmux >/dev/null || need+=(tmux) # the gallery's tests run it in a terminal
 # The second compiler, with the fuzzing engine and sanitizer runtimes of fuzz/.

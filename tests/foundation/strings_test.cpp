@@ -358,3 +358,23 @@ TEST(GetChar, GivesZeroOutsideTheText) {
 }
 
 } // namespace
+
+TEST(Replace, EditsInPlaceUnlessShared) {
+    std::u16string units = u"one two three";
+    units.reserve(64);
+    VynUnicodeString text(std::move(units)); // taken over, capacity and all
+    const char16_t* buffer = text.View().data();
+    text.Replace(4, 3, "2");
+    EXPECT_EQ(text, "one 2 three");
+    EXPECT_EQ(text.View().data(), buffer); // edited where it was
+    const VynUnicodeString copy = text;
+    text.Replace(0, 100, "1"); // cut at the end
+    EXPECT_EQ(text, "1");
+    EXPECT_EQ(copy, "one 2 three"); // the copy keeps its text
+    text.Replace(-1, 1, "x");
+    text.Replace(2, 0, "x");
+    text.Replace(0, -1, "x");
+    EXPECT_EQ(text, "1"); // bad arguments change nothing
+    text.Replace(0, 1, text);
+    EXPECT_EQ(text, "1");
+}

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <gmock/gmock.h>
+#include <random>
 
 #include "common/NamedRows.h"
 #include "support/ToolkitFixture.h"
@@ -127,6 +129,107 @@ TEST_F(ToolkitTest, EditorSettingsAreKept) {
     EXPECT_EQ(text->GetKeepSelectionVisible(), 1);
     text->SetVisibleTextWidth(-3);
     EXPECT_EQ(text->GetVisibleTextWidth(), 0);
+}
+
+namespace {
+
+// Texts over a letter and both break characters, so edits meet breaks, cut them
+// in two and make lone ones.
+std::string randomBreakyText(std::mt19937& random, int maxLength) {
+    static constexpr char units[] = {'a', 'b', '\r', '\n'};
+    std::string text(std::uniform_int_distribution<int>(0, maxLength)(random), 'a');
+    for (char& unit : text)
+        unit = units[random() % 4];
+    return text;
+}
+
+struct EditorState {
+    std::string text;
+    std::vector<std::string> lines;
+    std::pair<int, int> selection;
+    bool operator==(const EditorState&) const = default;
+};
+
+EditorState stateOf(const VynDlgEditor& editor) {
+    EditorState state{editor.GetText().ConvertToChar(), linesOf(editor), {}};
+    editor.GetSelection(state.selection.first, state.selection.second);
+    return state;
+}
+
+// The line starts and lengths as a walk over the lines counts them.
+void expectIndexAgreesWithWalk(const VynDlgEditor& editor) {
+    int start = 0;
+    for (int line = 0; line < editor.GetLineCount(); ++line) {
+        VynUnicodeString text;
+        editor.GetLine(text, line);
+        ASSERT_EQ(editor.GetLineStart(line), start);
+        ASSERT_EQ(editor.GetLineLength(line), text.GetLengthInChar());
+        for (int position = start; position < start + text.GetLengthInChar() + 2; ++position)
+            ASSERT_EQ(editor.GetLineIndex(position), line);
+        start += text.GetLengthInChar() + 2;
+    }
+    ASSERT_EQ(editor.GetLineIndex(-1), -1);
+}
+
+} // namespace
+
+// An edit gives what setting the edited text gives, whatever breaks it cuts or makes.
+TEST_F(ToolkitTest, ReplacingTextEqualsSettingTheEditedText) {
+    auto& edited = *Find<VynDlgEditor>("text");
+    auto& reference = *Find<VynDlgEditor>("locked");
+    _recorder.ListenToAll(&edited);
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        const std::string initial = randomBreakyText(random, 12);
+        edited.SetText(initial.c_str(), 0);
+        const std::string text = edited.GetText().ConvertToChar();
+        const int size = static_cast<int>(text.size());
+        const int start = std::uniform_int_distribution<int>(-1, size + 1)(random);
+        const int end = std::uniform_int_distribution<int>(-1, size + 1)(random);
+        const std::string inserted = randomBreakyText(random, 4);
+        const int from = std::clamp(std::min(start, end), 0, size),
+                  to = std::clamp(std::max(start, end), 0, size);
+        reference.SetText((text.substr(0, from) + inserted + text.substr(to)).c_str(), 0);
+        edited.ReplaceText(start, end, inserted.c_str(), round % 2);
+        ASSERT_EQ(stateOf(edited), stateOf(reference)) << round;
+        expectIndexAgreesWithWalk(edited);
+    }
+    EXPECT_EQ(_recorder.Log().size(), 1000u); // a notification for each edit that asks for one
+}
+
+// Lines inserted and removed one by one keep the index as a walk counts it.
+TEST_F(ToolkitTest, LineEditsKeepTheIndex) {
+    auto& editor = *Find<VynDlgEditor>("text");
+    std::mt19937 random(11);
+    std::vector<std::string> model;
+    for (int round = 0; round < 800; ++round) {
+        const int count = static_cast<int>(model.size());
+        const int index = std::uniform_int_distribution<int>(-1, count + 1)(random);
+        if (random() % 3 == 0) {
+            editor.ClearLine(index);
+            if (index == -1) model.clear();
+            if (index >= 0 && index < count) model.erase(model.begin() + index);
+        } else {
+            const std::string line = round % 5 ? std::string(random() % 3, 'x') : "y\nz";
+            editor.SetLine(line.c_str(), index);
+            const auto at = index >= 0 && index < count ? model.begin() + index : model.end();
+            const std::vector<std::string> added =
+                line == "y\nz" ? std::vector<std::string>{"y", "z"} : std::vector<std::string>{line};
+            model.insert(at, added.begin(), added.end());
+        }
+        ASSERT_THAT(linesOf(editor), ElementsAreArray(model)) << round;
+        expectIndexAgreesWithWalk(editor);
+    }
+}
+
+TEST_F(ToolkitTest, EditorTextIsSharedNotCopied) {
+    auto& editor = *Find<VynDlgEditor>("text");
+    editor.SetText("one\r\ntwo", 0);
+    const VynUnicodeString first = editor.GetText();
+    EXPECT_EQ(first.View().data(), editor.GetText().View().data());
+    editor.ReplaceText(0, 3, "1", 0);
+    EXPECT_EQ(first, "one\r\ntwo"); // a copy handed out keeps its text
+    EXPECT_EQ(editor.GetText(), "1\r\ntwo");
 }
 
 TEST_F(ToolkitTest, WipedEditorIsEmptyAndCopiesHandedOutKeepTheirText) {

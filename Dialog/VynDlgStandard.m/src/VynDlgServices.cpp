@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "VynFileSystem.h"
 #include "VynMsgCatalog.h"
@@ -48,13 +50,19 @@ int removeEntry(VynDirectory* parent, const VynDirectoryEntry& entry) {
     return result == 0 ? VynDeleteDirectoryAt(parent, entry.name) : -1;
 }
 
-// Deletes every entry of `directory` in listing order. A read error ends the listing
-// without a failure of its own: deleting the directory afterwards then fails.
+// Deletes every entry of `directory` in listing order. The listing is read whole
+// first, as deleting while reading makes the system rework it. A read error ends
+// the listing without a failure of its own: deleting the directory afterwards
+// then fails.
 int removeContents(VynDirectory* directory) {
+    std::vector<std::pair<std::string, VynFileKind>> entries;
     VynDirectoryEntry entry;
     int end = 0;
     while (VynReadDirectory(directory, &entry, &end) == 0 && !end) {
-        if (!isDotOrDotDot(entry.name) && removeEntry(directory, entry) != 0) return -1;
+        if (!isDotOrDotDot(entry.name)) entries.emplace_back(entry.name, entry.kind);
+    }
+    for (const auto& [name, kind] : entries) {
+        if (removeEntry(directory, {name.c_str(), kind}) != 0) return -1;
     }
     return 0;
 }

@@ -21,14 +21,14 @@ void l_VynDlgFindAndReplace::onGotoLine(VynCommand*, VynNotification*, void* edi
     int line = _scriptedRun ? scriptedFirstLine : _line->GetIntegerValue();
     if (line < 1 || line > count) return;
     if (line == 1) {
-        _editor->SetSelection(0, VynDlgLineLength(*_editor, 0));
+        _editor->SetSelection(0, _editor->GetLineLength(0));
         if (!_scriptedRun) return;
         line = scriptedSecondLine;
     }
-    int start = 0;
-    for (int index = 0; index < line - 1 && index < count; ++index)
-        start += VynDlgLineLength(*_editor, index) + VynDlgLineBreakLength;
-    _editor->SetSelection(start, start + VynDlgLineLength(*_editor, line - 1));
+    // Past the last line, the walk over every line and its break ends beyond the text.
+    const int start = line <= count ? _editor->GetLineStart(line - 1)
+                                    : _editor->GetText().GetLengthInChar() + VynDlgLineBreakLength;
+    _editor->SetSelection(start, start + _editor->GetLineLength(line - 1));
 }
 
 // Tells the user that the page's find-what text was not found.

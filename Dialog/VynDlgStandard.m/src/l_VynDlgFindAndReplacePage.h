@@ -46,9 +46,3 @@ inline int VynDlgFindIsLive() {
 
 // Every line of the editor counts as followed by the two characters of a break.
 constexpr int VynDlgLineBreakLength = 2;
-
-inline int VynDlgLineLength(const VynDlgEditor& editor, int index) {
-    VynUnicodeString line;
-    editor.GetLine(line, index);
-    return line.GetLengthInChar();
-}

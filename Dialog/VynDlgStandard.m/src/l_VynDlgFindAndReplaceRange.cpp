@@ -1,33 +1,35 @@
+#include <algorithm>
 #include <utility>
 
 #include "VynDlgControl.h"
-#include "VynDlgStandardModule.h"
 #include "l_VynDlgFindAndReplace.h"
 #include "l_VynDlgFindAndReplacePage.h"
 
+namespace {
+// The position of the first break at or after `position`, or -1. The editor's
+// breaks are its only "\r\n": that break ends the position's line, or the next
+// line when the position cuts a break in two.
+int firstBreakFrom(const VynDlgEditor& editor, int position) {
+    for (int line = editor.GetLineIndex(position); line >= 0 && line + 1 < editor.GetLineCount(); ++line) {
+        const int lineEnd = editor.GetLineStart(line) + editor.GetLineLength(line);
+        if (lineEnd >= position) return lineEnd;
+    }
+    return -1;
+}
+} // namespace
+
 // The number of lines that start at or before `position`: its line, from 1.
 int l_VynDlgFindAndReplace::currentLine(int position) {
-    if (!_editor) return 0;
-    const int count = _editor->GetLineCount();
-    int lineStart = 0;
-    int line = 0;
-    while (line < count && lineStart <= position) {
-        lineStart += VynDlgLineLength(*_editor, line) + VynDlgLineBreakLength;
-        ++line;
-    }
-    return line;
+    return _editor ? _editor->GetLineIndex(position) + 1 : 0;
 }
 
 // The first position of `line` (clamped to the editor's lines) and the end of its
 // text, without the break.
 void l_VynDlgFindAndReplace::currentPos(int line, int* start, int* end) {
     if (!_editor || !start || !end) return;
-    const int count = _editor->GetLineCount();
-    *start = 0;
-    int used = 1;
-    for (; used < count && used < line; ++used)
-        *start += VynDlgLineLength(*_editor, used - 1) + VynDlgLineBreakLength;
-    *end = *start + VynDlgLineLength(*_editor, used - 1);
+    const int index = std::clamp(line, 1, std::max(_editor->GetLineCount(), 1)) - 1;
+    *start = _editor->GetLineStart(index);
+    *end = *start + _editor->GetLineLength(index);
 }
 
 void l_VynDlgFindAndReplace::rangePositions(int* start, int* end) {
@@ -58,12 +60,11 @@ unsigned char l_VynDlgFindAndReplace::updateFindWhat(VynDlgEditor* field) {
     _editor->GetSelection(start, end);
     // A selection from the top of the text counts as none.
     if (start == 0 || end == 0 || start > end) return 1;
-    VynUnicodeString selected = _editor->GetText().SubString(start, end - start);
-    const int length = selected.GetLengthInChar();
-    const int lineBreak = selected.SearchSubString(VynDlgLineBreak(), 0, 1);
-    if (lineBreak != -1 && lineBreak != length - VynDlgLineBreakLength) return 0;
-    if (lineBreak != -1) selected = selected.SubString(0, lineBreak);
-    if (field) field->SetText(selected, 0);
+    const int lineBreak = firstBreakFrom(*_editor, start);
+    const bool breakSelected = lineBreak != -1 && lineBreak + VynDlgLineBreakLength <= end;
+    if (breakSelected && lineBreak + VynDlgLineBreakLength != end) return 0;
+    if (field)
+        field->SetText(_editor->GetText().SubString(start, (breakSelected ? lineBreak : end) - start), 0);
     return 1;
 }
 

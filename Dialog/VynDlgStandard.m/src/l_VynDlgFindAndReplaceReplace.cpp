@@ -1,52 +1,50 @@
 #include "VynDlgControl.h"
-#include "VynListValVynUnicodeString.h"
+#include "VynTextSearch.h"
 #include "l_VynDlgFindAndReplace.h"
 #include "l_VynDlgFindAndReplacePage.h"
 
 namespace {
-VynUnicodeString lowered(VynUnicodeString text, bool ignoreCase) {
-    return ignoreCase ? text.ToLower() : text;
-}
-
-// Every occurrence of `pattern` (already lowered when case is ignored) in `line`
-// replaced, left to right. The search resumes after each inserted replacement,
-// so a replacement holding the pattern is never searched again; as lowering keeps
-// positions, that is searching the rest of the original line.
-VynUnicodeString replaceInLine(const VynUnicodeString& line, const VynUnicodeString& pattern,
-                               const VynUnicodeString& replacement, bool ignoreCase) {
-    const VynUnicodeString compared = lowered(line, ignoreCase);
-    VynUnicodeString result;
-    int copied = 0;
-    for (int found = compared.SearchSubString(pattern, 0, 1); found != -1;
-         found = compared.SearchSubString(pattern, copied, 1)) {
-        result.Append(line.SubString(copied, found - copied)).Append(replacement);
-        copied = found + pattern.GetLengthInChar();
-    }
-    return copied == 0 ? line : result.Append(line.SubString(copied, line.GetLengthInChar()));
+// The editor's text with the occurrences in lines [first, last) replaced, built
+// in one pass into `lines`; false, and `lines` untouched, when there was none. A
+// pattern without a break is never found across one, so the lines are searched
+// together as they stand in the text; a pattern with a break is in no line.
+bool replaceInLines(const VynDlgEditor& editor, int first, int last, const VynTextSearch& search,
+                    std::u16string_view pattern, std::u16string_view replacement, VynUnicodeString& lines) {
+    if (first >= last || VynFindLineBreak(pattern, 0) != VynTextSearch::npos) return false;
+    const VynUnicodeString text = editor.GetText();
+    const std::u16string_view all = text.View();
+    const std::size_t start = editor.GetLineStart(first);
+    const std::size_t end = editor.GetLineStart(last - 1) + editor.GetLineLength(last - 1);
+    std::u16string result;
+    result.reserve(all.size());
+    result.append(all.substr(0, start));
+    if (search.AppendReplaced(result, all.substr(start, end - start), replacement) == 0) return false;
+    result.append(all.substr(end));
+    lines = VynUnicodeString(std::move(result));
+    return true;
 }
 } // namespace
 
 // Replaces the selection when it is an occurrence of the find-what text, then
-// finds the next occurrence.
+// finds the next occurrence. The editor's text is edited where it is.
 void l_VynDlgFindAndReplace::onReplaceOne(VynCommand* sender, VynNotification* notification, void* editor) {
     if (!editor || !_editor || !_findReplace || !_matchCaseReplace || !_replaceReplace) return;
-    VynUnicodeString text = _editor->GetText();
-    VynUnicodeString pattern = _findReplace->GetText();
+    const VynUnicodeString pattern = _findReplace->GetText();
     const VynUnicodeString replacement = _replaceReplace->GetText();
     int start = 0, end = 0;
     _editor->GetSelection(start, end);
-    VynUnicodeString selected = start < end ? text.SubString(start, end - start) : VynUnicodeString();
     if (pattern.IsEmpty()) return;
-    if (selected != replacement) {
-        if (_matchCaseReplace->GetState() == VynDlgStateOff) {
-            selected.ToLower();
-            pattern.ToLower();
-        }
-        if (selected == pattern) {
-            text = text.SubString(0, start) + replacement + text.SubString(end, text.GetLengthInChar());
-            _editor->SetText(text, 1);
-            _editor->SetSelection(start, start + replacement.GetLengthInChar());
-        }
+    bool occurrence = false;
+    {
+        // The copy of the text goes before the edit, which then needs no copy of its own.
+        const VynUnicodeString text = _editor->GetText();
+        const std::u16string_view selected = start < end ? text.View().substr(start, end - start) : u"";
+        const VynTextSearch search(pattern.View(), _matchCaseReplace->GetState() == VynDlgStateOff);
+        occurrence = selected != replacement.View() && search.Matches(selected);
+    }
+    if (occurrence) {
+        _editor->ReplaceText(start, end, replacement, 1);
+        _editor->SetSelection(start, start + replacement.GetLengthInChar());
     }
     onFindNext(sender, notification, editor);
 }
@@ -69,26 +67,19 @@ void l_VynDlgFindAndReplace::onReplaceAll(VynCommand*, VynNotification*, void* e
         _editor->SetSelection(start, end);
         return;
     }
-    // An empty pattern is never found: every line comes back unchanged.
-    const bool ignoreCase = caseState == VynDlgStateOff;
-    const VynUnicodeString comparedPattern = lowered(pattern, ignoreCase);
     const int count = _editor->GetLineCount();
     int first = 0, last = count;
     if (_extendedLayout && inRange) {
         if (_fromLine > 0 && _fromLine <= count && _fromLine <= _toLine) first = _fromLine - 1;
         if (_toLine > 0 && _toLine <= count && _toLine >= _fromLine) last = _toLine;
     }
-    VynListValVynUnicodeString lines;
-    for (int index = 0; index < count; ++index) {
-        VynUnicodeString line;
-        _editor->GetLine(line, index);
-        if (index >= first && index < last)
-            line = replaceInLine(line, comparedPattern, replacement, ignoreCase);
-        lines.Append(line);
+    // An empty pattern is never found: every line stays as it is.
+    const VynTextSearch search(pattern.View(), caseState == VynDlgStateOff);
+    VynUnicodeString lines;
+    if (replaceInLines(*_editor, first, last, search, pattern.View(), replacement.View(), lines)) {
+        // Written back as lines, an emptied single line stays a line.
+        _editor->ClearLine(-1);
+        _editor->SetLine(lines, -1);
     }
-    if (lines.Size() != count) return;
-    _editor->ClearLine(-1);
-    for (int position = 1; position <= count; ++position)
-        _editor->SetLine(lines[position], -1);
     _editor->SetSelection(0, 0);
 }

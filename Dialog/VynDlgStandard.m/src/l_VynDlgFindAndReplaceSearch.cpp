@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string_view>
 
 #include "VynDlgControl.h"
+#include "VynTextSearch.h"
 #include "l_VynDlgFindAndReplace.h"
 #include "l_VynDlgFindAndReplacePage.h"
 
@@ -17,11 +19,31 @@ bool boundsWord(const VynUnicodeString& text, int position, int length) {
     const char16_t next = after < text.GetLengthInChar() ? text.GetChar(after) : u' ';
     return (before == u'\n' || isDelimiter(before)) && (next == u'\r' || next == u'\n' || isDelimiter(next));
 }
+
+// The part of `text` that SubString(start, length) gives: empty for a negative
+// start or length or a start past the end, cut at the end.
+std::u16string_view partOf(std::u16string_view text, int start, int length) {
+    if (start < 0 || length < 0 || static_cast<std::size_t>(start) > text.size()) return {};
+    return text.substr(start, length);
+}
+
+// SearchSubString's two modes on a view: the first occurrence at or after
+// `start`, and the last one that ends at or before `start`; -1 when none.
+int searchDown(const VynTextSearch& search, std::u16string_view text, int start) {
+    const std::size_t found = search.Forward(text, static_cast<std::size_t>(std::max(start, 0)));
+    return found == VynTextSearch::npos ? -1 : static_cast<int>(found);
+}
+
+int searchUp(const VynTextSearch& search, std::u16string_view text, int start) {
+    const std::size_t found = start < 0 ? VynTextSearch::npos : search.Backward(text, start);
+    return found == VynTextSearch::npos ? -1 : static_cast<int>(found);
+}
 } // namespace
 
 // Selects the next occurrence of the page's find-what text, downward from the end
 // of the selection or upward from its start, never wrapping around; shows the
-// not-found message when there is none.
+// not-found message when there is none. The editor's text is searched where it
+// is, case folded while comparing, so a press costs the distance searched.
 void l_VynDlgFindAndReplace::onFindNext(VynCommand*, VynNotification*, void* editor) {
     if (!editor || !_editor || !_container || (!_findFind && !_findReplace)) return;
     if (_extendedLayout && !_matchCaseFind && !_matchCaseReplace) return;
@@ -40,7 +62,7 @@ void l_VynDlgFindAndReplace::onFindNext(VynCommand*, VynNotification*, void* edi
     }
 
     const VynUnicodeString text = _editor->GetText();
-    VynUnicodeString searched = text;
+    std::u16string_view searched = text.View();
     int base = 0;
     if (getSearchInAlltext(page)) {
         // A part of negative length, when the selection lies outside the range,
@@ -48,29 +70,24 @@ void l_VynDlgFindAndReplace::onFindNext(VynCommand*, VynNotification*, void* edi
         int rangeStart = 0, rangeEnd = 0;
         rangePositions(&rangeStart, &rangeEnd);
         if (upward) {
-            searched = text.SubString(rangeStart, start - rangeStart);
+            searched = partOf(searched, rangeStart, start - rangeStart);
             base = rangeStart;
-            start = searched.GetLengthInChar();
+            start = static_cast<int>(searched.size());
         } else {
-            searched = text.SubString(start, rangeEnd - start);
+            searched = partOf(searched, start, rangeEnd - start);
             base = start;
             end = 0;
         }
     }
 
-    VynUnicodeString pattern = findWhat->GetText();
-    if (matchCase->GetState() == VynDlgStateOff) {
-        searched.ToLower();
-        pattern.ToLower();
-    }
+    const VynTextSearch search(findWhat->GetText().View(), matchCase->GetState() == VynDlgStateOff);
     const VynDlgCheckButton* matchWord = VynDlgForPage(page, _matchWordFind, _matchWordReplace);
     const bool wholeWord = matchWord && matchWord->GetState() == VynDlgStateOn;
-    const int length = pattern.GetLengthInChar();
+    const int length = static_cast<int>(search.Length());
 
     // An empty pattern is never found, so the loop always ends.
     for (;;) {
-        const int found = upward ? searched.SearchSubString(pattern, searched.GetLengthInChar() - start, 2)
-                                 : searched.SearchSubString(pattern, end, 1);
+        const int found = upward ? searchUp(search, searched, start) : searchDown(search, searched, end);
         if (found == -1) {
             warning(page);
             return;

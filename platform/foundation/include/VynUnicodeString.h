@@ -17,7 +17,8 @@ public:
     VynUnicodeString(const char* utf8); // invalid UTF-8 becomes U+FFFD
     VynUnicodeString(const VynString& utf8);
     VynUnicodeString(std::u16string_view units);
-    VynUnicodeString(const char16_t* units); // null gives an empty text
+    VynUnicodeString(std::u16string&& units); // takes the units over without a copy
+    VynUnicodeString(const char16_t* units);  // null gives an empty text
     VynUnicodeString(const VynUnicodeString&) = default;
     VynUnicodeString(VynUnicodeString&&) noexcept = default;
     VynUnicodeString& operator=(const VynUnicodeString&) = default;
@@ -53,13 +54,17 @@ public:
     // Decimal text of `number`; "%d" is the one format there is.
     VynUnicodeString& BuildFromNum(int number, const char* format = "%d");
     VynUnicodeString& BuildFromWChar(const wchar_t* text); // UTF-32; invalid code points become U+FFFD
-    // Lowers ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic capitals one unit
-    // for one unit, so every character keeps its position.
+    // Lowers every character by the Unicode simple lowercase mapping, one unit for
+    // one unit, so every character keeps its position (VynCaseMapping.h).
     VynUnicodeString& ToLower();
     // Replaces every occurrence of `pattern`, left to right and not overlapping;
     // returns the number replaced. An empty pattern replaces nothing.
     int ReplaceAll(const VynUnicodeString& pattern, const VynUnicodeString& replacement);
     VynUnicodeString& Append(const VynUnicodeString& other);
+    // Replaces the `length` characters from `start` (cut at the end) by `with`; bad
+    // arguments change nothing. A buffer held by this string alone is edited in
+    // place when its capacity allows, so an edit costs the move of the text after it.
+    VynUnicodeString& Replace(int start, int length, const VynUnicodeString& with);
     // For secrets: overwrites the text's storage with zeros unless another copy still
     // shares it (that copy keeps its text), then empties this string.
     void Wipe();

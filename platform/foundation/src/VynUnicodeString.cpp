@@ -4,6 +4,9 @@
 #include <climits>
 #include <vector>
 
+#include "VynCaseMapping.h"
+#include "VynTextSearch.h"
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -94,80 +97,6 @@ std::u16string Utf16FromUtf8(std::string_view in) {
     return out;
 }
 
-// Capitals beyond ASCII whose small letter is one BMP unit too; `stride` 2 marks the blocks
-// where capitals and small letters alternate.
-struct LowerRange {
-    char16_t first, last;
-    int delta, stride;
-};
-constexpr LowerRange kLowerRanges[] = {
-    {0xC0, 0xD6, 0x20, 1},   {0xD8, 0xDE, 0x20, 1},   {0x100, 0x12F, 1, 2},    {0x130, 0x130, -0xC7, 1},
-    {0x132, 0x137, 1, 2},    {0x139, 0x148, 1, 2},    {0x14A, 0x177, 1, 2},    {0x178, 0x178, -0x79, 1},
-    {0x179, 0x17E, 1, 2},    {0x386, 0x386, 0x26, 1}, {0x388, 0x38A, 0x25, 1}, {0x38C, 0x38C, 0x40, 1},
-    {0x38E, 0x38F, 0x3F, 1}, {0x391, 0x3A1, 0x20, 1}, {0x3A3, 0x3AB, 0x20, 1}, {0x400, 0x40F, 0x50, 1},
-    {0x410, 0x42F, 0x20, 1},
-};
-
-char16_t LowerUnit(char16_t unit) {
-    if (unit < 0x80) return unit >= 'A' && unit <= 'Z' ? static_cast<char16_t>(unit + 0x20) : unit;
-    if (unit > 0x42F) return unit;
-    for (const LowerRange& range : kLowerRanges) {
-        if (unit >= range.first && unit <= range.last && (unit - range.first) % range.stride == 0)
-            return static_cast<char16_t>(unit + range.delta);
-    }
-    return unit;
-}
-
-// Knuth-Morris-Pratt search: linear in the text plus the pattern whatever their
-// content, so long repetitive patterns in large texts stay cheap. Reverse
-// iterators give the backward search.
-template <class Iterator> class Matcher {
-public:
-    Matcher(Iterator patternFirst, Iterator patternLast)
-        : _pattern(patternFirst), _length(patternLast - patternFirst), _border(_length, 0) {
-        for (std::ptrdiff_t i = 1, matched = 0; i < _length; ++i) {
-            matched = Extend(matched, _pattern[i]);
-            _border[i] = matched;
-        }
-    }
-
-    // The start of the first occurrence in [first, last), or last; the pattern is
-    // not empty.
-    Iterator Find(Iterator first, Iterator last) const {
-        for (std::ptrdiff_t matched = 0; first != last; ++first) {
-            matched = Extend(matched, *first);
-            if (matched == _length) return first - (_length - 1);
-        }
-        return last;
-    }
-
-private:
-    // The length of the longest pattern prefix that ends with `unit` after a match
-    // of `matched` units.
-    std::ptrdiff_t Extend(std::ptrdiff_t matched, char16_t unit) const {
-        while (matched > 0 && _pattern[matched] != unit)
-            matched = _border[matched - 1];
-        return _pattern[matched] == unit ? matched + 1 : 0;
-    }
-
-    Iterator _pattern;
-    std::ptrdiff_t _length;
-    std::vector<std::ptrdiff_t> _border; // longest proper border of each pattern prefix
-};
-
-int SearchForward(std::u16string_view text, std::u16string_view pattern, std::size_t start) {
-    if (start > text.size()) return -1;
-    const auto found = Matcher(pattern.begin(), pattern.end()).Find(text.begin() + start, text.end());
-    return found == text.end() ? -1 : static_cast<int>(found - text.begin());
-}
-
-// The last occurrence in `text` is the first one met when both run backwards.
-int SearchBackward(std::u16string_view text, std::u16string_view pattern) {
-    const auto found = Matcher(pattern.rbegin(), pattern.rend()).Find(text.rbegin(), text.rend());
-    if (found == text.rend()) return -1;
-    return static_cast<int>(text.size() - pattern.size()) - static_cast<int>(found - text.rbegin());
-}
-
 bool IsBlank(char16_t unit) { return unit == ' ' || (unit >= '\t' && unit <= '\r'); }
 bool IsDigit(char16_t unit) { return unit >= '0' && unit <= '9'; }
 
@@ -195,6 +124,7 @@ VynUnicodeString::VynUnicodeString() = default;
 VynUnicodeString::VynUnicodeString(const char* utf8) { Assign(Utf16FromUtf8(utf8 ? utf8 : "")); }
 VynUnicodeString::VynUnicodeString(const VynString& utf8) { Assign(Utf16FromUtf8(utf8.Std())); }
 VynUnicodeString::VynUnicodeString(std::u16string_view units) { Assign(std::u16string(units)); }
+VynUnicodeString::VynUnicodeString(std::u16string&& units) { Assign(std::move(units)); }
 VynUnicodeString::VynUnicodeString(const char16_t* units)
     : VynUnicodeString(units ? std::u16string_view(units) : std::u16string_view()) {}
 
@@ -262,12 +192,12 @@ std::wstring VynUnicodeString::ConvertToWChar() const {
 
 int VynUnicodeString::SearchSubString(const VynUnicodeString& pattern, int start, int mode) const {
     const std::u16string_view text = View();
-    if (pattern.IsEmpty()) return -1;
     const std::size_t skip = static_cast<std::size_t>(std::max(start, 0));
-    if (mode == 1) return SearchForward(text, pattern.View(), skip);
-    if (mode == 2 && skip <= text.size())
-        return SearchBackward(text.substr(0, text.size() - skip), pattern.View());
-    return -1;
+    const VynTextSearch search(pattern.View(), false);
+    std::size_t found = VynTextSearch::npos;
+    if (mode == 1) found = search.Forward(text, skip);
+    if (mode == 2 && skip <= text.size()) found = search.Backward(text, text.size() - skip);
+    return found == VynTextSearch::npos ? -1 : static_cast<int>(found);
 }
 
 int VynUnicodeString::FindPosition(const VynUnicodeString& pattern, int start) const {
@@ -318,29 +248,49 @@ VynUnicodeString& VynUnicodeString::BuildFromWChar(const wchar_t* text) {
 
 VynUnicodeString& VynUnicodeString::ToLower() {
     if (IsEmpty()) return *this;
-    for (char16_t& unit : Mutable().units)
-        unit = LowerUnit(unit);
+    // A high surrogate lowers to itself, so the context read is the same before
+    // and after its own lowering.
+    const VynLowerCaseTables& lower = VynLowerCase();
+    std::u16string& units = Mutable().units;
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i] = lower.At(units, i);
     return *this;
 }
 
 int VynUnicodeString::ReplaceAll(const VynUnicodeString& pattern, const VynUnicodeString& replacement) {
-    const std::u16string_view text = View(), what = pattern.View(), with = replacement.View();
-    if (what.empty()) return 0;
-    const Matcher matcher(what.begin(), what.end());
+    const std::u16string_view text = View();
+    const VynTextSearch search(pattern.View(), false);
+    if (search.Forward(text, 0) == VynTextSearch::npos) return 0;
     std::u16string result;
-    int count = 0;
-    auto from = text.begin();
-    for (auto found = matcher.Find(from, text.end()); found != text.end();
-         found = matcher.Find(from, text.end())) {
-        result.append(from, found).append(with);
-        from = found + what.size();
-        ++count;
-    }
-    if (count > 0) {
-        result.append(from, text.end());
-        Assign(std::move(result));
-    }
+    result.reserve(text.size());
+    const int count = search.AppendReplaced(result, text, replacement.View());
+    Assign(std::move(result));
     return count;
+}
+
+VynUnicodeString& VynUnicodeString::Replace(int start, int length, const VynUnicodeString& with) {
+    const int size = GetLengthInChar();
+    if (start < 0 || start > size || length < 0) return *this;
+    length = std::min(length, size - start);
+    const std::shared_ptr<Buffer> added = with._buffer; // alive through a self-replace
+    const std::u16string_view inserted = added ? std::u16string_view(added->units) : std::u16string_view();
+    const std::size_t newSize = static_cast<std::size_t>(size - length) + inserted.size();
+    if (newSize == 0) {
+        _buffer.reset();
+    } else if (_buffer && _buffer.use_count() == 1 && added != _buffer &&
+               newSize <= _buffer->units.capacity()) {
+        _buffer->utf8Ready = false;
+        _buffer->units.replace(start, length, inserted);
+    } else {
+        // A new buffer, with room for further edits that the system hands out as
+        // untouched pages.
+        const std::u16string_view text = View();
+        std::u16string edited;
+        edited.reserve(newSize + newSize / 8);
+        edited.append(text.substr(0, start)).append(inserted).append(text.substr(start + length));
+        Assign(std::move(edited));
+    }
+    return *this;
 }
 
 VynUnicodeString& VynUnicodeString::Append(const VynUnicodeString& other) {

@@ -12,10 +12,15 @@ enum : std::uint64_t {
     VynDlgEditorPassword = 0x40000,      // shown masked; never saved, never printed
 };
 
-// A text field. The text is kept as lines: GetText joins them with "\r\n" and
-// SetText accepts "\r\n", "\n" or "\r" breaks, so lines and text round-trip
-// exactly (a trailing break is a last, empty line). An empty text has no line.
-// Positions count characters of GetText() from 0, each break being two characters.
+// A text field. The text is kept as one UTF-16 string whose breaks are all "\r\n",
+// with the position of every line's first character in an index that each edit
+// keeps up to date: GetText hands out a shared copy in constant time, line and
+// position conversions are binary searches, and an edit costs the move of the text
+// after it, never a join or a split of the whole text. SetText accepts "\r\n",
+// "\n" or "\r" breaks, so lines and text round-trip exactly (a trailing break is a
+// last, empty line). An empty text has no line; a text made of lines has at least
+// one, which may be empty. Positions count characters of GetText() from 0, each
+// break being two characters.
 class VynDlgEditor : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgEditor)
 public:
@@ -24,7 +29,11 @@ public:
     // `notify` 1 emits the modify notification as when the user changes the text.
     // The caret goes to the top.
     void SetText(const VynUnicodeString& text, int notify);
-    VynUnicodeString GetText() const; // cheap: shared until the text changes
+    VynUnicodeString GetText() const; // constant time: shared until the text changes
+    // Replaces the characters [start, end) by `text` with the result SetText of the
+    // edited text would give, breaks, caret and notification included; the cost
+    // follows the edit. Arguments are ordered and clamped to the text.
+    void ReplaceText(int start, int end, const VynUnicodeString& text, int notify);
 
     // Selects [start, end); arguments are ordered and clamped to the text.
     void SetSelection(int start, int end);
@@ -32,6 +41,12 @@ public:
 
     int GetLineCount() const;
     void GetLine(VynUnicodeString& out, int index) const; // empty outside 0..count-1
+    int GetLineStart(int index) const;                    // its first position; 0 outside
+    int GetLineLength(int index) const;                   // without its break; 0 outside
+    // The index of the line that holds `position`, each line owning the break
+    // after it: the last line starting at or before it; -1 when there is no line
+    // or the position is negative.
+    int GetLineIndex(int position) const;
     // Inserts `text` as line `index` (from 0), or appends it when `index` is -1 or
     // past the end; a text with breaks makes as many lines.
     void SetLine(const VynUnicodeString& text, int index);
@@ -57,15 +72,17 @@ public:
     int RestoreWidgetState(VynMarshal& marshal) override;
 
 private:
-    void Changed(); // after every change of the lines: cache dropped, selection clamped
+    void Changed(); // after every change of the lines: selection clamped
     int TextLength() const;
+    void Adopt(const VynUnicodeString& text); // the whole text, as lines
+    // Replaces [start, start + length), which cuts no break, by `lines`, whose breaks
+    // are all "\r\n", and moves the index with it.
+    void Splice(int start, int length, const VynUnicodeString& lines);
 
     VynNotification _modify;
     VynNotification _modifyExt;
-    std::vector<VynUnicodeString> _lines;
-    long long _lineCharacters = 0;    // sum of the lines' lengths
-    mutable VynUnicodeString _joined; // GetText() while _joinedValid
-    mutable bool _joinedValid = true;
+    VynUnicodeString _text;       // breaks are "\r\n"
+    std::vector<int> _lineStarts; // ascending, 0 first; empty when there is no line
     int _selectionStart = 0;
     int _selectionEnd = 0;
     int _visibleWidth = 0;

@@ -5,30 +5,45 @@
 #include <string>
 
 #include "VynMarshal.h"
+#include "VynTextSearch.h"
 
 VYN_DEFINE_IDENTITY(VynDlgEditor, VynDlgControl, "VynNull", "Toolkit")
 
 namespace {
 
-// The lines of a text broken at "\r\n", "\n" or "\r"; at least one line.
-std::vector<VynUnicodeString> splitLines(std::u16string_view text) {
-    std::vector<VynUnicodeString> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    lines.emplace_back(text.substr(start));
-    return lines;
+const VynUnicodeString lineBreak(u"\r\n");
+
+bool hasLoneBreak(std::u16string_view text) {
+    for (std::size_t i = VynFindLineBreak(text, 0); i != VynTextSearch::npos;
+         i = VynFindLineBreak(text, i + 2))
+        if (text[i] != u'\r' || i + 1 == text.size() || text[i + 1] != u'\n') return true;
+    return false;
 }
 
-long long charactersOf(const std::vector<VynUnicodeString>& lines) {
-    long long count = 0;
-    for (const VynUnicodeString& line : lines)
-        count += line.GetLengthInChar();
-    return count;
+// `text` with every "\n" or "\r" alone made "\r\n"; the text itself, shared, when
+// it has no such break.
+VynUnicodeString withCrLfBreaks(const VynUnicodeString& text) {
+    const std::u16string_view units = text.View();
+    if (!hasLoneBreak(units)) return text;
+    std::u16string result;
+    result.reserve(units.size() + units.size() / 8);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (units[i] != u'\r' && units[i] != u'\n') {
+            result += units[i];
+            continue;
+        }
+        result += u"\r\n";
+        if (units[i] == u'\r' && i + 1 < units.size() && units[i + 1] == u'\n') ++i;
+    }
+    return VynUnicodeString(std::move(result));
+}
+
+// Appends the position after every break of `lines`, whose breaks are "\r\n",
+// plus `offset`.
+void addStartsAfterBreaks(std::u16string_view lines, int offset, std::vector<int>& starts) {
+    for (std::size_t i = VynFindLineBreak(lines, 0); i != VynTextSearch::npos;
+         i = VynFindLineBreak(lines, i + 2))
+        starts.push_back(offset + static_cast<int>(i) + 2);
 }
 
 } // namespace
@@ -39,35 +54,62 @@ VynDlgEditor::VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64
     SetLetterSlot(new (std::nothrow) l_VynDlgEditor(parentLetter, name, this, style));
 }
 
-void VynDlgEditor::Changed() {
-    _joinedValid = false;
-    SetSelection(_selectionStart, _selectionEnd);
+void VynDlgEditor::Changed() { SetSelection(_selectionStart, _selectionEnd); }
+
+int VynDlgEditor::TextLength() const { return _text.GetLengthInChar(); }
+
+void VynDlgEditor::Adopt(const VynUnicodeString& text) {
+    _text = withCrLfBreaks(text);
+    _lineStarts.assign(1, 0);
+    addStartsAfterBreaks(_text.View(), 0, _lineStarts);
 }
 
-int VynDlgEditor::TextLength() const {
-    const long long breaks = _lines.empty() ? 0 : 2 * static_cast<long long>(_lines.size() - 1);
-    return static_cast<int>(_lineCharacters + breaks);
+void VynDlgEditor::Splice(int start, int length, const VynUnicodeString& lines) {
+    if (_lineStarts.empty()) _lineStarts.push_back(0);
+    const int end = start + length;
+    const int moved = lines.GetLengthInChar() - length;
+    // The lines that start inside the replaced part go, those of `lines` come in.
+    const auto first = std::upper_bound(_lineStarts.begin(), _lineStarts.end(), start);
+    const auto last = std::upper_bound(first, _lineStarts.end(), end);
+    for (auto later = last; later != _lineStarts.end(); ++later)
+        *later += moved;
+    std::vector<int> added;
+    addStartsAfterBreaks(lines.View(), start, added);
+    const auto at = _lineStarts.erase(first, last);
+    _lineStarts.insert(at, added.begin(), added.end());
+    _text.Replace(start, length, lines);
 }
 
 void VynDlgEditor::SetText(const VynUnicodeString& text, int notify) {
-    _lines = text.IsEmpty() ? std::vector<VynUnicodeString>() : splitLines(text.View());
-    _lineCharacters = charactersOf(_lines);
+    if (text.IsEmpty()) {
+        _text = VynUnicodeString();
+        _lineStarts.clear();
+    } else {
+        Adopt(text);
+    }
     _selectionStart = _selectionEnd = 0;
     Changed();
     if (notify == 1) SendNotification(this, &_modify);
 }
 
-VynUnicodeString VynDlgEditor::GetText() const {
-    if (_joinedValid) return _joined;
-    std::u16string text;
-    text.reserve(static_cast<std::size_t>(TextLength()));
-    for (std::size_t i = 0; i < _lines.size(); ++i) {
-        if (i) text += u"\r\n";
-        text += _lines[i].View();
-    }
-    _joined = VynUnicodeString(std::u16string_view(text));
-    _joinedValid = true;
-    return _joined;
+VynUnicodeString VynDlgEditor::GetText() const { return _text; }
+
+void VynDlgEditor::ReplaceText(int start, int end, const VynUnicodeString& text, int notify) {
+    const int length = TextLength();
+    if (start > end) std::swap(start, end);
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, 0, length);
+    // A break cut in two joins the edit whole, so the seams read as in the whole text.
+    const std::u16string_view old = _text.View();
+    const int from = start > 0 && old[start - 1] == u'\r' ? start - 1 : start;
+    const int to = end < length && old[end] == u'\n' ? end + 1 : end;
+    const VynUnicodeString edit =
+        VynUnicodeString(old.substr(from, start - from)) + text + VynUnicodeString(old.substr(end, to - end));
+    Splice(from, to - from, withCrLfBreaks(edit));
+    if (_text.IsEmpty()) _lineStarts.clear();
+    _selectionStart = _selectionEnd = 0;
+    Changed();
+    if (notify == 1) SendNotification(this, &_modify);
 }
 
 void VynDlgEditor::SetSelection(int start, int end) {
@@ -82,27 +124,51 @@ void VynDlgEditor::GetSelection(int& start, int& end) const {
     end = _selectionEnd;
 }
 
-int VynDlgEditor::GetLineCount() const { return static_cast<int>(_lines.size()); }
+int VynDlgEditor::GetLineCount() const { return static_cast<int>(_lineStarts.size()); }
 
 void VynDlgEditor::GetLine(VynUnicodeString& out, int index) const {
-    out = index >= 0 && index < GetLineCount() ? _lines[index] : VynUnicodeString();
+    out = VynUnicodeString(_text.View().substr(GetLineStart(index), GetLineLength(index)));
 }
 
+int VynDlgEditor::GetLineStart(int index) const {
+    return index >= 0 && index < GetLineCount() ? _lineStarts[index] : 0;
+}
+
+int VynDlgEditor::GetLineLength(int index) const {
+    if (index < 0 || index >= GetLineCount()) return 0;
+    const int next = index + 1 < GetLineCount() ? _lineStarts[index + 1] - 2 : TextLength();
+    return next - _lineStarts[index];
+}
+
+int VynDlgEditor::GetLineIndex(int position) const {
+    if (position < 0) return -1;
+    return static_cast<int>(std::upper_bound(_lineStarts.begin(), _lineStarts.end(), position) -
+                            _lineStarts.begin()) -
+           1;
+}
+
+// Lines come in as SetLine splits them: at least one, even from an empty text.
 void VynDlgEditor::SetLine(const VynUnicodeString& text, int index) {
-    std::vector<VynUnicodeString> lines = splitLines(text.View());
-    const auto at = index >= 0 && index < GetLineCount() ? _lines.begin() + index : _lines.end();
-    _lineCharacters += charactersOf(lines);
-    _lines.insert(at, std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    if (_lineStarts.empty()) {
+        Adopt(text);
+    } else if (index >= 0 && index < GetLineCount()) {
+        Splice(_lineStarts[index], 0, withCrLfBreaks(text) + lineBreak);
+    } else {
+        Splice(TextLength(), 0, lineBreak + withCrLfBreaks(text));
+    }
     Changed();
 }
 
 void VynDlgEditor::ClearLine(int index) {
-    if (index == -1) {
-        _lines.clear();
-        _lineCharacters = 0;
-    } else if (index >= 0 && index < GetLineCount()) {
-        _lineCharacters -= _lines[index].GetLengthInChar();
-        _lines.erase(_lines.begin() + index);
+    const int count = GetLineCount();
+    if (index == -1 || (count == 1 && index == 0)) {
+        _text = VynUnicodeString();
+        _lineStarts.clear();
+    } else if (index >= 0 && index + 1 < count) {
+        Splice(_lineStarts[index], _lineStarts[index + 1] - _lineStarts[index], VynUnicodeString());
+    } else if (index >= 0 && index < count) {
+        // The last line goes with the break before it.
+        Splice(_lineStarts[index] - 2, TextLength() - _lineStarts[index] + 2, VynUnicodeString());
     } else {
         return;
     }
@@ -110,9 +176,7 @@ void VynDlgEditor::ClearLine(int index) {
 }
 
 void VynDlgEditor::WipeText() {
-    for (VynUnicodeString& line : _lines)
-        line.Wipe();
-    _joined.Wipe();
+    _text.Wipe();
     ClearLine(-1);
 }
 

@@ -1,0 +1,153 @@
+// What the benchmarks share: their sizes, the texts they search, and the find
+// dialog on an editor holding such a text, worked through user actions.
+#pragma once
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "VynApplication.h"
+#include "VynCommand.h"
+#include "VynDlgButtons.h"
+#include "VynDlgEditor.h"
+#include "VynDlgFindAndReplace.h"
+#include "VynDlgUser.h"
+#include "VynDlgWindow.h"
+
+namespace bench {
+
+// VYN_BENCH_QUICK set: small sizes, for a quick look.
+inline bool Quick() { return std::getenv("VYN_BENCH_QUICK") != nullptr; }
+inline std::size_t Scaled(std::size_t full, std::size_t quick) { return Quick() ? quick : full; }
+
+inline std::size_t LargeTextCharacters() { return Scaled(100'000'000, 4'000'000); }
+inline int ManyLines() { return static_cast<int>(Scaled(1'000'000, 100'000)); }
+
+// Prints medians as Google Benchmark's JSON prints its aggregates, so that the
+// table reads plain programs as it reads benchmarks; `unit` is "s" or "bytes".
+inline void PrintMedians(std::initializer_list<std::pair<const char*, double>> medians, const char* unit) {
+    std::printf("{\"benchmarks\": [");
+    const char* separator = "";
+    for (const auto& [name, value] : medians) {
+        std::printf("%s{\"run_name\": \"%s\", \"run_type\": \"aggregate\", \"aggregate_name\": \"median\", "
+                    "\"real_time\": %.9g, \"time_unit\": \"%s\"}",
+                    separator, name, value, unit);
+        separator = ", ";
+    }
+    std::printf("]}\n");
+}
+
+// Times `operation` and `anchor` in turns within every iteration, for a pair too
+// close to tell apart in separate runs on a shared machine: the benchmark's
+// (manual) time is the operation's, its counter "anchor" the anchor's, in seconds
+// per iteration.
+template <class Operation, class Anchor>
+void Paired(benchmark::State& state, Operation&& operation, Anchor&& anchor) {
+    using Clock = std::chrono::steady_clock;
+    double anchorSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        operation();
+        const Clock::time_point middle = Clock::now();
+        anchor();
+        anchorSeconds += std::chrono::duration<double>(Clock::now() - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    state.counters["anchor"] = benchmark::Counter(anchorSeconds, benchmark::Counter::kAvgIterations);
+}
+
+// Lines of 80 characters with their break, of words in both cases drawn without
+// the letters n and h, so that "needle", "thread" and "pin" only appear where a
+// benchmark puts them.
+inline std::u16string WordText(std::size_t characters) {
+    static constexpr char16_t letters[] = u"abcdefgijklmoqrstuvwxyzABCDEFGIJKLMOQRSTUVWXYZ";
+    std::u16string text;
+    text.reserve(characters);
+    std::uint32_t seed = 12345;
+    while (text.size() < characters) {
+        for (int column = 0; column < 78; ++column) {
+            seed = seed * 1664525 + 1013904223;
+            const std::uint32_t draw = seed >> 24;
+            text += draw % 7 == 0 ? u' ' : letters[draw % (std::size(letters) - 1)];
+        }
+        text += u"\r\n";
+    }
+    text.resize(characters);
+    return text;
+}
+
+// `count` lines "record <n> holds one word to change".
+inline std::u16string NumberedLines(int count) {
+    std::u16string lines;
+    for (int line = 0; line < count; ++line) {
+        if (line) lines += u"\r\n";
+        const std::string number = std::to_string(line);
+        lines += u"record " + std::u16string(number.begin(), number.end()) + u" holds one word to change";
+    }
+    return lines;
+}
+
+// Writes `word` into `text` at `position` as a whole word: a space on each side
+// where there is no break. The word itself must not cover a break.
+inline void PutWord(std::u16string& text, std::size_t position, std::u16string_view word) {
+    auto bound = [&text](std::size_t at) {
+        if (text[at] != u'\r' && text[at] != u'\n') text[at] = u' ';
+    };
+    text.replace(position, word.size(), word);
+    if (position > 0) bound(position - 1);
+    if (position + word.size() < text.size()) bound(position + word.size());
+}
+
+constexpr std::uint64_t fullEditor = 0x40000000 | 0x80000; // multi-line, line-oriented
+
+// The application, a host window with its editor and the find dialog built on it
+// in the extended layout. Made once per text and kept for the whole run.
+struct FindDialog {
+    explicit FindDialog(std::u16string text, int firstPage = 0) {
+        setenv("VynDlgFindAndReplaceNew", "1", 1);
+        host->SetVisibility(VynDlgShow);
+        editor->SetText(VynUnicodeString(std::move(text)), 0);
+        dialog = new VynDlgFindAndReplace(editor, "find", firstPage == 1 ? 0x1000000 : 0);
+        dialog->Build();
+    }
+    template <class Widget> Widget* Find(const char* path) { return VynDlgFind<Widget>(dialog, path); }
+
+    static VynInteractiveApplication& Application() {
+        static VynInteractiveApplication* application = new VynInteractiveApplication("bench");
+        return *application;
+    }
+    VynDlgDialog* host = new VynDlgDialog(&Application(), "host", 0);
+    VynDlgEditor* editor = new VynDlgEditor(host, "editor", fullEditor);
+    VynDlgFindAndReplace* dialog = nullptr;
+};
+
+// The selection of `editor` is [start, end), or the benchmark reports an error.
+inline void ExpectSelection(benchmark::State& state, VynDlgEditor* editor, int start, int end) {
+    int selectionStart = 0, selectionEnd = 0;
+    editor->GetSelection(selectionStart, selectionEnd);
+    if (selectionStart != start || selectionEnd != end) state.SkipWithError("unexpected selection");
+}
+
+} // namespace bench
+
+namespace bench {
+
+constexpr int stateOn = 0x40000;
+
+inline void SetCheck(VynDlgCheckButton* check, bool on) {
+    if ((check->GetState() == stateOn) != on) VynUser::Toggle(check);
+}
+
+// The Find page's options, set as the user sets them.
+inline void SetFindOptions(FindDialog& dialog, bool up, bool matchCase, bool wholeWord) {
+    VynUser::SelectTab(dialog.Find<VynDlgTabContainer>("container"), 0);
+    VynUser::Check(dialog.Find<VynDlgRadioButton>(up ? "up" : "down"));
+    SetCheck(dialog.Find<VynDlgCheckButton>("pageFind/matchCase"), matchCase);
+    SetCheck(dialog.Find<VynDlgCheckButton>("pageFind/matchWord"), wholeWord);
+}
+
+} // namespace bench

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+#include "VynCaseMapping.h"
+#include "VynTextSearch.h"
+#include "VynUnicodeString.h"
+
+namespace {
+
+std::u16string lowered(std::u16string_view text) {
+    VynUnicodeString copy(text);
+    copy.ToLower();
+    return std::u16string(copy.View());
+}
+
+// What a search in lowered copies finds, one position at a time.
+std::size_t naiveForward(std::u16string_view text, std::u16string_view pattern, std::size_t from, bool fold) {
+    const std::u16string t = fold ? lowered(text) : std::u16string(text);
+    const std::u16string p = fold ? lowered(pattern) : std::u16string(pattern);
+    if (p.empty()) return VynTextSearch::npos;
+    for (std::size_t i = from; i + p.size() <= t.size(); ++i)
+        if (t.compare(i, p.size(), p) == 0) return i;
+    return VynTextSearch::npos;
+}
+
+std::size_t naiveBackward(std::u16string_view text, std::u16string_view pattern, std::size_t end, bool fold) {
+    const std::u16string t = fold ? lowered(text.substr(0, end)) : std::u16string(text.substr(0, end));
+    const std::u16string p = fold ? lowered(pattern) : std::u16string(pattern);
+    if (p.empty() || p.size() > t.size()) return VynTextSearch::npos;
+    for (std::size_t i = t.size() - p.size() + 1; i > 0; --i)
+        if (t.compare(i - 1, p.size(), p) == 0) return i - 1;
+    return VynTextSearch::npos;
+}
+
+// Letters in both cases, a letter with three capitals (k, K and the Kelvin sign),
+// and a capital and small letter beyond the basic plane (Deseret).
+constexpr std::u16string_view alphabet = u"aAbBkK\u212A\U00010400\U00010428";
+
+std::u16string randomText(std::mt19937& random, std::size_t maxLength) {
+    std::u16string text;
+    const std::size_t length = std::uniform_int_distribution<std::size_t>(0, maxLength)(random);
+    while (text.size() < length) {
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random);
+        text += alphabet[at];
+        // Mostly whole pairs, sometimes a lone surrogate.
+        if (alphabet[at] >= 0xD800 && alphabet[at] <= 0xDBFF && random() % 8) text += alphabet[at + 1];
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(TextSearch, AgreesWithSearchingLoweredCopies) {
+    std::mt19937 random(2024);
+    for (int round = 0; round < 4000; ++round) {
+        const std::u16string text = randomText(random, round % 4 == 0 ? 300 : 40);
+        const std::u16string pattern = randomText(random, 5);
+        const bool fold = round % 2 == 0;
+        const VynTextSearch search(pattern, fold);
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size())(random);
+        ASSERT_EQ(search.Forward(text, at), naiveForward(text, pattern, at, fold)) << round;
+        ASSERT_EQ(search.Backward(text, at), naiveBackward(text, pattern, at, fold)) << round;
+    }
+}
+
+// Candidates that fail in their middle make the scan turn linear; it must
+// still find exactly what the plain search finds, in both directions.
+TEST(TextSearch, RepetitiveTextsGiveTheSameResults) {
+    for (const bool fold : {false, true}) {
+        std::u16string text(20'000, u'a');
+        text[3'000] = u'B';
+        text[17'000] = u'b';
+        for (const std::u16string pattern : {u"aaaabaaaa", u"AaAaAaBaAaAaA", u"baaaaaaaaaaaaaaaaaaaa"}) {
+            const VynTextSearch search(pattern, fold);
+            EXPECT_EQ(search.Forward(text, 0), naiveForward(text, pattern, 0, fold));
+            EXPECT_EQ(search.Forward(text, 5'000), naiveForward(text, pattern, 5'000, fold));
+            EXPECT_EQ(search.Backward(text, text.size()), naiveBackward(text, pattern, text.size(), fold));
+            EXPECT_EQ(search.Backward(text, 16'000), naiveBackward(text, pattern, 16'000, fold));
+        }
+    }
+}
+
+TEST(TextSearch, BadBoundsAndEmptyPatternsFindNothing) {
+    const std::u16string_view text = u"one two one";
+    EXPECT_EQ(VynTextSearch(u"", false).Forward(text, 0), VynTextSearch::npos);
+    EXPECT_EQ(VynTextSearch(u"", true).Backward(text, 11), VynTextSearch::npos);
+    EXPECT_EQ(VynTextSearch(u"one", false).Forward(text, 12), VynTextSearch::npos);
+    EXPECT_EQ(VynTextSearch(u"one", false).Backward(text, 100), 8u);
+    EXPECT_EQ(VynTextSearch(u"one", false).Backward(text, 10), 0u);
+    EXPECT_TRUE(VynTextSearch(u"ONE", true).Matches(u"oNe"));
+    EXPECT_FALSE(VynTextSearch(u"ONE", false).Matches(u"oNe"));
+    EXPECT_FALSE(VynTextSearch(u"", true).Matches(u""));
+}
+
+// Capitals of every script lower, one unit for one unit; what lowers to a form of
+// another length stays.
+TEST(CaseMapping, LowersEveryScriptsCapitalsInPlace) {
+    VynUnicodeString text(
+        u"Ấ Ǆ Ꙁ Ա Ⴀ Ა Ꭰ Ⰰ Ａ Ω K \u1E9E \U00010400 \U000104B0 \U0001E900 İ ß");
+    const int length = text.GetLengthInChar();
+    text.ToLower();
+    EXPECT_EQ(text.View(),
+              u"ấ ǆ ꙁ ա ⴀ ა ꭰ ⰰ ａ ω k ß \U00010428 \U000104D8 \U0001E922 i ß");
+    EXPECT_EQ(text.GetLengthInChar(), length);
+}
+
+TEST(CaseMapping, ListsTheUnitsThatLowerToAUnit) {
+    char16_t units[4] = {};
+    EXPECT_EQ(VynUnitsLoweringTo(u'k', units, 4), 3);
+    EXPECT_EQ(std::u16string_view(units, 3), u"Kk\u212A");
+    EXPECT_EQ(VynUnitsLoweringTo(u'1', units, 4), 1);
+    EXPECT_EQ(units[0], u'1');
+    EXPECT_EQ(VynUnitsLoweringTo(u'A', units, 4), 0); // a capital is nobody's lowered form
+}
+
+TEST(TextSearch, FindsTheNextBreakCharacter) {
+    const std::u16string text = std::u16string(20, u'x') + u"\n" + std::u16string(9, u'y') + u"\r";
+    EXPECT_EQ(VynFindLineBreak(text, 0), 20u);
+    EXPECT_EQ(VynFindLineBreak(text, 21), 30u);
+    EXPECT_EQ(VynFindLineBreak(text, 31), VynTextSearch::npos);
+    EXPECT_EQ(VynFindLineBreak(text, 99), VynTextSearch::npos);
+}
