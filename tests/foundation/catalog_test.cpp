@@ -74,6 +74,45 @@ TEST_F(CatalogTest, SkipsMalformedLines) {
     EXPECT_EQ(Message("Good"), "survives");
 }
 
+TEST_F(CatalogTest, CommentedOutEntriesStayOut) {
+    Write("VynTestCatalog.VynNls", "//Off = \"commented out\";\n"
+                                   "  // Spaced = \"commented out\";\n"
+                                   "\t//Tabbed = \"commented out\";\n"
+                                   "On = \"kept\"; //Off2 = \"in a trailing comment\";\n");
+    for (const char* key : {"Off", "//Off", "Spaced", "// Spaced", "Tabbed", "//Tabbed", "Off2"})
+        EXPECT_EQ(Message(key), "default") << key;
+    EXPECT_EQ(Message("On"), "kept");
+}
+
+// Every kind of line break ends a line, as in the editor; none becomes part of a key or text.
+TEST_F(CatalogTest, EveryLineBreakEndsALine) {
+    const struct {
+        const char* name;
+        const char* content;
+    } rows[] = {
+        {"lone CR", "First = \"one\";\rSecond = \"two\";\rThird = \"three\";"},
+        {"LF", "First = \"one\";\nSecond = \"two\";\nThird = \"three\";\n"},
+        {"CRLF", "First = \"one\";\r\nSecond = \"two\";\r\nThird = \"three\";\r\n"},
+        {"mixed, blank lines", "\r\rFirst = \"one\";\n\r\nSecond = \"two\";\r\r\nThird = \"three\";\r"},
+    };
+    for (const auto& row : rows) {
+        Write("VynTestCatalog.VynNls", row.content);
+        VynMsgCatalog::ClearCache();
+        EXPECT_EQ(Message("First"), "one") << row.name;
+        EXPECT_EQ(Message("Second"), "two") << row.name;
+        EXPECT_EQ(Message("Third"), "three") << row.name;
+    }
+}
+
+TEST_F(CatalogTest, StrayCarriageReturnEndsTheLine) {
+    Write("VynTestCatalog.VynNls", "Split\r = \"broken\";\n"
+                                   "Text = \"half\rhalf\";\n"
+                                   "After = \"fine\";\r");
+    for (const char* key : {"Split", "Split\r", "Text"})
+        EXPECT_EQ(Message(key), "default") << key;
+    EXPECT_EQ(Message("After"), "fine");
+}
+
 TEST_F(CatalogTest, MissingOrUnusableCatalogGivesTheDefault) {
     EXPECT_EQ(Message("Any"), "default");
     Write("sub/VynTestCatalog.VynNls", "Any = \"hidden\";\n");

@@ -70,6 +70,7 @@ TEST_F(LoginTest, AssigningReleasesTheTargetsShareFirst) {
     EXPECT_FALSE(targetDialog.IsAlive());
     EXPECT_EQ(lines(targetCopy), 1);
 
-    target = target; // assigning a panel to itself changes nothing
+    const VynBasicAuthenticationPanel& same = target;
+    target = same; // assigning a panel to itself changes nothing
     EXPECT_EQ(lines(target), 1);
 }

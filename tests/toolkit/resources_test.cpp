@@ -73,6 +73,17 @@ TEST_F(ResourceTest, MissingOrMalformedFilesLeaveTextsToTheToolkit) {
     EXPECT_EQ(text(envelope, "box/ok", &VynDialog::GetShortHelp), "");
 }
 
+// A translator's commented-out entry gives way to the next file of the chain; the
+// file itself has lone carriage-return line breaks.
+TEST_F(ResourceTest, CommentedOutEntryGivesWayInACarriageReturnFile) {
+    WriteResources("SampleEnvelope.VynRsc",
+                   "//box.ok.Title = \"commented out\";\rok.ShortHelp = \"help\";\r");
+    WriteResources("VynDialog.VynRsc", "ok.Title = \"toolkit\";\n");
+    SampleEnvelope* envelope = BuildEnvelope();
+    EXPECT_EQ(text(envelope, "box/ok", &VynDialog::GetTitle), "toolkit");
+    EXPECT_EQ(text(envelope, "box/ok", &VynDialog::GetShortHelp), "help");
+}
+
 // A class whose chain never ends must not hang the build.
 class EndlessChain : public VynDlgDialog {
 public:

@@ -45,6 +45,7 @@ void l_VynDlgFindAndReplace::warning(int page) {
             box->RequestDelayedDestruction();
         }
     }
-    if (auto* interactive = dynamic_cast<VynInteractiveApplication*>(application))
+    // The application may have ended while the message was shown: ask again.
+    if (auto* interactive = dynamic_cast<VynInteractiveApplication*>(VynApplication::MainApplication()))
         interactive->UpdateDisplay();
 }

@@ -14,6 +14,7 @@ class VynNotification : public VynBaseUnknown {
 public:
     VynNotification() = default;
     VynNotification(const VynNotification&) = default;
+    VynNotification& operator=(const VynNotification&) = default;
 };
 
 // A node of the command tree. Commands register member callbacks on the

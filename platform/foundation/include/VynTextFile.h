@@ -1,12 +1,17 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 // Keys and texts of the text files that message catalogs and resource files share:
-// UTF-8 lines `Key = "Text";`, with `//` comments and the escapes \" \\ \n (any
-// other escape stays as written). Malformed lines are skipped; a key defined twice
-// in one file keeps its last text.
+// UTF-8 lines `Key = "Text";`, with `//` comments (a whole line or after an entry)
+// and the escapes \" \\ \n (any other escape stays as written). Lines end at
+// "\r\n", "\n" or a lone "\r". Malformed lines are skipped; a key defined twice in
+// one file keeps its last text.
 using VynTextTable = std::unordered_map<std::string, std::string>;
+
+// The table of one file's content (a leading UTF-8 byte order mark is skipped).
+VynTextTable VynParseTextTable(std::string_view content);
 
 // The merged table of every file `<baseName><extension>` found in the directories
 // of the environment variable `pathVariable` (':'-separated, a language sub-folder

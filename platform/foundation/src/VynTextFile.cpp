@@ -21,7 +21,7 @@ public:
 
     bool Read(std::string& key, std::string& text) {
         SkipBlanks();
-        if (!ReadKey(key)) return false;
+        if (AtComment() || !ReadKey(key)) return false;
         SkipBlanks();
         if (!Take('=')) return false;
         SkipBlanks();
@@ -80,20 +80,27 @@ private:
     std::size_t _position = 0;
 };
 
-// Malformed lines are skipped; a key defined twice keeps its last text.
-Table parseTextFile(std::string_view content) {
+// Takes the first line off `content`: "\r\n", "\n" and a lone "\r" each end a line.
+std::string_view takeLine(std::string_view& content) {
+    const std::size_t end = std::min(content.find_first_of("\r\n"), content.size());
+    const std::string_view line = content.substr(0, end);
+    const std::size_t breakLength = content.substr(end, 2) == "\r\n" ? 2 : 1;
+    content.remove_prefix(std::min(end + breakLength, content.size()));
+    return line;
+}
+
+} // namespace
+
+VynTextTable VynParseTextTable(std::string_view content) {
     if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
-    Table table;
+    VynTextTable table;
     std::string key, text;
-    while (!content.empty()) {
-        const std::size_t end = std::min(content.find('\n'), content.size());
-        std::string_view line = content.substr(0, end);
-        content.remove_prefix(std::min(end + 1, content.size()));
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (LineReader(line).Read(key, text)) table[key] = text;
-    }
+    while (!content.empty())
+        if (LineReader(takeLine(content)).Read(key, text)) table[key] = text;
     return table;
 }
+
+namespace {
 
 bool readFile(const std::string& path, std::string& content) {
     std::error_code error;
@@ -138,7 +145,7 @@ std::vector<std::string> searchDirectories(const char* pathVariable) {
 void mergeFile(const std::string& path, Table& merged) {
     std::string content;
     if (!readFile(path, content)) return;
-    for (auto& [key, text] : parseTextFile(content))
+    for (auto& [key, text] : VynParseTextTable(content))
         merged.emplace(key, std::move(text));
 }
 
