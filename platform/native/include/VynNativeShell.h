@@ -104,7 +104,7 @@ struct SHFILEINFOW {
     int iIcon = 0;
     DWORD dwAttributes = 0;
     WCHAR
-        szDisplayName[MAX_PATH]; // written by SHGetFileInfoW only: left unset, so that a query costs no fill
+    szDisplayName[MAX_PATH]; // written by SHGetFileInfoW only: left unset, so that a query costs no fill
 };
 
 HRESULT SHGetMalloc(IMalloc** allocator);
