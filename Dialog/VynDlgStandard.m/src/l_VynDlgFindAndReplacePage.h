@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "VynDlgEditor.h"
 #include "VynRecord.h"
 
 // The pages of the find-and-replace dialog, in the order the tab container holds them.
