@@ -188,9 +188,10 @@ protected:
 
 TEST_F(RemoveDirectoryRaceTest, ALinkSwappedInDuringTheRemovalIsNeverFollowed) {
     constexpr int width = 12;
+    constexpr int fewestRounds = 11; // run even past the deadline on a loaded machine
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     int rounds = 0;
-    while (rounds < 400 && std::chrono::steady_clock::now() < deadline) {
+    while (rounds < 400 && (rounds < fewestRounds || std::chrono::steady_clock::now() < deadline)) {
         ++rounds;
         folder.WriteFile("outside/canary");
         MakeTree(width);
@@ -203,7 +204,7 @@ TEST_F(RemoveDirectoryRaceTest, ALinkSwappedInDuringTheRemovalIsNeverFollowed) {
         std::error_code ignored;
         fs::remove_all(folder / "tree", ignored);
     }
-    EXPECT_GT(rounds, 10);
+    EXPECT_GE(rounds, fewestRounds);
 }
 
 } // namespace
