@@ -144,6 +144,11 @@ void measure(benchmark::State& state, const Desktop& desktop, bool probe, Prepar
     if (probe) state.counters["probe_passes"] = probeTime > 0 ? operationTime / probeTime : 0;
 }
 
+// Every benchmark here runs on 1000 and 10000 sub-folders, timed by hand.
+void onSubfolders(benchmark::internal::Benchmark* family) {
+    family->Arg(1000)->Arg(10000)->ArgNames({"subfolders"})->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 void Resynchronise(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const Desktop& desktop = desktopOf(count);
@@ -154,12 +159,7 @@ void Resynchronise(benchmark::State& state) {
         state, desktop, false, [] {}, [&] { VynUser::PressTreeItem(tree.tree, folderRow); });
     if (tree.Items() != count + 2) state.SkipWithError("the folder's children changed");
 }
-BENCHMARK(Resynchronise)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->ArgNames({"subfolders"})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Resynchronise)->Apply(onSubfolders);
 
 // A Desktop of its own whose big folder goes back and forth between its first
 // `count` sub-folders and the same with every 50th replaced by a new one sorted
@@ -194,12 +194,7 @@ void ResynchroniseChanged(benchmark::State& state) {
         [&] { VynUser::PressTreeItem(tree.tree, folderRow); });
     if (tree.Items() != count + 2) state.SkipWithError("the folder's children were not re-synchronised");
 }
-BENCHMARK(ResynchroniseChanged)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->ArgNames({"subfolders"})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ResynchroniseChanged)->Apply(onSubfolders);
 
 void Fill(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -210,24 +205,14 @@ void Fill(benchmark::State& state) {
         [&] { VynUser::PressTreeButton(tree->tree, folderRow); });
     if (tree->Items() != count + 2) state.SkipWithError("the folder was not filled");
 }
-BENCHMARK(Fill)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->ArgNames({"subfolders"})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Fill)->Apply(onSubfolders);
 
 void Readdir(benchmark::State& state) {
     const Desktop& desktop = desktopOf(static_cast<int>(state.range(0)));
     for (auto _ : state)
         state.SetIterationTime(readdirPass(desktop.Big()));
 }
-BENCHMARK(Readdir)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->ArgNames({"subfolders"})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Readdir)->Apply(onSubfolders);
 
 } // namespace
 

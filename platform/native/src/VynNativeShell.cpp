@@ -97,17 +97,21 @@ std::string_view lastName(LPCITEMIDLIST list) {
     return last;
 }
 
-// A list of `names` from the shell allocator, each item padded to an even count.
+// The count of the item of `name`: its count field and its bytes, padded with at
+// least one zero byte to an even count.
+std::size_t itemCount(std::string_view name) { return sizeof(USHORT) + (name.size() + 2) / 2 * 2; }
+
+// A list of `names` from the shell allocator.
 template <class Names = std::initializer_list<std::string_view>> LPITEMIDLIST makeList(const Names& names) {
     std::size_t size = sizeof(USHORT);
     for (std::string_view name : names)
-        size += sizeof(USHORT) + (name.size() + 2) / 2 * 2;
+        size += itemCount(name);
     auto* bytes = static_cast<BYTE*>(shellMalloc().Alloc(size));
     if (!bytes) return nullptr;
     std::memset(bytes, 0, size);
     BYTE* item = bytes;
     for (std::string_view name : names) {
-        const auto count = static_cast<USHORT>(sizeof(USHORT) + (name.size() + 2) / 2 * 2);
+        const auto count = static_cast<USHORT>(itemCount(name));
         std::memcpy(item, &count, sizeof count);
         std::memcpy(item + sizeof count, name.data(), name.size());
         item += count;

@@ -27,6 +27,11 @@ int scrolledToLine(int first, int at, int size) {
     return std::max(0, at - size / 3);
 }
 
+// The inside of a box drawn with a border of one cell.
+VynDlgRect insideBorder(const VynDlgRect& rect) {
+    return {rect.x + 1, rect.y + 1, std::max(0, rect.width - 2), std::max(0, rect.height - 2)};
+}
+
 std::vector<int> selectedLines(const VynDlgSelectorList& list) {
     std::vector<int> lines(static_cast<std::size_t>(list.GetSelectCount()));
     lines.resize(static_cast<std::size_t>(list.GetSelect(lines.data(), static_cast<int>(lines.size()))));
@@ -97,8 +102,7 @@ private:
     // The text area: inside the brackets of a one-line editor, inside the box of a
     // multi-line one.
     static VynDlgRect TextArea(const VynDlgEditor& editor, const VynDlgRect& rect) {
-        if (editor.GetStyle() & VynDlgEditorMultiLine)
-            return {rect.x + 1, rect.y + 1, std::max(0, rect.width - 2), std::max(0, rect.height - 2)};
+        if (editor.GetStyle() & VynDlgEditorMultiLine) return insideBorder(rect);
         return {rect.x + 1, rect.y, std::max(0, rect.width - 2), 1};
     }
 
@@ -169,8 +173,7 @@ private:
     // highlighted with the others marked.
     void PaintLines(const VynDialog& widget, const VynDlgRect& rect, const std::vector<std::u16string>& lines,
                     const std::vector<bool>& marked, bool focused) {
-        const VynDlgRect area{rect.x + 1, rect.y + 1, std::max(0, rect.width - 2),
-                              std::max(0, rect.height - 2)};
+        const VynDlgRect area = insideBorder(rect);
         if (area.width <= 0 || area.height <= 0) return;
         const int count = static_cast<int>(lines.size());
         const auto first = std::find(marked.begin(), marked.end(), true);
