@@ -13,28 +13,28 @@ namespace {
 
 const VynUnicodeString lineBreak(u"\r\n");
 
-bool hasLoneBreak(std::u16string_view text) {
-    for (std::size_t i = VynFindLineBreak(text, 0); i != VynTextSearch::npos;
-         i = VynFindLineBreak(text, i + 2))
-        if (text[i] != u'\r' || i + 1 == text.size() || text[i + 1] != u'\n') return true;
-    return false;
+// The length of the break at text[i]: 2 for "\r\n", 1 for "\n" or "\r" alone.
+std::size_t breakLength(std::u16string_view text, std::size_t i) {
+    return text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? 2 : 1;
 }
 
 // `text` with every "\n" or "\r" alone made "\r\n"; the text itself, shared, when
 // it has no such break.
 VynUnicodeString withCrLfBreaks(const VynUnicodeString& text) {
     const std::u16string_view units = text.View();
-    if (!hasLoneBreak(units)) return text;
     std::u16string result;
-    result.reserve(units.size() + units.size() / 8);
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        if (units[i] != u'\r' && units[i] != u'\n') {
-            result += units[i];
-            continue;
+    std::size_t copied = 0;
+    for (std::size_t i = VynFindLineBreak(units, 0); i != VynTextSearch::npos;) {
+        const std::size_t length = breakLength(units, i);
+        if (length == 1) {
+            if (copied == 0) result.reserve(units.size() + units.size() / 8);
+            result.append(units.substr(copied, i - copied)).append(u"\r\n");
+            copied = i + 1;
         }
-        result += u"\r\n";
-        if (units[i] == u'\r' && i + 1 < units.size() && units[i + 1] == u'\n') ++i;
+        i = VynFindLineBreak(units, i + length);
     }
+    if (copied == 0) return text;
+    result.append(units.substr(copied));
     return VynUnicodeString(std::move(result));
 }
 

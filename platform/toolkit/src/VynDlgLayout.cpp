@@ -29,10 +29,15 @@ VynDlgFace face(std::u16string lead, std::u16string body, std::u16string trail) 
     return {std::move(lead), std::move(body), std::move(trail), bodyWidth};
 }
 
-VynDlgFace editorFace(const VynDlgEditor& editor) {
+// An editor's width in characters: its visible width, or the default when none is set.
+int fieldWidth(const VynDlgEditor& editor) {
     const int width = editor.GetVisibleTextWidth();
+    return width > 0 ? width : defaultFieldWidth;
+}
+
+VynDlgFace editorFace(const VynDlgEditor& editor) {
     VynDlgFace result = face(u"[", VynDlgShownLine(editor, 0), u"]");
-    result.bodyWidth = width > 0 ? width : defaultFieldWidth;
+    result.bodyWidth = fieldWidth(editor);
     return result;
 }
 
@@ -331,9 +336,7 @@ private:
     }
 
     static Size EditorNatural(const VynDlgEditor& editor) {
-        if (editor.GetVisibleLineCount())
-            return boxed({editor.GetVisibleTextWidth() ? editor.GetVisibleTextWidth() : defaultFieldWidth,
-                          editor.GetVisibleLineCount()});
+        if (editor.GetVisibleLineCount()) return boxed({fieldWidth(editor), editor.GetVisibleLineCount()});
         Size lines{editor.GetVisibleTextWidth(), std::max(1, editor.GetLineCount())};
         for (int i = 0; i < editor.GetLineCount(); ++i)
             lines.width = std::max(lines.width, length(VynDlgShownLine(editor, i)));
