@@ -75,6 +75,13 @@ TEST(GalleryRender, FolderAndOpenDrawTheSamplesAlikeInEveryRun) {
         EXPECT_NE(open.find(file), std::string::npos) << "every file under the all-files row: " << open;
 }
 
+TEST(GalleryRender, OptionsPageShowsItsNameAndAnIconNotInternalNames) {
+    const GalleryRun run = RunGallery({"render", "options"});
+    EXPECT_NE(run.output.find("Editor"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\u00B6"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("I_Options"), std::string::npos) << run.output;
+}
+
 struct BadFileRow {
     const char* name;
     const char* bytes; // null: no file; empty: a folder
