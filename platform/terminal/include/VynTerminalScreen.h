@@ -27,6 +27,7 @@ struct VynTerminalKey {
     char32_t ch = 0;
     bool shift = false; // with the arrows, Home and End
     bool alt = false;   // Alt held (or Escape just before the key)
+    bool ctrl = false;  // with Home and End
 };
 
 // How a cell is drawn.

@@ -66,8 +66,18 @@ void installRestorers() {
     });
 }
 
-// Shifted cursor keys that terminfo often leaves out, as xterm-style terminals send them.
-enum : int { keyShiftUp = KEY_MAX + 1, keyShiftDown, keyShiftLeft, keyShiftRight, keyShiftHome, keyShiftEnd };
+// Shifted cursor keys and Ctrl-Home and Ctrl-End, which terminfo often leaves out,
+// as xterm-style terminals send them.
+enum : int {
+    keyShiftUp = KEY_MAX + 1,
+    keyShiftDown,
+    keyShiftLeft,
+    keyShiftRight,
+    keyShiftHome,
+    keyShiftEnd,
+    keyCtrlHome,
+    keyCtrlEnd
+};
 
 void defineShiftedKeys() {
     define_key("\033[1;2A", keyShiftUp);
@@ -76,6 +86,8 @@ void defineShiftedKeys() {
     define_key("\033[1;2D", keyShiftLeft);
     define_key("\033[1;2H", keyShiftHome);
     define_key("\033[1;2F", keyShiftEnd);
+    define_key("\033[1;5H", keyCtrlHome);
+    define_key("\033[1;5F", keyCtrlEnd);
 }
 
 constexpr short colourPairs[][2] = {
@@ -113,7 +125,9 @@ attr_t attributeOf(VynTerminalStyle style) {
     }
 }
 
-VynTerminalKey key(VynTerminalKey::Code code, bool shift = false) { return {code, 0, shift, false}; }
+VynTerminalKey key(VynTerminalKey::Code code, bool shift = false, bool ctrl = false) {
+    return {code, 0, shift, false, ctrl};
+}
 
 VynTerminalKey functionKey(int code) {
     using K = VynTerminalKey;
@@ -148,6 +162,10 @@ VynTerminalKey functionKey(int code) {
     case KEY_SEND:
     case keyShiftEnd:
         return key(K::End, true);
+    case keyCtrlHome:
+        return key(K::Home, false, true);
+    case keyCtrlEnd:
+        return key(K::End, false, true);
     case KEY_PPAGE:
         return key(K::PageUp);
     case KEY_NPAGE:
@@ -163,7 +181,7 @@ VynTerminalKey functionKey(int code) {
     case KEY_RESIZE:
         return key(K::Resize);
     default:
-        return {K::Char, 0, false, false};
+        return key(K::Char);
     }
 }
 
@@ -181,7 +199,7 @@ VynTerminalKey characterKey(wint_t ch) {
     case 27:
         return key(K::Escape);
     default:
-        return {K::Char, static_cast<char32_t>(ch), false, false};
+        return {K::Char, static_cast<char32_t>(ch), false, false, false};
     }
 }
 

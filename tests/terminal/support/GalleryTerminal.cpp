@@ -100,7 +100,7 @@ void GalleryTerminal::Keys(const std::vector<std::string>& keys) {
     }
 }
 
-void GalleryTerminal::Type(const std::string& text) { Tmux("send-keys -l " + quoted(text)); }
+void GalleryTerminal::Type(const std::string& text) { Tmux("send-keys -l -- " + quoted(text)); }
 
 void GalleryTerminal::Resize(int width, int height) {
     Tmux("resize-window -x " + std::to_string(width) + " -y " + std::to_string(height));
