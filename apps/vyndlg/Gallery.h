@@ -18,8 +18,8 @@ struct Outcome {
 
 enum : int { exitOK = 0, exitCancel = 1, exitUsage = 2 };
 
-// The application of the gallery and its front end: the terminal when standard
-// input and output are terminals, else the printer (every display prints the
+// The application of the gallery and its front end: the terminal when there is one
+// (VynTerminalScreen::IsInteractive), else the printer (every display prints the
 // window's rendering instead of waiting for keys).
 class Gallery {
 public:

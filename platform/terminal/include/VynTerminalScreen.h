@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdio>
 #include <string>
+
+struct screen;
 
 // A key as the front end reads it. Printable characters and control keys come as
 // `Char` with their code point (Ctrl-S is 19); the others by their own code.
@@ -44,8 +47,9 @@ public:
     VynTerminalScreen(const VynTerminalScreen&) = delete;
     VynTerminalScreen& operator=(const VynTerminalScreen&) = delete;
 
-    // Both standard input and standard output are terminals, of a type that can be
-    // addressed (TERM is set and not "dumb").
+    // There is a terminal, of a type that can be addressed (TERM is set and not
+    // "dumb"): standard input and output, or else the controlling terminal (when a
+    // script takes the output, as in `user=$(vyndlg login)`).
     static bool IsInteractive();
 
     int Width() const;
@@ -59,4 +63,9 @@ public:
     void Refresh();
     // Waits, without using the processor, for the next key.
     VynTerminalKey ReadKey();
+
+private:
+    void StartOnControllingTerminal(); // leaves _screen null when it cannot
+    std::FILE* _device = nullptr;      // the controlling terminal, when it is not on the standard streams
+    screen* _screen = nullptr;         // curses' screen on it
 };

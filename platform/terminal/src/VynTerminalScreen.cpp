@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <string>
 #include <termios.h>
@@ -20,6 +21,7 @@ namespace {
 // make async-signal-safe calls.
 struct SavedTerminal {
     termios modes{};
+    int input = STDIN_FILENO, output = STDOUT_FILENO; // the terminal's
     bool active = false;
     char leave[256] = {}; // the capabilities that leave full-screen mode
     std::size_t leaveLength = 0;
@@ -30,9 +32,9 @@ void restoreTerminal() {
     if (!saved.active) return;
     saved.active = false;
     if (saved.leaveLength) {
-        [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, saved.leave, saved.leaveLength);
+        [[maybe_unused]] const ssize_t written = write(saved.output, saved.leave, saved.leaveLength);
     }
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved.modes);
+    tcsetattr(saved.input, TCSAFLUSH, &saved.modes);
 }
 
 void appendCapability(const char* name) {
@@ -225,16 +227,36 @@ void useCharacterLocale() {
 
 } // namespace
 
+namespace {
+
+bool onStandardStreams() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+// The controlling terminal, when there is one; -1 otherwise.
+int openControllingTerminal() { return open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY); }
+
+} // namespace
+
 bool VynTerminalScreen::IsInteractive() {
     const char* type = std::getenv("TERM");
-    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && type && *type && std::strcmp(type, "dumb") != 0;
+    if (!type || !*type || std::strcmp(type, "dumb") == 0) return false;
+    if (onStandardStreams()) return true;
+    const int terminal = openControllingTerminal();
+    if (terminal >= 0) close(terminal);
+    return terminal >= 0;
 }
 
+// On standard input and output when both are the terminal; otherwise on the
+// controlling terminal, so that a script may take standard output for the result.
 VynTerminalScreen::VynTerminalScreen() {
     useCharacterLocale();
-    tcgetattr(STDIN_FILENO, &saved.modes);
     installRestorers();
-    initscr();
+    if (!onStandardStreams()) StartOnControllingTerminal();
+    if (!_screen) {
+        saved.input = STDIN_FILENO;
+        saved.output = STDOUT_FILENO;
+        tcgetattr(STDIN_FILENO, &saved.modes);
+        initscr();
+    }
     saved.leaveLength = 0;
     appendCapability("rmcup");
     appendCapability("cnorm");
@@ -250,9 +272,27 @@ VynTerminalScreen::VynTerminalScreen() {
     startColours();
 }
 
+void VynTerminalScreen::StartOnControllingTerminal() {
+    const int terminal = openControllingTerminal();
+    if (terminal < 0) return;
+    _device = fdopen(terminal, "r+");
+    if (!_device) {
+        close(terminal);
+        return;
+    }
+    tcgetattr(terminal, &saved.modes);
+    saved.input = saved.output = terminal;
+    _screen = newterm(nullptr, _device, _device);
+    if (_screen) return;
+    std::fclose(_device);
+    _device = nullptr;
+}
+
 VynTerminalScreen::~VynTerminalScreen() {
     endwin();
     restoreTerminal();
+    if (_screen) delscreen(_screen);
+    if (_device) std::fclose(_device);
 }
 
 int VynTerminalScreen::Width() const { return COLS; }

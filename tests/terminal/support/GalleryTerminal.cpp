@@ -82,8 +82,21 @@ GalleryTerminal::GalleryTerminal()
 }
 
 void GalleryTerminal::Start(const std::vector<std::string>& arguments, int width, int height) {
+    StartPane(commandLine(arguments), width, height);
+}
+
+// As a script takes a command's output: `output=$(vyndlg ...)`.
+void GalleryTerminal::StartTakingOutput(const std::vector<std::string>& arguments) {
+    StartPane("sh -c " + quoted("output=$(\"$@\"); code=$?; printf '%s\\n' \"$output\" > taken; exit $code") +
+                  " sh " + commandLine(arguments),
+              100, 30);
+}
+
+std::string GalleryTerminal::TakenOutput() const { return ReadFile(_folder / "taken"); }
+
+void GalleryTerminal::StartPane(const std::string& command, int width, int height) {
     Tmux("-f /dev/null new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) +
-         " -c " + quoted(_folder.Path().string()) + " " + quoted("sh pane.sh " + commandLine(arguments)) +
+         " -c " + quoted(_folder.Path().string()) + " " + quoted("sh pane.sh " + command) +
          " \\; set-option -g status off");
 }
 
@@ -137,7 +150,9 @@ GalleryRun RunGallery(const std::vector<std::string>& arguments) {
     const std::string errorFile = (folder / "error").string();
     GalleryRun run;
     int status = -1;
-    run.output = capture(commandLine(arguments) + " </dev/null 2>" + quoted(errorFile), &status);
+    // In a session of its own: no controlling terminal either.
+    run.output =
+        capture("setsid -w " + commandLine(arguments) + " </dev/null 2>" + quoted(errorFile), &status);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.error = ReadFile(errorFile);
     return run;

@@ -13,6 +13,10 @@ public:
     GalleryTerminal();
     // Starts the program in the folder, on a terminal of that size.
     void Start(const std::vector<std::string>& arguments, int width = 100, int height = 30);
+    // Starts it as `output=$(vyndlg ARGUMENTS)` does, its standard output a pipe;
+    // what it printed there (with a final line break) is TakenOutput() once it ended.
+    void StartTakingOutput(const std::vector<std::string>& arguments);
+    std::string TakenOutput() const;
     ~GalleryTerminal();
     GalleryTerminal(const GalleryTerminal&) = delete;
     GalleryTerminal& operator=(const GalleryTerminal&) = delete;
@@ -36,13 +40,15 @@ public:
     bool AlternateScreenOn() const;
 
 private:
+    void StartPane(const std::string& command, int width, int height);
     std::string Tmux(const std::string& arguments) const;
 
     TemporaryFolder _folder;
     std::string _socket;
 };
 
-// The gallery run without a terminal: its exit code, standard output and error.
+// The gallery run without any terminal (no controlling one either): its exit code,
+// standard output and error.
 struct GalleryRun {
     int code = -1;
     std::string output, error;
