@@ -84,21 +84,16 @@ bool EditorHistory::Joined(const Step& step) {
     return true;
 }
 
-bool EditorHistory::Undo() {
-    Record();
-    if (_undo.empty()) return false;
-    _redo.push_back(std::move(_undo.back()));
-    _undo.pop_back();
-    Apply(_redo.back(), true);
-    return true;
-}
+bool EditorHistory::Undo() { return Replay(_undo, _redo, true); }
+bool EditorHistory::Redo() { return Replay(_redo, _undo, false); }
 
-bool EditorHistory::Redo() {
+// The last step of `from` applied and moved to `to`.
+bool EditorHistory::Replay(std::vector<Step>& from, std::vector<Step>& to, bool backwards) {
     Record();
-    if (_redo.empty()) return false;
-    _undo.push_back(std::move(_redo.back()));
-    _redo.pop_back();
-    Apply(_undo.back(), false);
+    if (from.empty()) return false;
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    Apply(to.back(), backwards);
     return true;
 }
 

@@ -38,6 +38,7 @@ private:
     };
     static Step StepBetween(const VynUnicodeString& before, const VynUnicodeString& after);
     bool Joined(const Step& step);
+    bool Replay(std::vector<Step>& from, std::vector<Step>& to, bool backwards);
     void Apply(const Step& step, bool backwards);
     void KeepWithinBudget();
 

@@ -174,7 +174,7 @@ private:
     // text is modified and the last note in the title, which the border clips.
     void ShowStatus(const std::string& note) {
         _state = note;
-        const std::string keys = "^F Find  ^R Replace  ^G Go to line  ^Z Undo  ^Y Redo  Esc Quit";
+        const std::string keys = "^F Find  ^R Replace  ^G Go to line  ^Z Undo  Esc Quit";
         _status->SetTitle((_file ? "^S Save  " + keys : keys).c_str());
         const std::string name = _file ? baseName(_file->path) : "Sample text (not saved)";
         const std::string state = (Modified() ? "  Modified" : "") + (note.empty() ? "" : "  " + note);

@@ -184,7 +184,7 @@ TEST_P(FindLayoutTerminal, TheExtendedLayoutIsUsedWhenTheTerminalIsWideEnough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, FindLayoutTerminal,
-                         ::testing::Values(LayoutRow{"Wide", 120, true}, LayoutRow{"Narrow", 76, false}),
+                         ::testing::Values(LayoutRow{"Wide", 120, true}, LayoutRow{"Narrow", 72, false}),
                          NamedRows::RowName());
 
 } // namespace
