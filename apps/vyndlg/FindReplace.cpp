@@ -160,13 +160,9 @@ private:
     std::string CaretPlace() const {
         int start = 0, end = 0;
         _editor->GetSelection(start, end);
-        const std::u16string_view text = _editor->GetText().View();
-        const std::u16string_view before = text.substr(0, static_cast<std::size_t>(end));
-        const std::size_t lineStart = before.rfind(u'\n');
-        const long line = std::count(before.begin(), before.end(), u'\n') + 1;
-        const long column =
-            static_cast<long>(lineStart == std::u16string_view::npos ? end : end - lineStart - 1) + 1;
-        std::string place = "Ln " + std::to_string(line) + ", Col " + std::to_string(column);
+        const int line = std::max(_editor->GetLineIndex(end), 0); // a search in the editor's line index
+        const int column = end - _editor->GetLineStart(line) + 1;
+        std::string place = "Ln " + std::to_string(line + 1) + ", Col " + std::to_string(column);
         return end > start ? place + " (" + std::to_string(end - start) + " selected)" : place;
     }
 
