@@ -82,8 +82,18 @@ GalleryTerminal::GalleryTerminal()
 }
 
 void GalleryTerminal::Start(const std::vector<std::string>& arguments, int width, int height) {
+    Launch(commandLine(arguments), width, height);
+}
+
+void GalleryTerminal::StartAs(int user, int group, const std::vector<std::string>& arguments) {
+    Launch("setpriv --reuid=" + std::to_string(user) + " --regid=" + std::to_string(group) +
+               " --clear-groups " + commandLine(arguments),
+           100, 30);
+}
+
+void GalleryTerminal::Launch(const std::string& command, int width, int height) {
     Tmux("-f /dev/null new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) +
-         " -c " + quoted(_folder.Path().string()) + " " + quoted("sh pane.sh " + commandLine(arguments)) +
+         " -c " + quoted(_folder.Path().string()) + " " + quoted("sh pane.sh " + command) +
          " \\; set-option -g status off");
 }
 

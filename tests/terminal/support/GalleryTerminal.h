@@ -13,6 +13,8 @@ public:
     GalleryTerminal();
     // Starts the program in the folder, on a terminal of that size.
     void Start(const std::vector<std::string>& arguments, int width = 100, int height = 30);
+    // The same, the program run as the user and group of those ids, with no other group.
+    void StartAs(int user, int group, const std::vector<std::string>& arguments);
     ~GalleryTerminal();
     GalleryTerminal(const GalleryTerminal&) = delete;
     GalleryTerminal& operator=(const GalleryTerminal&) = delete;
@@ -36,6 +38,7 @@ public:
     bool AlternateScreenOn() const;
 
 private:
+    void Launch(const std::string& command, int width, int height);
     std::string Tmux(const std::string& arguments) const;
 
     TemporaryFolder _folder;
