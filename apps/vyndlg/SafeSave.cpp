@@ -78,9 +78,9 @@ bool closed(int descriptor, bool done) {
 
 bool writtenAndSynced(int descriptor, const ContentWriter& write, FileStamp& stamp) {
     struct stat status {};
-    const bool done = write(descriptor) && fsync(descriptor) == 0 && fstat(descriptor, &status) == 0;
+    if (!write(descriptor) || fsync(descriptor) != 0 || fstat(descriptor, &status) != 0) return false;
     stamp = FileStamp::Of(status);
-    return done;
+    return true;
 }
 
 enum class Renamed { saved, failed, keepsNotMetadata };
@@ -156,6 +156,19 @@ bool saveInPlace(const std::string& path, const ContentWriter& write, FileStamp&
     return saved;
 }
 
+bool saveEitherWay(const std::string& path, const ContentWriter& write, FileStamp& stamp, std::string& why) {
+    struct stat old {};
+    if (stat(path.c_str(), &old) != 0) {
+        if (errno != ENOENT) return failed(why, "cannot save");
+        return saveByRename(path, nullptr, write, stamp, why) == Renamed::saved;
+    }
+    if (old.st_nlink <= 1) {
+        const Renamed renamed = saveByRename(path, &old, write, stamp, why);
+        if (renamed != Renamed::keepsNotMetadata) return renamed == Renamed::saved;
+    }
+    return saveInPlace(path, write, stamp, why);
+}
+
 } // namespace
 
 FileStamp FileStamp::Of(const struct stat& status) {
@@ -168,16 +181,10 @@ bool FileStamp::operator==(const FileStamp& other) const {
 }
 
 bool SafeSave(const std::string& path, const ContentWriter& write, FileStamp& stamp, std::string& why) {
-    struct stat old {};
-    if (stat(path.c_str(), &old) != 0) {
-        if (errno != ENOENT) return failed(why, "cannot save");
-        return saveByRename(path, nullptr, write, stamp, why) == Renamed::saved;
-    }
-    if (old.st_nlink <= 1) {
-        const Renamed renamed = saveByRename(path, &old, write, stamp, why);
-        if (renamed != Renamed::keepsNotMetadata) return renamed == Renamed::saved;
-    }
-    return saveInPlace(path, write, stamp, why);
+    FileStamp saved; // the stamp changes only when the save went through
+    if (!saveEitherWay(path, write, saved, why)) return false;
+    stamp = saved;
+    return true;
 }
 
 std::vector<std::string> InterruptedSaves(const std::string& path) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <new>
 #include <unistd.h>
 
 #include "VynTextSearch.h"
@@ -13,6 +15,9 @@ namespace {
 
 constexpr std::string_view byteOrderMarkBytes = "\xEF\xBB\xBF";
 constexpr std::size_t writeChunk = 1 << 20;
+// The editor counts positions in int.
+constexpr off_t maxUnits = std::numeric_limits<int>::max();
+constexpr char tooLarge[] = "is too large for the editor (2 GB at most)";
 
 bool fail(std::string& error, const std::string& path, const std::string& why) {
     error = path + ": " + why;
@@ -33,7 +38,7 @@ std::string baseName(const std::string& path) { return path.substr(path.find_las
 bool readRegularFile(const std::string& path, std::string& bytes, struct stat& status, std::string& error) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return fail(error, path, std::strerror(errno));
-    bool whole = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    bool whole = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= maxUnits;
     if (whole) bytes.reserve(static_cast<std::size_t>(status.st_size) + 1); // + 1: the end is seen at once
     char buffer[65536];
     for (ssize_t count = 0; whole && (count = read(descriptor, buffer, sizeof buffer)) != 0;) {
@@ -44,6 +49,7 @@ bool readRegularFile(const std::string& path, std::string& bytes, struct stat& s
     close(descriptor);
     if (S_ISDIR(status.st_mode)) return fail(error, path, "is a folder, not a file");
     if (!S_ISREG(status.st_mode)) return fail(error, path, "is not a regular file");
+    if (status.st_size > maxUnits) return fail(error, path, tooLarge);
     return whole || fail(error, path, std::strerror(readError));
 }
 
@@ -175,9 +181,7 @@ bool writeText(int descriptor, std::u16string_view text, const LineBreaks::Plan&
     return out.Flush();
 }
 
-} // namespace
-
-bool TextFile::Load(const std::string& path, TextFile& file, VynUnicodeString& text, std::string& error) {
+bool loadWhole(const std::string& path, TextFile& file, VynUnicodeString& text, std::string& error) {
     std::string bytes;
     struct stat status {};
     if (!readRegularFile(path, bytes, status, error)) return false;
@@ -187,6 +191,8 @@ bool TextFile::Load(const std::string& path, TextFile& file, VynUnicodeString& t
     if (content.find('\0') != std::string_view::npos)
         return fail(error, path, "holds NUL bytes: not a text file");
     const BreakCounts counts = BreakCounts::Of(content);
+    if (content.size() + counts.lf + counts.cr > static_cast<std::size_t>(maxUnits))
+        return fail(error, path, tooLarge);
     LineBreaks breaks(counts);
     std::u16string units;
     if (const std::size_t bad = decode(content, counts, breaks, units); bad != std::string_view::npos)
@@ -194,6 +200,16 @@ bool TextFile::Load(const std::string& path, TextFile& file, VynUnicodeString& t
     file = TextFile{path, byteOrderMark, std::move(breaks), FileStamp::Of(status)};
     text = VynUnicodeString(std::move(units));
     return true;
+}
+
+} // namespace
+
+bool TextFile::Load(const std::string& path, TextFile& file, VynUnicodeString& text, std::string& error) {
+    try {
+        return loadWhole(path, file, text, error);
+    } catch (const std::bad_alloc&) {
+        return fail(error, path, "is too large for the memory left");
+    }
 }
 
 std::vector<std::string> TextFile::Questions() const {
@@ -213,7 +229,8 @@ std::vector<std::string> TextFile::Questions() const {
 bool TextFile::Save(const VynUnicodeString& editorText, std::string& error) {
     const std::string destination = target(path);
     struct stat status {};
-    if (stat(destination.c_str(), &status) == 0 && !ModeLetsWrite(destination, status) && !MayChangeMode(status))
+    if (stat(destination.c_str(), &status) == 0 && !ModeLetsWrite(destination, status) &&
+        !MayChangeMode(status))
         return fail(error, path, "is read-only: it cannot be saved");
     const std::u16string_view units = editorText.View();
     const LineBreaks::Plan plan = breaks.PlanFor(units);

@@ -17,7 +17,7 @@ struct TextFile {
     // Reads the regular file `path` into `text`, with "\r\n" breaks as the editor
     // keeps them; on failure a message naming the file and why (missing,
     // unreadable, a folder or anything else that is not a regular file, not UTF-8,
-    // holding NUL bytes). A FIFO or a device is refused without being read.
+    // holding NUL bytes, too large). A FIFO or a device is refused without being read.
     static bool Load(const std::string& path, TextFile& file, VynUnicodeString& text, std::string& error);
     // What the user is asked to confirm before saving: that the file's mode makes
     // it read-only, that another program changed or removed it since it was read.
@@ -28,4 +28,8 @@ struct TextFile {
     bool Save(const VynUnicodeString& editorText, std::string& error);
     // The leftovers of saves of this file that were cut short, beside it.
     std::vector<std::string> InterruptedSaves() const;
+
+private:
+    static bool LoadWhole(const std::string& path, TextFile& file, VynUnicodeString& text,
+                          std::string& error);
 };

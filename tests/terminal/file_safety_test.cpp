@@ -2,6 +2,7 @@
 // file, read-only files, files of another owner or with several names, files
 // changed behind its back, mixed line breaks and what an interrupted save left.
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -59,29 +60,38 @@ private:
     GalleryTerminal _terminal;
 };
 
-struct NotAFileRow {
+struct RefusedRow {
     const char* name;
-    const char* path; // relative to the folder: made a FIFO there
+    const char* path;                           // relative to the folder: made there by `make`
+    void (*make)(const std::filesystem::path&); // or null
+    const char* why;
 };
 
-class NotAFileTerminal : public FileSafetyTerminal, public ::testing::WithParamInterface<NotAFileRow> {};
+void makeFifo(const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }
+void makeHugeSparseFile(const std::filesystem::path& path) {
+    std::ofstream{path};
+    std::filesystem::resize_file(path, 3ULL << 30); // sparse: it takes no room on the disk
+}
 
-TEST_P(NotAFileTerminal, IsRefusedBeforeTheScreenIsTakenAndEndsWithCode1) {
-    std::string path = GetParam().path;
-    if (!path.starts_with("/")) {
-        ASSERT_EQ(mkfifo(Path(path).c_str(), 0600), 0);
-    }
+class RefusedTerminal : public FileSafetyTerminal, public ::testing::WithParamInterface<RefusedRow> {};
+
+TEST_P(RefusedTerminal, IsRefusedBeforeTheScreenIsTakenAndEndsWithCode1) {
+    const std::string path = GetParam().path;
+    if (GetParam().make) GetParam().make(Path(path));
     Terminal().Start({"find-replace", path});
     EXPECT_EQ(Terminal().WaitExit(), 1) << Terminal().Screen();
-    EXPECT_TRUE(Terminal().WaitFor("vyndlg: " + path + ": is not a regular file")) << Terminal().Screen();
+    EXPECT_TRUE(Terminal().WaitFor("vyndlg: " + path + ": " + GetParam().why)) << Terminal().Screen();
     EXPECT_FALSE(Terminal().AlternateScreenOn());
     EXPECT_EQ(Terminal().ModesAfter(), Terminal().ModesBefore());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTerminal,
-                         ::testing::Values(NotAFileRow{"Fifo", "pipe"}, NotAFileRow{"Zeros", "/dev/zero"},
-                                           NotAFileRow{"Random", "/dev/urandom"}),
-                         NamedRows::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedTerminal,
+    ::testing::Values(RefusedRow{"Fifo", "pipe", makeFifo, "is not a regular file"},
+                      RefusedRow{"Zeros", "/dev/zero", nullptr, "is not a regular file"},
+                      RefusedRow{"Random", "/dev/urandom", nullptr, "is not a regular file"},
+                      RefusedRow{"TooLarge", "huge.txt", makeHugeSparseFile, "is too large for the editor"}),
+    NamedRows::RowName());
 
 TEST_F(FileSafetyTerminal, AReadOnlyFileIsSavedOnlyWhenTheUserSaysSoAndStaysReadOnly) {
     Write("a fox\n");
