@@ -6,6 +6,16 @@
 
 namespace {
 
+// gdb cannot dump a program built with AddressSanitizer: it runs out of memory on
+// the terabytes of shadow the program maps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitized = true;
+#elif defined(__has_feature)
+constexpr bool addressSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool addressSanitized = false;
+#endif
+
 // The UTF-16 form that the editors keep (little-endian, as on every machine CI has).
 std::string utf16(const std::string& ascii) {
     std::string bytes;
@@ -19,11 +29,12 @@ std::string utf16(const std::string& ascii) {
 std::string coreDump(const GalleryTerminal& terminal) {
     const std::string prefix = (terminal.Folder() / "core").string();
     const std::string pid = std::to_string(terminal.ProgramPid());
-    EXPECT_EQ(std::system(("gcore -o '" + prefix + "' " + pid + " >/dev/null 2>&1").c_str()), 0);
+    EXPECT_EQ(std::system(("timeout 60 gcore -o '" + prefix + "' " + pid + " >/dev/null 2>&1").c_str()), 0);
     return ReadFile(prefix + "." + pid);
 }
 
 TEST(LoginMemoryTerminal, ACoreDumpTakenWhileThePanelIsShownHoldsNoCopyOfThePassword) {
+    if (addressSanitized) GTEST_SKIP() << "no core dump of a program built with AddressSanitizer";
     const std::string user = "alice-Wq4", password = "Zq7-vault-Xk93";
     GalleryTerminal terminal;
     terminal.Start({"login"});
