@@ -43,6 +43,19 @@ protected:
         _terminal.Keys({"Tab", "Tab", "Tab", "Enter", "Escape"});
         ASSERT_TRUE(_terminal.WaitFor("Modified")) << _terminal.Screen();
     }
+    // Saving asks `question`: no keeps `kept` on disk; asked again, yes saves `saved`.
+    void ExpectSaveAsks(const std::string& question, const std::string& kept, const std::string& saved) {
+        _terminal.Keys({"C-s"});
+        ASSERT_TRUE(_terminal.WaitFor(question)) << _terminal.Screen();
+        _terminal.Keys({"Escape"});
+        ASSERT_TRUE(_terminal.WaitFor("Modified"));
+        EXPECT_EQ(File(), kept);
+        _terminal.Keys({"C-s"});
+        ASSERT_TRUE(_terminal.WaitFor(question));
+        _terminal.Keys({"Enter"});
+        EXPECT_TRUE(_terminal.WaitFor("Saved")) << _terminal.Screen();
+        EXPECT_EQ(File(), saved);
+    }
     void ExpectSaved() {
         _terminal.Keys({"C-s"});
         EXPECT_TRUE(_terminal.WaitFor("Saved")) << _terminal.Screen();
@@ -98,16 +111,7 @@ TEST_F(FileSafetyTerminal, AReadOnlyFileIsSavedOnlyWhenTheUserSaysSoAndStaysRead
     chmod(Path().c_str(), 0444);
     Open();
     ReplaceAll("fox", "cat");
-    Terminal().Keys({"C-s"});
-    ASSERT_TRUE(Terminal().WaitFor("notes.txt is read-only. Save it anyway?")) << Terminal().Screen();
-    Terminal().Keys({"Escape"});
-    ASSERT_TRUE(Terminal().WaitFor("Modified"));
-    EXPECT_EQ(File(), "a fox\n");
-    Terminal().Keys({"C-s"});
-    ASSERT_TRUE(Terminal().WaitFor("is read-only. Save it anyway?"));
-    Terminal().Keys({"Enter"});
-    EXPECT_TRUE(Terminal().WaitFor("Saved")) << Terminal().Screen();
-    EXPECT_EQ(File(), "a cat\n");
+    ExpectSaveAsks("notes.txt is read-only. Save it anyway?", "a fox\n", "a cat\n");
     struct stat status {};
     ASSERT_EQ(stat(Path().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0444u);
@@ -191,17 +195,8 @@ TEST_F(FileSafetyTerminal, AChangeByAnotherProgramIsOverwrittenOnlyWhenTheUserSa
     Open();
     ReplaceAll("fox", "cat");
     Write("another program's text\n");
-    Terminal().Keys({"C-s"});
-    ASSERT_TRUE(Terminal().WaitFor("notes.txt was changed by another program since it was opened."))
-        << Terminal().Screen();
-    Terminal().Keys({"Escape"});
-    ASSERT_TRUE(Terminal().WaitFor("Modified"));
-    EXPECT_EQ(File(), "another program's text\n");
-    Terminal().Keys({"C-s"});
-    ASSERT_TRUE(Terminal().WaitFor("was changed by another program"));
-    Terminal().Keys({"Enter"});
-    EXPECT_TRUE(Terminal().WaitFor("Saved")) << Terminal().Screen();
-    EXPECT_EQ(File(), "a cat\n");
+    ExpectSaveAsks("notes.txt was changed by another program since it was opened.",
+                   "another program's text\n", "a cat\n");
     Terminal().Keys({"Up", "End"});
     Terminal().Type("!");
     ASSERT_TRUE(Terminal().WaitFor("Modified"));
