@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::u16string_view editorBreak = u"\r\n";
-
 std::uint64_t hashOf(std::u16string_view line) {
     std::uint64_t hash = 0xcbf29ce484222325u; // 64-bit FNV-1a
     for (const char16_t unit : line)
