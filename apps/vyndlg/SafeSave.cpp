@@ -22,6 +22,7 @@ struct Place {
         folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
         name = slash == std::string::npos ? path : path.substr(slash + 1);
     }
+    const char* Folder() const { return folder.empty() ? "." : folder.c_str(); }
     std::string ScratchPrefix() const { return "." + name + scratchTag; }
     std::string ScratchPattern() const {
         return folder + ScratchPrefix() + std::string(scratchSuffixLength, 'X');
@@ -34,8 +35,7 @@ bool failed(std::string& why, const std::string& what) {
 }
 
 bool syncFolder(const Place& place) {
-    const int folder =
-        open(place.folder.empty() ? "." : place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = open(place.Folder(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return false;
     const bool synced = fsync(folder) == 0;
     close(folder);
@@ -112,12 +112,7 @@ bool copyContent(int from, int to) {
         const ssize_t count = pread(from, buffer, sizeof buffer, at);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) return count == 0;
-        for (ssize_t done = 0; done < count;) {
-            const ssize_t put = write(to, buffer + done, static_cast<std::size_t>(count - done));
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) return false;
-            done += put;
-        }
+        if (!WriteAll(to, {buffer, static_cast<std::size_t>(count)})) return false;
         at += count;
     }
 }
@@ -128,17 +123,18 @@ bool makeBackup(int file, const Place& place, std::string& backup, std::string& 
     const int copy = mkstemp(backup.data());
     if (copy >= 0 && closed(copy, copyContent(file, copy) && fsync(copy) == 0) && syncFolder(place))
         return true;
-    failed(why, "cannot save (no room for a backup copy)");
+    failed(why, "cannot save (no backup copy could be made)");
     if (copy >= 0) unlink(backup.c_str());
     return false;
 }
 
 bool rewrite(int file, const ContentWriter& write, FileStamp& stamp) {
-    if (lseek(file, 0, SEEK_SET) != 0 || !write(file)) return false;
-    const off_t end = lseek(file, 0, SEEK_CUR);
-    return end >= 0 && ftruncate(file, end) == 0 &&
-           writtenAndSynced(
-               file, [](int) { return true; }, stamp);
+    const auto fromTheStart = [&](int descriptor) {
+        if (lseek(descriptor, 0, SEEK_SET) != 0 || !write(descriptor)) return false;
+        const off_t end = lseek(descriptor, 0, SEEK_CUR);
+        return end >= 0 && ftruncate(descriptor, end) == 0;
+    };
+    return writtenAndSynced(file, fromTheStart, stamp);
 }
 
 bool saveInPlace(const std::string& path, const ContentWriter& write, FileStamp& stamp, std::string& why) {
@@ -187,11 +183,21 @@ bool SafeSave(const std::string& path, const ContentWriter& write, FileStamp& st
     return true;
 }
 
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
 std::vector<std::string> InterruptedSaves(const std::string& path) {
     const Place place(path);
     const std::string prefix = place.ScratchPrefix();
     std::vector<std::string> names;
-    DIR* folder = opendir(place.folder.empty() ? "." : place.folder.c_str());
+    DIR* folder = opendir(place.Folder());
     if (!folder) return names;
     while (const dirent* entry = readdir(folder)) {
         const std::string name = entry->d_name;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -29,6 +30,9 @@ using ContentWriter = std::function<bool(int descriptor)>;
 // new name is durable too. On success `stamp` is the saved file's; on failure
 // `why` says what went wrong.
 bool SafeSave(const std::string& path, const ContentWriter& write, FileStamp& stamp, std::string& why);
+
+// Writes all of `bytes` to `descriptor`, through interruptions; false on an error.
+bool WriteAll(int descriptor, std::string_view bytes);
 
 // The names, in the folder of `path`, of what saves of it left when they were cut
 // short (a new content not yet renamed, or a backup copy).

@@ -141,11 +141,7 @@ public:
         }
     }
     bool Flush() {
-        for (std::size_t done = 0; _written && done < _bytes.size();) {
-            const ssize_t count = write(_descriptor, _bytes.data() + done, _bytes.size() - done);
-            _written = count > 0 || (count < 0 && errno == EINTR);
-            done += count > 0 ? static_cast<std::size_t>(count) : 0;
-        }
+        _written = _written && WriteAll(_descriptor, _bytes);
         _bytes.clear();
         return _written;
     }
