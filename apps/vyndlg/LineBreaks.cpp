@@ -45,8 +45,11 @@ LineBreaks::LineBreaks(const BreakCounts& counts)
 
 void LineBreaks::Add(std::u16string_view line, std::string_view lineBreak) {
     if (!_mixed) return;
-    const Kind kind = lineBreak == "\n" ? lf : lineBreak == "\r\n" ? crLf : lineBreak == "\r" ? cr : none;
-    _lines.push_back({hashOf(line), kind});
+    _lines.push_back({hashOf(line), KindOf(lineBreak)});
+}
+
+LineBreaks::Kind LineBreaks::KindOf(std::string_view lineBreak) {
+    return lineBreak == "\n" ? lf : lineBreak == "\r\n" ? crLf : lineBreak == "\r" ? cr : none;
 }
 
 std::string_view LineBreaks::Text(Kind kind) {
@@ -85,4 +88,16 @@ std::string_view LineBreaks::Plan::After(std::size_t line) const {
     if (!inTail && line >= _headEnd && _readCount != _savedCount) return read.MostCommon();
     const Kind kind = read._lines[inTail ? line + _readCount - _savedCount : line].kind;
     return kind == none ? read.MostCommon() : Text(kind); // the last line read, no longer last
+}
+
+LineBreaks LineBreaks::Plan::Saved(std::u16string_view text) const {
+    if (!_breaks->_mixed) return *_breaks;
+    const std::vector<std::u16string_view> lines = linesOf(text);
+    std::size_t counts[3] = {};
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line)
+        ++counts[KindOf(After(line))];
+    LineBreaks saved({counts[lf], counts[crLf], counts[cr]});
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        saved.Add(lines[line], line + 1 < lines.size() ? After(line) : "");
+    return saved;
 }

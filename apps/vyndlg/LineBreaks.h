@@ -26,6 +26,8 @@ public:
     class Plan {
     public:
         std::string_view After(std::size_t line) const; // for every line but the last
+        // The breaks of the file once `lines` are saved: where the next save starts.
+        LineBreaks Saved(std::u16string_view lines) const;
 
     private:
         friend class LineBreaks;
@@ -42,6 +44,7 @@ private:
         std::uint64_t hash;
         Kind kind;
     };
+    static Kind KindOf(std::string_view lineBreak);
     static std::string_view Text(Kind kind);
     std::string_view MostCommon() const;
 

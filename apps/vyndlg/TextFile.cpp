@@ -232,7 +232,10 @@ bool TextFile::Save(const VynUnicodeString& editorText, std::string& error) {
     const LineBreaks::Plan plan = breaks.PlanFor(units);
     const auto write = [&](int descriptor) { return writeText(descriptor, units, plan, byteOrderMark); };
     std::string why;
-    return SafeSave(destination, write, stamp, why) || fail(error, path, why);
+    if (!SafeSave(destination, write, stamp, why)) return fail(error, path, why);
+    LineBreaks saved = plan.Saved(units);
+    breaks = std::move(saved);
+    return true;
 }
 
 std::vector<std::string> TextFile::InterruptedSaves() const { return ::InterruptedSaves(target(path)); }

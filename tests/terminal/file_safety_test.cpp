@@ -236,6 +236,18 @@ INSTANTIATE_TEST_SUITE_P(
             "LinesJoined", "fox\rb\r\nc\rd\ne\nf\n", false, {"Down", "End", "Delete"}, "fox\rbc\nd\ne\nf\n"}),
     NamedRows::RowName());
 
+TEST_F(FileSafetyTerminal, ASecondSaveKeepsTheBreaksOfTheFileAsTheFirstSavedIt) {
+    Write("a fox\r\nb\n");
+    Open();
+    Terminal().Keys({"Down", "End", "Enter"});
+    Terminal().Type("n"); // a line made after "b": the most common break, LF on a tie
+    ExpectSaved();
+    EXPECT_EQ(File(), "a fox\r\nb\nn\n");
+    ReplaceAll("fox", "cat"); // read against the file as saved, the lines are where they were
+    ExpectSaved();
+    EXPECT_EQ(File(), "a cat\r\nb\nn\n");
+}
+
 TEST_F(FileSafetyTerminal, ALeftoverOfAnInterruptedSaveIsNamedWhenTheFileIsOpenedAndKept) {
     Write("a fox\n");
     Terminal().Folder().WriteFile(".notes.txt.vyndlg-Ab12Cd", "a f");
