@@ -178,6 +178,23 @@ TEST_F(FileSafetyTerminal, SavingKeepsTheOwnerGroupModeAndExtendedAttributes) {
     EXPECT_TRUE(Leftovers().empty());
 }
 
+TEST_F(FileSafetyTerminal, AGroupTheUserIsNotInIsKeptByWritingTheFileInPlace) {
+    Write("a fox\n");
+    ASSERT_EQ(chown(Path().c_str(), nobody, 0), 0); // a new file of the user's could not take group 0
+    ASSERT_EQ(chmod(Path().c_str(), 0664), 0);
+    chmod(Terminal().Folder().Path().c_str(), 0777);
+    Open(nobody);
+    ReplaceAll("fox", "cat");
+    ExpectSaved();
+    EXPECT_EQ(File(), "a cat\n");
+    struct stat status {};
+    ASSERT_EQ(stat(Path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, static_cast<uid_t>(nobody));
+    EXPECT_EQ(status.st_gid, 0u);
+    EXPECT_EQ(status.st_mode & 07777, 0664u);
+    EXPECT_TRUE(Leftovers().empty());
+}
+
 TEST_F(FileSafetyTerminal, EveryNameOfAFileWithSeveralSeesTheSavedText) {
     Write("a fox\n");
     std::filesystem::create_hard_link(Path(), Path("other.txt"));
