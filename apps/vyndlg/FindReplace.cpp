@@ -57,6 +57,7 @@ public:
     // Until the user quits; without a terminal, the drawing of the document and of
     // the dialog.
     Outcome Run() {
+        if (_file) TellInterruptedSaves();
         if (!_gallery.Interactive()) return {exitOK, Render(), ""};
         VynTerminalRun how;
         how.fullScreen = true;
@@ -117,6 +118,8 @@ private:
 
     void Save() {
         if (!_file) return;
+        for (const std::string& question : _file->Questions())
+            if (!_gallery.Ask("Save", question)) return;
         std::string error;
         const VynUnicodeString text = _editor->GetText();
         if (!_file->Save(text, error)) return _gallery.Tell("Save", error);
@@ -140,6 +143,13 @@ private:
             break;
         }
         return false;
+    }
+
+    // Nothing is deleted: the user may want what they hold.
+    void TellInterruptedSaves() {
+        for (const std::string& name : _file->InterruptedSaves())
+            _gallery.Tell("Open", "A save of " + baseName(_file->path) + " was cut short and left\n" + name +
+                                      " beside it. It is kept: look at it,\nthen delete it yourself.");
     }
 
     // The dialog changes the text without telling: the text is compared with the
@@ -194,10 +204,10 @@ private:
 Outcome runFindReplace(Gallery& gallery, const std::vector<std::string>& arguments) {
     if (arguments.empty()) return TextDocument(gallery, std::nullopt, sampleText).Run();
     TextFile file;
+    VynUnicodeString text;
     std::string error;
-    if (!TextFile::Load(arguments.front(), file, error)) return {exitCancel, "", error};
-    const VynUnicodeString text = file.text;
-    return TextDocument(gallery, std::move(file), text).Run();
+    if (!TextFile::Load(arguments.front(), file, text, error)) return {exitCancel, "", error};
+    return TextDocument(gallery, std::move(file), std::move(text)).Run();
 }
 
 } // namespace

@@ -109,8 +109,8 @@ private:
     void PaintEditor(VynDlgEditor& editor, const VynDlgRect& rect, bool focused) {
         const VynDlgRect area = TextArea(editor, rect);
         if (area.width <= 0 || area.height <= 0) return;
-        const std::u16string text(editor.GetText().View());
-        const VynTerminalText lines(text);
+        const VynUnicodeString text = editor.GetText(); // shared: a password is not copied
+        const VynTerminalText lines(text.View());
         const VynTerminalCaret caret = VynTerminalCaretOf(_layer, editor);
         const int caretLine = lines.LineOf(caret.caret);
         const int caretColumn = caret.caret - lines.LineStart(caretLine);

@@ -79,9 +79,10 @@ void drawBoxOfLines(Canvas& canvas, const VynDlgRect& rect, const std::vector<st
         canvas.Put(rect.x + 1, rect.y + 1 + i, lines[i].substr(0, width));
 }
 
-std::vector<std::u16string> editorLines(const VynDlgEditor& editor) {
+// Only the first `rows`, those a box shows: the cost follows the box, not the text.
+std::vector<std::u16string> editorLines(const VynDlgEditor& editor, int rows) {
     std::vector<std::u16string> lines;
-    for (int i = 0; i < editor.GetLineCount(); ++i)
+    for (int i = 0; i < std::min(editor.GetLineCount(), rows); ++i)
         lines.push_back(VynDlgShownLine(editor, i));
     return lines;
 }
@@ -112,7 +113,8 @@ public:
             drawFace(_canvas, *rect, VynDlgFaceOf(widget));
             break;
         case VynDlgKind::MultiLineEditor:
-            drawBoxOfLines(_canvas, *rect, editorLines(static_cast<const VynDlgEditor&>(widget)));
+            drawBoxOfLines(_canvas, *rect,
+                           editorLines(static_cast<const VynDlgEditor&>(widget), rect->height - 2));
             break;
         case VynDlgKind::List:
             drawBoxOfLines(_canvas, *rect, listLines(static_cast<const VynDlgSelectorList&>(widget)));

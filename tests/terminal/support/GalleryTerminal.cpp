@@ -94,6 +94,12 @@ void GalleryTerminal::StartTakingOutput(const std::vector<std::string>& argument
 
 std::string GalleryTerminal::TakenOutput() const { return ReadFile(_folder / "taken"); }
 
+void GalleryTerminal::StartAs(int user, int group, const std::vector<std::string>& arguments) {
+    StartPane("setpriv --reuid=" + std::to_string(user) + " --regid=" + std::to_string(group) +
+                  " --clear-groups " + commandLine(arguments),
+              100, 30);
+}
+
 void GalleryTerminal::StartPane(const std::string& command, int width, int height) {
     Tmux("-f /dev/null new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) +
          " -c " + quoted(_folder.Path().string()) + " " + quoted("sh pane.sh " + command) +

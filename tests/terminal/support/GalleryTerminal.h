@@ -17,6 +17,8 @@ public:
     // what it printed there (with a final line break) is TakenOutput() once it ended.
     void StartTakingOutput(const std::vector<std::string>& arguments);
     std::string TakenOutput() const;
+    // The same, the program run as the user and group of those ids, with no other group.
+    void StartAs(int user, int group, const std::vector<std::string>& arguments);
     ~GalleryTerminal();
     GalleryTerminal(const GalleryTerminal&) = delete;
     GalleryTerminal& operator=(const GalleryTerminal&) = delete;
