@@ -193,6 +193,31 @@ TEST_F(RenderTest, EditorsAndListsWithAVisibleLineCountShowTheirFirstLinesInThat
 +--------------------+)"));
 }
 
+TEST_F(RenderTest, TextIsMeasuredAndCutByItsDisplayWidth) {
+    auto* names = make<VynDlgFrame>(_dialog, "names", "名前");
+    names->SetGridConstraints(0, 0, 1, 1, fill);
+    makeAt<VynDlgLabel>(names, "city", "東京", 0, 0);
+    makeAt<VynDlgLabel>(names, "accent", "Cafe\u0301", 1, 0);
+    makeAt<VynDlgCheckButton>(names, "emoji", "😀 ok", 2, 0);
+    auto* files = makeAt<VynDlgSelectorList>(_dialog, "files", "", 0, 1);
+    files->SetLine("報告書.txt", -1, 0);
+    files->SetLine("a\tb", -1, 0); // the tab goes on to column 8 of the row
+    auto* field = at(make<VynDlgEditor>(_dialog, "field", ""), 1, 0, VynDlgJustifyLeft);
+    field->SetText("中文中文", 0);
+    field->SetVisibleTextWidth(5); // the third character is cut by the bracket
+    _dialog->SetVisibility(VynDlgShow);
+
+    EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
++--------------------------+
+|+- 名前 --+ +------------+|
+||東京     | |  報告書.txt||
+||Café     | |  a     b   ||
+||[ ] 😀 ok| |            ||
+|+---------+ +------------+|
+|[中文 ]                   |
++--------------------------+)"));
+}
+
 // --- Layout --------------------------------------------------------------------
 
 struct Placed {
@@ -318,6 +343,17 @@ const LayoutCase layoutCases[] = {
       {"strip", VynDlgRect{1, 3, 4, 1}},
       {"strip/x", VynDlgRect{1, 3, 1, 1}},
       {"strip/yy", VynDlgRect{3, 3, 2, 1}}}},
+    {"WideAndCombiningCharactersTakeTheirDisplayWidth",
+     [](VynDlgDialog* dialog) {
+         makeAt<VynDlgLabel>(dialog, "cjk", "中文", 0, 0);
+         makeAt<VynDlgLabel>(dialog, "accent", "e\u0301", 0, 1);
+         makeAt<VynDlgLabel>(dialog, "after", "x", 0, 2);
+     },
+     0,
+     0,
+     {{"cjk", VynDlgRect{1, 1, 4, 1}},
+      {"accent", VynDlgRect{6, 1, 1, 1}},
+      {"after", VynDlgRect{8, 1, 1, 1}}}},
     {"HiddenWidgetsTakeNoRoom",
      [](VynDlgDialog* dialog) {
          threeColumns(dialog);

@@ -50,7 +50,8 @@ public:
     int Width() const;
     int Height() const;
     void Clear();
-    // Draws `text` (one cell per character) from (x, y); what falls outside is clipped.
+    // Draws `text` from (x, y) by its display width (VynDisplayWidth.h); what falls
+    // outside is clipped, a wide character cut by an edge is drawn as blanks.
     void Put(int x, int y, std::u16string_view text, VynTerminalStyle style);
     void Underline(int x, int y); // the mnemonic letter of a label
     void ShowCursor(int x, int y);

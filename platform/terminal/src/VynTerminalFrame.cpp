@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "VynDisplayWidth.h"
 #include "VynDlgModal.h"
 #include "VynDlgRender.h"
 #include "VynDlgWindow.h"
@@ -25,15 +26,15 @@ std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, con
 int buttonsWidth(const std::vector<VynTerminalAddedButton>& buttons) {
     int width = 0;
     for (const VynTerminalAddedButton& button : buttons)
-        width += static_cast<int>(button.face.size()) + (width ? buttonGap : 0);
+        width += VynDisplayWidth(button.face) + (width ? buttonGap : 0);
     return width;
 }
 
 // The width the additions and the title need.
 int neededWidth(VynDlgWindow& window, const VynTerminalRun& how) {
-    int width = static_cast<int>(window.GetTitle().View().size()) + titleRoom;
+    int width = VynDisplayWidth(window.GetTitle().View()) + titleRoom;
     for (const std::u16string& line : how.message)
-        width = std::max(width, static_cast<int>(line.size()) + sideRoom);
+        width = std::max(width, VynDisplayWidth(line) + sideRoom);
     return std::max(width, buttonsWidth(addedButtons(window, how)) + sideRoom);
 }
 
@@ -42,18 +43,15 @@ std::vector<std::u16string> splitRows(const std::string& text, int width) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::u16string row(VynUnicodeString(text.substr(start, end - start).c_str()).View());
-        row.resize(static_cast<std::size_t>(width), u' ');
-        rows.push_back(row);
+        rows.push_back(
+            VynDisplaySlice(VynUnicodeString(text.substr(start, end - start).c_str()).View(), 0, width));
         start = end + 1;
     }
     return rows;
 }
 
 std::u16string sided(std::u16string_view inner, int width) {
-    std::u16string row = u"| " + std::u16string(inner);
-    row.resize(static_cast<std::size_t>(width - 1), u' ');
-    return row + u"|";
+    return u"| " + VynDisplaySlice(inner, 0, width - sideRoom) + u" |";
 }
 
 bool hasAdditions(const VynTerminalRun& how) { return how.okCancel || how.okOnly || !how.message.empty(); }
@@ -76,11 +74,11 @@ VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& h
         for (VynTerminalAddedButton& button : buttons) {
             button.x = x;
             button.y = Height();
-            x += static_cast<int>(button.face.size()) + buttonGap;
+            x += VynDisplayWidth(button.face) + buttonGap;
         }
         std::u16string row = sided(u"", frameWidth);
         for (const VynTerminalAddedButton& button : buttons)
-            row.replace(static_cast<std::size_t>(button.x), button.face.size(), button.face);
+            VynDisplayOverwrite(row, button.x, button.face);
         rows.push_back(row);
     }
     rows.push_back(bottom);

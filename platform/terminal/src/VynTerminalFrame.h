@@ -21,11 +21,11 @@ struct VynTerminalFrame {
     // At the natural size, or filling `width` x `height` when those are non-zero.
     VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& how, int width, int height);
 
-    int Width() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }
+    int Width() const { return layout.Window().width; }
     int Height() const { return static_cast<int>(rows.size()); }
     std::string Text() const; // UTF-8, lines joined by '\n' without trailing blanks
 
     VynDlgLayout layout;
-    std::vector<std::u16string> rows; // all of one width
+    std::vector<std::u16string> rows; // all of one display width
     std::vector<VynTerminalAddedButton> buttons;
 };

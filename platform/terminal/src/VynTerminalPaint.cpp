@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "VynDisplayWidth.h"
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
 #include "VynDlgLists.h"
@@ -25,6 +26,12 @@ int scrolledTo(int first, int at, int size) {
 int scrolledToLine(int first, int at, int size) {
     if (at >= first && at < first + size) return first;
     return std::max(0, at - size / 3);
+}
+
+// The column where `position` (in UTF-16 units) of a shown line is drawn.
+int columnOf(std::u16string_view line, int position) {
+    return VynDisplayWidth(
+        line.substr(0, static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(line.size())))));
 }
 
 // The inside of a box drawn with a border of one cell.
@@ -93,9 +100,7 @@ private:
     // Draws the cells of `rect` again in `style`.
     void Restyle(const VynDlgRect& rect, Style style) {
         for (int row = rect.y; row < rect.y + rect.height && row < _frame.Height(); ++row)
-            Put(rect.x, row,
-                std::u16string_view(_frame.rows[static_cast<std::size_t>(row)])
-                    .substr(static_cast<std::size_t>(rect.x), static_cast<std::size_t>(rect.width)),
+            Put(rect.x, row, VynDisplaySlice(_frame.rows[static_cast<std::size_t>(row)], rect.x, rect.width),
                 style);
     }
 
@@ -113,19 +118,18 @@ private:
         const VynTerminalText lines(text);
         const VynTerminalCaret caret = VynTerminalCaretOf(_layer, editor);
         const int caretLine = lines.LineOf(caret.caret);
-        const int caretColumn = caret.caret - lines.LineStart(caretLine);
+        const int caretColumn =
+            columnOf(VynDlgShownLine(editor, caretLine), caret.caret - lines.LineStart(caretLine));
         VynTerminalScroll& scroll = _layer.scrolls[&editor];
         scroll.top = scrolledToLine(scroll.top, caretLine, area.height);
         scroll.left = scrolledTo(scroll.left, caretColumn, area.width);
         for (int row = 0; row < area.height; ++row) {
             const int line = scroll.top + row;
             const std::u16string shown = line < editor.GetLineCount() ? VynDlgShownLine(editor, line) : u"";
-            std::u16string visible = shown.size() > static_cast<std::size_t>(scroll.left)
-                                         ? shown.substr(static_cast<std::size_t>(scroll.left))
-                                         : u"";
-            visible.resize(static_cast<std::size_t>(area.width), u' ');
+            const std::u16string visible = VynDisplaySlice(shown, scroll.left, area.width);
             Put(area.x, area.y + row, visible, focused ? Style::Focus : Style::Field);
-            if (line < lines.LineCount()) PaintSelection(lines, caret, line, area, row, visible, scroll.left);
+            if (line < lines.LineCount())
+                PaintSelection(lines, caret, line, shown, {area.x, area.y + row, area.width, 1}, scroll.left);
         }
         if (focused) {
             _cursorX = area.x + caretColumn - scroll.left;
@@ -133,19 +137,18 @@ private:
         }
     }
 
+    // The selected part of `shown`, line `line` drawn in `row` from column `left`;
+    // a selected break shows as one column after the line.
     void PaintSelection(const VynTerminalText& lines, const VynTerminalCaret& caret, int line,
-                        const VynDlgRect& area, int row, const std::u16string& visible, int left) {
-        const int start = lines.LineStart(line);
-        const int from = std::max(caret.Start() - start, 0) - left;
-        const int to =
-            std::min(caret.End() - start,
-                     lines.LineLength(line) + (caret.End() > start + lines.LineLength(line) ? 1 : 0)) -
-            left;
-        const int clippedFrom = std::max(from, 0), clippedTo = std::min(to, area.width);
+                        const std::u16string& shown, const VynDlgRect& row, int left) {
+        const int start = lines.LineStart(line), length = lines.LineLength(line);
+        const int from = columnOf(shown, std::max(caret.Start() - start, 0)) - left;
+        const int to = (caret.End() > start + length ? VynDisplayWidth(shown) + 1
+                                                     : columnOf(shown, caret.End() - start)) -
+                       left;
+        const int clippedFrom = std::max(from, 0), clippedTo = std::min(to, row.width);
         if (caret.Start() == caret.End() || clippedFrom >= clippedTo) return;
-        Put(area.x + clippedFrom, area.y + row,
-            std::u16string_view(visible).substr(static_cast<std::size_t>(clippedFrom),
-                                                static_cast<std::size_t>(clippedTo - clippedFrom)),
+        Put(row.x + clippedFrom, row.y, VynDisplaySlice(shown, left + clippedFrom, clippedTo - clippedFrom),
             Style::Selection);
     }
 
@@ -183,8 +186,8 @@ private:
         scroll.top = std::clamp(scroll.top, 0, std::max(0, count - area.height));
         for (int row = 0; row < area.height; ++row) {
             const int line = scroll.top + row;
-            std::u16string shown = line < count ? lines[static_cast<std::size_t>(line)] : u"";
-            shown.resize(static_cast<std::size_t>(area.width), u' ');
+            const std::u16string shown =
+                VynDisplaySlice(line < count ? lines[static_cast<std::size_t>(line)] : u"", 0, area.width);
             const bool isMarked = line < count && marked[static_cast<std::size_t>(line)];
             Put(area.x, area.y + row, shown,
                 isMarked ? (focused ? Style::Focus : Style::Selection) : Style::Field);
@@ -201,12 +204,12 @@ private:
             const VynDlgRect* rect = item.label ? _frame.layout.Find(item.label) : nullptr;
             if (!rect || !VynTerminalMnemonic(item)) continue;
             const VynDlgFace face = VynDlgFaceOf(*item.label);
-            const int bodyWidth = rect->width - static_cast<int>(face.lead.size() + face.trail.size());
-            const int before =
-                face.centered ? std::max(0, bodyWidth - static_cast<int>(face.body.size())) / 2 : 0;
+            const int bodyWidth = rect->width - face.MarksWidth();
+            const int before = face.centered ? std::max(0, bodyWidth - VynDisplayWidth(face.body)) / 2 : 0;
             const int letter = VynTerminalMnemonicIndex(face.body);
-            if (letter < 0 || letter >= bodyWidth) continue;
-            _screen.Underline(_layer.x + rect->x + static_cast<int>(face.lead.size()) + before + letter,
+            if (letter < 0 || columnOf(face.body, letter) >= bodyWidth) continue;
+            _screen.Underline(_layer.x + rect->x + VynDisplayWidth(face.lead) + before +
+                                  columnOf(face.body, letter),
                               _layer.y + rect->y);
         }
     }

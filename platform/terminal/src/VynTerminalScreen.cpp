@@ -1,15 +1,20 @@
 #include "VynTerminalScreen.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <exception>
 #include <langinfo.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
+
+// Before curses, whose terminfo names are macros.
+#include "VynDisplayWidth.h"
 
 #include <curses.h>
 #include <term.h>
@@ -205,6 +210,32 @@ void useCharacterLocale() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// What curses can print of `ch` in its (UTF-8) locale: else U+FFFD.
+wchar_t printable(char32_t ch) {
+    const auto wide = static_cast<wchar_t>(ch);
+    return wcwidth(wide) < 0 ? L'\uFFFD' : wide;
+}
+
+// Draws `cells` (no tabs, every character whole) from column `x`: a character with
+// the combining ones after it in one cell, a wide one over two.
+void drawCells(int x, int y, std::u16string_view cells) {
+    for (std::size_t at = 0; at < cells.size();) {
+        const char32_t base = VynDisplayNextChar(cells, at);
+        wchar_t characters[CCHARW_MAX + 1] = {printable(base)};
+        for (int count = 1; at < cells.size();) {
+            std::size_t next = at;
+            const char32_t mark = VynDisplayNextChar(cells, next);
+            if (VynCharWidth(mark) != 0) break;
+            if (count < CCHARW_MAX) characters[count++] = printable(mark);
+            at = next;
+        }
+        cchar_t cell{};
+        setcchar(&cell, characters, A_NORMAL, 0, nullptr);
+        mvadd_wch(y, x, &cell);
+        x += VynCharWidth(base);
+    }
+}
+
 } // namespace
 
 bool VynTerminalScreen::IsInteractive() {
@@ -247,23 +278,11 @@ void VynTerminalScreen::Clear() {
 }
 
 void VynTerminalScreen::Put(int x, int y, std::u16string_view text, VynTerminalStyle style) {
-    if (y < 0 || y >= LINES) return;
+    if (y < 0 || y >= LINES || x >= COLS) return;
     attrset(attributeOf(style));
-    for (int i = 0; i < static_cast<int>(text.size()) && x + i < COLS; ++i) {
-        if (x + i < 0) continue;
-        // A surrogate pair takes its two cells as one wide character; a lone
-        // surrogate shows as U+FFFD.
-        const char16_t unit = text[i];
-        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < static_cast<int>(text.size()) &&
-                          text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000 && x + i + 1 < COLS;
-        const bool lone = !pair && unit >= 0xD800 && unit < 0xE000;
-        const wchar_t cell[2] = {
-            pair ? static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00))
-                 : static_cast<wchar_t>(lone ? 0xFFFD : unit),
-            0};
-        mvaddnwstr(y, x + i, cell, 1);
-        if (pair) ++i;
-    }
+    const int first = std::max(0, x);
+    const int shown = std::min(VynDisplayWidth(text) - (first - x), COLS - first);
+    drawCells(first, y, VynDisplaySlice(text, first - x, shown));
     attrset(A_NORMAL);
 }
 

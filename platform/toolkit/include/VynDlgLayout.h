@@ -63,9 +63,10 @@ std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line);
 struct VynDlgFace {
     std::u16string lead, body, trail;
     int bodyWidth = 0;
-    bool centered = false; // the body is centred in its part, else left-aligned
-    char16_t pad = u' ';   // what fills the rest of the part
-    int NaturalWidth() const { return static_cast<int>(lead.size() + trail.size()) + bodyWidth; }
+    bool centered = false;  // the body is centred in its part, else left-aligned
+    char16_t pad = u' ';    // what fills the rest of the part
+    int MarksWidth() const; // the columns of `lead` and `trail`
+    int NaturalWidth() const { return MarksWidth() + bodyWidth; }
 };
 // Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title", checks
 // "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width

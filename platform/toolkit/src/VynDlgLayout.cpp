@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "VynDisplayWidth.h"
 #include "VynDlgButtons.h"
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
@@ -21,11 +22,10 @@ constexpr int gridLimit = 256;       // rows and columns a grid may have
 constexpr int titledBorderExtra = 6; // "+- " before the title, " -+" after
 
 std::u16string units(const VynUnicodeString& text) { return std::u16string(text.View()); }
-int length(const std::u16string& text) { return static_cast<int>(text.size()); }
 bool isShown(const VynDialog& widget) { return widget.GetVisibility() != VynDlgHide; }
 
 VynDlgFace face(std::u16string lead, std::u16string body, std::u16string trail) {
-    const int bodyWidth = length(body);
+    const int bodyWidth = VynDisplayWidth(body);
     return {std::move(lead), std::move(body), std::move(trail), bodyWidth};
 }
 
@@ -46,7 +46,7 @@ VynDlgFace comboFace(const VynDlgCombo& combo) {
     for (int i = 0; i < combo.GetLineCount(); ++i) {
         VynUnicodeString entry;
         combo.GetLine(entry, i);
-        result.bodyWidth = std::max(result.bodyWidth, entry.GetLengthInChar());
+        result.bodyWidth = std::max(result.bodyWidth, VynDisplayWidth(entry.View()));
         if (i == combo.GetSelect()) result.body = units(entry);
     }
     return result;
@@ -311,7 +311,7 @@ private:
         const Insets insets = insetsOf(widget);
         Size size{content.width + insets.left + insets.right, content.height + insets.top + insets.bottom};
         if (VynDlgHasBorder(widget) && !widget.GetTitle().IsEmpty())
-            size.width = std::max(size.width, widget.GetTitle().GetLengthInChar() + titledBorderExtra);
+            size.width = std::max(size.width, VynDisplayWidth(widget.GetTitle().View()) + titledBorderExtra);
         return size;
     }
 
@@ -339,17 +339,17 @@ private:
         if (editor.GetVisibleLineCount()) return boxed({fieldWidth(editor), editor.GetVisibleLineCount()});
         Size lines{editor.GetVisibleTextWidth(), std::max(1, editor.GetLineCount())};
         for (int i = 0; i < editor.GetLineCount(); ++i)
-            lines.width = std::max(lines.width, length(VynDlgShownLine(editor, i)));
+            lines.width = std::max(lines.width, VynDisplayWidth(VynDlgShownLine(editor, i)));
         return boxed(lines);
     }
 
     static Size ListNatural(const VynDlgSelectorList& list) {
-        constexpr int markWidth = 2; // "> " before a selected line
-        Size size{markWidth, shownLines(list, list.GetLineCount())};
+        const std::u16string mark = u"> "; // before a selected line: tabs count from it
+        Size size{VynDisplayWidth(mark), shownLines(list, list.GetLineCount())};
         for (int i = 0; i < list.GetLineCount(); ++i) {
             VynUnicodeString line;
             list.GetLine(line, i);
-            size.width = std::max(size.width, markWidth + line.GetLengthInChar());
+            size.width = std::max(size.width, VynDisplayWidth(mark + std::u16string(line.View())));
         }
         return boxed(size);
     }
@@ -358,12 +358,12 @@ private:
         const std::vector<std::u16string> lines = VynDlgTreeLines(tree);
         Size size{0, shownLines(widget, static_cast<int>(lines.size()))};
         for (const std::u16string& line : lines)
-            size.width = std::max(size.width, length(line));
+            size.width = std::max(size.width, VynDisplayWidth(line));
         return boxed(size);
     }
 
     Size TabsNatural(const VynDlgTabContainer& tabs) {
-        Size size{length(VynDlgTabHeader(tabs)), 0};
+        Size size{VynDisplayWidth(VynDlgTabHeader(tabs)), 0};
         for (VynDlgTabPage* page : shownPages(tabs)) {
             const Size natural = Natural(*page);
             size = {std::max(size.width, natural.width), std::max(size.height, natural.height)};
@@ -489,6 +489,8 @@ void dim(std::u16string& marks) {
 }
 
 } // namespace
+
+int VynDlgFace::MarksWidth() const { return VynDisplayWidth(lead) + VynDisplayWidth(trail); }
 
 VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
     VynDlgFace result = usableFace(widget);

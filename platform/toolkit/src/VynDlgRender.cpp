@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "VynDisplayWidth.h"
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
 #include "VynDlgLayout.h"
@@ -19,10 +20,7 @@ public:
     Canvas(int width, int height) : _rows(height, std::u16string(width, u' ')) {}
 
     void Put(int x, int y, std::u16string_view text) {
-        if (y < 0 || y >= static_cast<int>(_rows.size())) return;
-        std::u16string& row = _rows[y];
-        for (int i = 0; i < static_cast<int>(text.size()); ++i)
-            if (x + i >= 0 && x + i < static_cast<int>(row.size())) row[x + i] = text[i];
+        if (y >= 0 && y < static_cast<int>(_rows.size())) VynDisplayOverwrite(_rows[y], x, text);
     }
 
     void Box(const VynDlgRect& rect, std::u16string_view title) {
@@ -30,8 +28,7 @@ public:
         std::u16string top = Edge(rect.width);
         const int room = rect.width - titleOffset - 4; // room left by "+- " and " -+"
         if (!title.empty() && room > 0) {
-            const std::u16string label = u" " + std::u16string(title.substr(0, room)) + u" ";
-            top.replace(titleOffset, label.size(), label);
+            VynDisplayOverwrite(top, titleOffset, u" " + VynDisplayPrefix(title, room) + u" ");
         }
         Put(rect.x, rect.y, top);
         Put(rect.x, rect.y + rect.height - 1, Edge(rect.width));
@@ -63,9 +60,9 @@ private:
 };
 
 void drawFace(Canvas& canvas, const VynDlgRect& rect, const VynDlgFace& face) {
-    const int bodyWidth = std::max(0, rect.width - static_cast<int>(face.lead.size() + face.trail.size()));
-    const std::u16string body = face.body.substr(0, bodyWidth);
-    const int room = bodyWidth - static_cast<int>(body.size());
+    const int bodyWidth = std::max(0, rect.width - face.MarksWidth());
+    const std::u16string body = VynDisplayPrefix(face.body, bodyWidth);
+    const int room = bodyWidth - VynDisplayWidth(body);
     const int before = face.centered ? room / 2 : 0;
     canvas.Put(rect.x, rect.y,
                face.lead + std::u16string(before, face.pad) + body + std::u16string(room - before, face.pad) +
@@ -74,9 +71,8 @@ void drawFace(Canvas& canvas, const VynDlgRect& rect, const VynDlgFace& face) {
 
 void drawBoxOfLines(Canvas& canvas, const VynDlgRect& rect, const std::vector<std::u16string>& lines) {
     canvas.Box(rect, u"");
-    const std::size_t width = std::max(0, rect.width - 2);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < rect.height - 2; ++i)
-        canvas.Put(rect.x + 1, rect.y + 1 + i, lines[i].substr(0, width));
+        canvas.Put(rect.x + 1, rect.y + 1 + i, VynDisplayPrefix(lines[i], rect.width - 2));
 }
 
 std::vector<std::u16string> editorLines(const VynDlgEditor& editor) {

@@ -1,0 +1,88 @@
+#include "VynDisplayWidth.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cwchar>
+#include <locale.h>
+
+namespace {
+
+bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+
+// The C library's widths are those of its UTF-8 character type, made once and
+// used only for the width calls, so the program's own locale plays no part.
+locale_t utf8Characters() {
+    static const locale_t characters = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    return characters;
+}
+
+// Columns of `ch` drawn at `column`: a tab reaches the next tab stop.
+int widthAt(char32_t ch, int column) {
+    return ch == u'\t' ? VynDisplayTabStop - column % VynDisplayTabStop : VynCharWidth(ch);
+}
+
+} // namespace
+
+char32_t VynDisplayNextChar(std::u16string_view text, std::size_t& at) {
+    const char16_t unit = text[at++];
+    if (!isHighSurrogate(unit) || at >= text.size() || !isLowSurrogate(text[at])) return unit;
+    return 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[at++] - 0xDC00);
+}
+
+int VynCharWidth(char32_t ch) {
+    if (ch >= 0x20 && ch < 0x7F) return 1;
+    const locale_t characters = utf8Characters();
+    if (!characters) return 1;
+    const locale_t previous = uselocale(characters);
+    const int width = wcwidth(static_cast<wchar_t>(ch));
+    uselocale(previous);
+    return width < 0 ? 1 : width;
+}
+
+int VynDisplayWidth(std::u16string_view text) {
+    int column = 0;
+    for (std::size_t at = 0; at < text.size();)
+        column += widthAt(VynDisplayNextChar(text, at), column);
+    return column;
+}
+
+std::u16string VynDisplaySlice(std::u16string_view text, int from, int columns) {
+    from = std::max(0, from);
+    const int end = from + std::max(0, columns);
+    std::u16string shown;
+    int column = 0;
+    bool lastShown = false; // whether a combining character has its base in the slice
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const char32_t ch = VynDisplayNextChar(text, at);
+        const int width = widthAt(ch, column);
+        if (width == 0) {
+            if (lastShown) shown.append(text.substr(start, at - start));
+            continue;
+        }
+        if (column >= end) break;
+        lastShown = column >= from && column + width <= end && ch != u'\t';
+        if (lastShown)
+            shown.append(text.substr(start, at - start));
+        else
+            shown.append(
+                static_cast<std::size_t>(std::max(0, std::min(column + width, end) - std::max(column, from))),
+                u' ');
+        column += width;
+    }
+    shown.append(static_cast<std::size_t>(std::max(0, end - std::max(column, from))), u' ');
+    return shown;
+}
+
+std::u16string VynDisplayPrefix(std::u16string_view text, int columns) {
+    return VynDisplaySlice(text, 0, std::min(columns, VynDisplayWidth(text)));
+}
+
+void VynDisplayOverwrite(std::u16string& row, int x, std::u16string_view text) {
+    const int rowWidth = VynDisplayWidth(row);
+    const int first = std::max(0, x), last = std::min(rowWidth, x + VynDisplayWidth(text));
+    if (first >= last) return;
+    row = VynDisplaySlice(row, 0, first) + VynDisplaySlice(text, first - x, last - first) +
+          VynDisplaySlice(row, last, rowWidth - last);
+}
