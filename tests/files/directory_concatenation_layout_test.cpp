@@ -177,27 +177,29 @@ TEST(DirectoryConcatenationCheckTest, WithoutItsListSettingAPathReportsTheCheckA
 // insensitive buttons, OK among them until the first change, are drawn in braces.
 TEST_F(LayoutTest, ThreeDirectoriesWithTheMiddleOneSelected) {
     EXPECT_EQ(VynDlgRender(*editor), golden(R"(
-+-------------------------------+
-|Directories:                   |
-|+----------+ [ ] VynDlgAddDir  |
-||          | {  VynDlgMoveUp  }|
-||          | { VynDlgMoveDown }|
-|+----------+ {  VynDlgDelete  }|
-|              { OK } [ Cancel ]|
-+-------------------------------+)"));
++---------------------------------+
+| Directories:                    |
+| +----------+ [ ] VynDlgAddDir   |
+| |          | {  VynDlgMoveUp  } |
+| |          | { VynDlgMoveDown } |
+| +----------+ {  VynDlgDelete  } |
++---------------------------------+
+|               { OK } [ Cancel ] |
++---------------------------------+)"));
 
     Add(Texts{"/usr/share/parts", "/home/me/parts", "/opt/parts"});
     ASSERT_TRUE(Select(1));
     EXPECT_EQ(VynDlgRender(*editor), golden(R"(
-+---------------------------------------+
-|Directories:                           |
-|+------------------+ [ ] VynDlgAddDir  |
-||  /usr/share/parts| [  VynDlgMoveUp  ]|
-||> /home/me/parts  | [ VynDlgMoveDown ]|
-||  /opt/parts      | [  VynDlgDelete  ]|
-|+------------------+                   |
-|                      [ OK ] [ Cancel ]|
-+---------------------------------------+)"));
++-----------------------------------------+
+| Directories:                            |
+| +------------------+ [ ] VynDlgAddDir   |
+| |  /usr/share/parts| [  VynDlgMoveUp  ] |
+| |> /home/me/parts  | [ VynDlgMoveDown ] |
+| |  /opt/parts      | [  VynDlgDelete  ] |
+| +------------------+                    |
++-----------------------------------------+
+|                       [ OK ] [ Cancel ] |
++-----------------------------------------+)"));
 }
 
 // The rejected directory stays listed and selected, the list takes the room the
@@ -206,14 +208,14 @@ TEST_F(LayoutTest, ARejectedDirectoryAfterAValidOne) {
     Add(Texts{"/data", "/odd:name"});
     EXPECT_EQ(VynDlgRender(*editor, 40, 10), golden(R"(
 +--------------------------------------+
-|Directories:                          |
-|+-----------------+ [ ] VynDlgAddDir  |
-||  /data          | [  VynDlgMoveUp  ]|
-||> /odd:name      | [ VynDlgMoveDown ]|
-||                 | [  VynDlgDelete  ]|
-||                 |                   |
-|+-----------------+                   |
-|                     { OK } [ Cancel ]|
+| Directories:                         |
+| +---------------+ [ ] VynDlgAddDir   |
+| |  /data        | [  VynDlgMoveUp  ] |
+| |> /odd:name    | [ VynDlgMoveDown ] |
+| |               | [  VynDlgDelete  ] |
+| +---------------+                    |
++--------------------------------------+
+|                    { OK } [ Cancel ] |
 +--------------------------------------+)"));
     EXPECT_EQ(Tooltip(), "ERROR IN CONCATENATION");
     EXPECT_EQ(Usable(), "Add Up Down Delete -");

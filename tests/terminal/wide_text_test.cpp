@@ -48,7 +48,8 @@ TEST_F(WideTextTerminal, EditorLinesKeepTheirBordersAndTheCaretFollowsTheColumns
     EXPECT_NE(rowWith(screen, "one").find("        one     tab"), std::string::npos)
         << "tabs reach columns 8 and 16";
 
-    const int textColumn = static_cast<int>(rowWith(screen, "plain line").find("plain line"));
+    const std::string plainRow = rowWith(screen, "plain line");
+    const int textColumn = VynDisplayWidth(utf16(plainRow.substr(0, plainRow.find("plain line"))));
     _terminal.Keys({"Down", "End"});
     ASSERT_TRUE(_terminal.WaitFor("Ln 2, Col 10")) << _terminal.Screen();
     EXPECT_EQ(_terminal.CursorColumn(), textColumn + 13) << "four wide characters and \" wide\"";

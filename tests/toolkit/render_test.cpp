@@ -78,14 +78,14 @@ TEST_F(RenderTest, SignInDialogShowsWhatTheUserTypedChoseAndChecked) {
     _dialog->SetVisibility(VynDlgShow);
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+- Sign in ---------------------------+
-|Name:           [        ] [   OK   ]|
-|Password:       [        ] [ Cancel ]|
-|+- Mode -----------------+           |
-||(o) Local ( ) Remote    |           |
-|+------------------------+           |
-|[ ] Remember me                      |
-+-------------------------------------+)"));
++- Sign in -----------------------------+
+| Name:           [        ] [   OK   ] |
+| Password:       [        ] [ Cancel ] |
+| +- Mode -----------------+            |
+| | (o) Local ( ) Remote   |            |
+| +------------------------+            |
+| [ ] Remember me                       |
++---------------------------------------+)"));
 
     ASSERT_TRUE(VynUser::Type(Find<VynDlgEditor>("name"), "bob"));
     ASSERT_TRUE(VynUser::Type(Find<VynDlgEditor>("password"), "secret"));
@@ -93,14 +93,14 @@ TEST_F(RenderTest, SignInDialogShowsWhatTheUserTypedChoseAndChecked) {
     ASSERT_TRUE(VynUser::Toggle(Find<VynDlgCheckButton>("remember")));
     const std::string rendering = VynDlgRender(*_dialog);
     EXPECT_EQ(rendering, golden(R"(
-+- Sign in ---------------------------+
-|Name:           [bob     ] [   OK   ]|
-|Password:       [******  ] [ Cancel ]|
-|+- Mode -----------------+           |
-||( ) Local (o) Remote    |           |
-|+------------------------+           |
-|[x] Remember me                      |
-+-------------------------------------+)"));
++- Sign in -----------------------------+
+| Name:           [bob     ] [   OK   ] |
+| Password:       [******  ] [ Cancel ] |
+| +- Mode -----------------+            |
+| | ( ) Local (o) Remote   |            |
+| +------------------------+            |
+| [x] Remember me                       |
++---------------------------------------+)"));
     EXPECT_EQ(rendering.find("secret"), std::string::npos);
 }
 
@@ -120,31 +120,31 @@ TEST_F(RenderTest, TabContainerShowsTheSelectedPageOnly) {
     _dialog->SetVisibility(VynDlgShow);
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+---------------------+
-| <General> Advanced  |
-|+-------------------+|
-||Title: [Draft     ]||
-||+-----------------+||
-|||first line       |||
-|||second           |||
-||+-----------------+||
-|+-------------------+|
-+---------------------+)"));
++-------------------------+
+|  <General> Advanced     |
+| +---------------------+ |
+| | Title: [Draft     ] | |
+| | +-----------------+ | |
+| | |first line       | | |
+| | |second           | | |
+| | +-----------------+ | |
+| +---------------------+ |
++-------------------------+)"));
 
     ASSERT_TRUE(VynUser::SelectTab(tabs, 1));
     ASSERT_TRUE(VynUser::Toggle(Find<VynDlgCheckButton>("advanced/backup")));
     ASSERT_TRUE(VynUser::SelectLine(formats, 1));
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+---------------------+
-|  General <Advanced> |
-|+-------------------+|
-||[x] Keep a backup  ||
-||+---------------+  ||
-|||  Plain text   |  ||
-|||> Markdown     |  ||
-||+---------------+  ||
-|+-------------------+|
-+---------------------+)"));
++-------------------------+
+|   General <Advanced>    |
+| +---------------------+ |
+| | [x] Keep a backup   | |
+| | +---------------+   | |
+| | |  Plain text   |   | |
+| | |> Markdown     |   | |
+| | +---------------+   | |
+| +---------------------+ |
++-------------------------+)"));
 }
 
 TEST_F(RenderTest, InsensitiveWidgetsShowBracesAndButtonsWithoutTitleTheirIcon) {
@@ -165,12 +165,12 @@ TEST_F(RenderTest, InsensitiveWidgetsShowBracesAndButtonsWithoutTitleTheirIcon) 
     _dialog->SetVisibility(VynDlgShow);
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+---------------------+
-|{  OK   } [ VynSave ]|
-|{x} Bold  [ ] VynPin |
-|{bob    } {5        }|
-|{ } Alone            |
-+---------------------+)"));
++-----------------------+
+| {  OK   } [ VynSave ] |
+| {x} Bold  [ ] VynPin  |
+| {bob    } {5        } |
+| { } Alone             |
++-----------------------+)"));
 }
 
 TEST_F(RenderTest, EditorsAndListsWithAVisibleLineCountShowTheirFirstLinesInThatSize) {
@@ -185,12 +185,12 @@ TEST_F(RenderTest, EditorsAndListsWithAVisibleLineCountShowTheirFirstLinesInThat
     _dialog->SetVisibility(VynDlgShow);
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+--------------------+
-|+--------+ +-------+|
-||one     | |  red  ||
-||two     | |  green||
-|+--------+ +-------+|
-+--------------------+)"));
++----------------------+
+| +--------+ +-------+ |
+| |one     | |  red  | |
+| |two     | |  green| |
+| +--------+ +-------+ |
++----------------------+)"));
 }
 
 TEST_F(RenderTest, TextIsMeasuredAndCutByItsDisplayWidth) {
@@ -208,14 +208,14 @@ TEST_F(RenderTest, TextIsMeasuredAndCutByItsDisplayWidth) {
     _dialog->SetVisibility(VynDlgShow);
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+--------------------------+
-|+- 名前 --+ +------------+|
-||東京     | |  報告書.txt||
-||Café     | |  a     b   ||
-||[ ] 😀 ok| |            ||
-|+---------+ +------------+|
-|[中文 ]                   |
-+--------------------------+)"));
++------------------------------+
+| +- 名前 ----+ +------------+ |
+| | 東京      | |  報告書.txt| |
+| | Café      | |  a     b   | |
+| | [ ] 😀 ok | |            | |
+| +-----------+ +------------+ |
+| [中文 ]                      |
++------------------------------+)"));
 }
 
 // --- Layout --------------------------------------------------------------------
@@ -252,12 +252,12 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"a", VynDlgRect{1, 1, 7, 1}}, {"bb", VynDlgRect{9, 1, 2, 1}}, {"wide", VynDlgRect{1, 2, 10, 1}}}},
+     {{"a", VynDlgRect{2, 1, 7, 1}}, {"bb", VynDlgRect{10, 1, 2, 1}}, {"wide", VynDlgRect{2, 2, 10, 1}}}},
     {"SpanOverFixedColumnsWidensTheLastOne",
      spanOverTwoColumns,
      0,
      0,
-     {{"a", VynDlgRect{1, 1, 1, 1}}, {"bb", VynDlgRect{3, 1, 8, 1}}, {"wide", VynDlgRect{1, 2, 10, 1}}}},
+     {{"a", VynDlgRect{2, 1, 1, 1}}, {"bb", VynDlgRect{4, 1, 8, 1}}, {"wide", VynDlgRect{2, 2, 10, 1}}}},
     {"RoomBeyondTheNaturalSizeGoesToStretchingTracks",
      [](VynDlgDialog* dialog) {
          threeColumns(dialog);
@@ -267,7 +267,7 @@ const LayoutCase layoutCases[] = {
      },
      13,
      6,
-     {{"a", VynDlgRect{1, 1, 4, 1}}, {"b", VynDlgRect{6, 1, 1, 1}}, {"c", VynDlgRect{8, 1, 4, 1}}}},
+     {{"a", VynDlgRect{2, 1, 3, 1}}, {"b", VynDlgRect{6, 1, 1, 1}}, {"c", VynDlgRect{8, 1, 3, 1}}}},
     {"AttachedOnFourSidesFollowsTheWindow",
      [](VynDlgDialog* dialog) {
          auto* notes = make<VynDlgEditor>(dialog, "notes", "", VynDlgEditorMultiLine);
@@ -276,7 +276,7 @@ const LayoutCase layoutCases[] = {
      },
      20,
      8,
-     {{"notes", VynDlgRect{1, 1, 18, 6}}}},
+     {{"notes", VynDlgRect{2, 1, 16, 6}}}},
     {"OneSidedJustificationKeepsTheNaturalWidth",
      [](VynDlgDialog* dialog) {
          makeAt<VynDlgLabel>(dialog, "wide", "wide label", 0, 0);
@@ -286,9 +286,9 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"left", VynDlgRect{1, 2, 1, 1}},
-      {"right", VynDlgRect{10, 3, 1, 1}},
-      {"filled", VynDlgRect{1, 4, 10, 1}}}},
+     {{"left", VynDlgRect{2, 2, 1, 1}},
+      {"right", VynDlgRect{11, 3, 1, 1}},
+      {"filled", VynDlgRect{2, 4, 10, 1}}}},
     {"CenteringKeepsTheNaturalSizeInTheMiddleOfTheCell",
      [](VynDlgDialog* dialog) {
          auto* notes = makeAt<VynDlgEditor>(dialog, "notes", "", 0, 0, VynDlgEditorMultiLine);
@@ -301,10 +301,10 @@ const LayoutCase layoutCases[] = {
      },
      22,
      0,
-     {{"notes", VynDlgRect{1, 1, 3, 5}},
-      {"heading", VynDlgRect{5, 3, 1, 1}},
-      {"rule", VynDlgRect{16, 3, 5, 1}},
-      {"icon", VynDlgRect{9, 7, 2, 1}}}},
+     {{"notes", VynDlgRect{2, 1, 3, 5}},
+      {"heading", VynDlgRect{6, 3, 1, 1}},
+      {"rule", VynDlgRect{17, 3, 3, 1}},
+      {"icon", VynDlgRect{10, 7, 2, 1}}}},
     {"AttachmentsGiveCellsToChildrenWithoutOne",
      [](VynDlgDialog* dialog) {
          auto* one = make<VynDlgLabel>(dialog, "one", "one");
@@ -315,7 +315,7 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"one", VynDlgRect{1, 1, 5, 1}}, {"two", VynDlgRect{7, 1, 3, 1}}, {"three", VynDlgRect{1, 2, 5, 1}}}},
+     {{"one", VynDlgRect{2, 1, 5, 1}}, {"two", VynDlgRect{8, 1, 3, 1}}, {"three", VynDlgRect{2, 2, 5, 1}}}},
     {"FramesTakeAttachmentsWithLineAndMode",
      [](VynDlgDialog* dialog) {
          auto* row = make<VynDlgFrame>(dialog, "row", "");
@@ -326,7 +326,7 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"row/left", VynDlgRect{1, 1, 4, 1}}, {"row/right", VynDlgRect{6, 1, 5, 1}}}},
+     {{"row/left", VynDlgRect{2, 1, 4, 1}}, {"row/right", VynDlgRect{7, 1, 5, 1}}}},
     {"OtherChildrenFollowInTheDefaultOrientation",
      [](VynDlgDialog* dialog) {
          makeAt<VynDlgLabel>(dialog, "gridded", "g", 0, 0);
@@ -338,11 +338,11 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"gridded", VynDlgRect{1, 1, 4, 1}},
-      {"below", VynDlgRect{1, 2, 4, 1}},
-      {"strip", VynDlgRect{1, 3, 4, 1}},
-      {"strip/x", VynDlgRect{1, 3, 1, 1}},
-      {"strip/yy", VynDlgRect{3, 3, 2, 1}}}},
+     {{"gridded", VynDlgRect{2, 1, 4, 1}},
+      {"below", VynDlgRect{2, 2, 4, 1}},
+      {"strip", VynDlgRect{2, 3, 4, 1}},
+      {"strip/x", VynDlgRect{2, 3, 1, 1}},
+      {"strip/yy", VynDlgRect{4, 3, 2, 1}}}},
     {"WideAndCombiningCharactersTakeTheirDisplayWidth",
      [](VynDlgDialog* dialog) {
          makeAt<VynDlgLabel>(dialog, "cjk", "中文", 0, 0);
@@ -351,9 +351,9 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"cjk", VynDlgRect{1, 1, 4, 1}},
-      {"accent", VynDlgRect{6, 1, 1, 1}},
-      {"after", VynDlgRect{8, 1, 1, 1}}}},
+     {{"cjk", VynDlgRect{2, 1, 4, 1}},
+      {"accent", VynDlgRect{7, 1, 1, 1}},
+      {"after", VynDlgRect{9, 1, 1, 1}}}},
     {"HiddenWidgetsTakeNoRoom",
      [](VynDlgDialog* dialog) {
          threeColumns(dialog);
@@ -361,7 +361,7 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"b", std::nullopt}, {"c", VynDlgRect{4, 1, 1, 1}}}},
+     {{"b", std::nullopt}, {"c", VynDlgRect{5, 1, 1, 1}}}},
     {"CellsOutOfRangeAreRepairedOrDropped",
      [](VynDlgDialog* dialog) {
          make<VynDlgLabel>(dialog, "spanless", "s")->SetGridConstraints(0, 0, 0, -3, fill);
@@ -370,9 +370,9 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"spanless", VynDlgRect{1, 1, 4, 1}},
-      {"far", VynDlgRect{1, 2, 4, 1}},
-      {"huge", VynDlgRect{1, 3, 4, 1}}}},
+     {{"spanless", VynDlgRect{2, 1, 4, 1}},
+      {"far", VynDlgRect{2, 2, 4, 1}},
+      {"huge", VynDlgRect{2, 3, 4, 1}}}},
 };
 
 class LayoutTest : public RenderTest, public ::testing::WithParamInterface<LayoutCase> {};

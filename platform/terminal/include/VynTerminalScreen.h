@@ -30,7 +30,7 @@ struct VynTerminalKey {
 };
 
 // How a cell is drawn.
-enum class VynTerminalStyle { Window, Title, Field, Focus, Selection, Button, Message };
+enum class VynTerminalStyle { Window, Title, Field, Focus, Selection, Button, Message, Dim };
 
 // The terminal while the front end owns it: full screen, keys unbuffered, colours
 // when the terminal has them. Only one exists at a time. The terminal comes back as

@@ -14,10 +14,12 @@ constexpr int sideRoom = 4;  // "| " and " |"
 constexpr int buttonGap = 2; // blanks between added buttons
 constexpr int titleRoom = 8; // what the top border keeps beside the title
 
-// OK is drawn in braces while the window makes it unusable, as insensitive widgets are.
-std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, const VynTerminalRun& how) {
-    const VynTerminalAddedButton ok{window.GetOKSensitivity() == VynDlgDisable ? u"{ OK }" : u"[ OK ]", 0, 0,
-                                    VynDlgResultOK};
+// OK is unusable while the window makes it so, and drawn as insensitive widgets are.
+std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, const VynTerminalRun& how,
+                                                 VynDlgLook look) {
+    const bool usable = window.GetOKSensitivity() != VynDlgDisable;
+    const VynTerminalAddedButton ok{usable || look == VynDlgLook::Screen ? u"[ OK ]" : u"{ OK }", 0, 0,
+                                    VynDlgResultOK, usable};
     if (how.okOnly) return {ok};
     if (how.okCancel) return {ok, {u"[ Cancel ]", 0, 0, VynDlgResultCancel}};
     return {};
@@ -35,7 +37,7 @@ int neededWidth(VynDlgWindow& window, const VynTerminalRun& how) {
     int width = VynDisplayWidth(window.GetTitle().View()) + titleRoom;
     for (const std::u16string& line : how.message)
         width = std::max(width, VynDisplayWidth(line) + sideRoom);
-    return std::max(width, buttonsWidth(addedButtons(window, how)) + sideRoom);
+    return std::max(width, buttonsWidth(addedButtons(window, how, VynDlgLook::Text)) + sideRoom);
 }
 
 std::vector<std::u16string> splitRows(const std::string& text, int width) {
@@ -50,33 +52,35 @@ std::vector<std::u16string> splitRows(const std::string& text, int width) {
     return rows;
 }
 
-std::u16string sided(std::u16string_view inner, int width) {
-    return u"| " + VynDisplaySlice(inner, 0, width - sideRoom) + u" |";
+std::u16string sided(std::u16string_view inner, int width, char16_t side) {
+    return side + (u" " + VynDisplaySlice(inner, 0, width - sideRoom) + u" ") + side;
 }
 
 bool hasAdditions(const VynTerminalRun& how) { return how.okCancel || how.okOnly || !how.message.empty(); }
 
 } // namespace
 
-VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& how, int width, int height)
+VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& how, int width, int height,
+                                   VynDlgLook look)
     : layout(window, width ? width : (hasAdditions(how) ? neededWidth(window, how) : 0), height) {
     const int frameWidth = layout.Window().width;
-    rows = splitRows(VynDlgRender(window, frameWidth, layout.Window().height), frameWidth);
+    rows = splitRows(VynDlgRender(window, frameWidth, layout.Window().height, look), frameWidth);
     if (!hasAdditions(how) || frameWidth < sideRoom) return;
     const std::u16string bottom = rows.back();
     rows.pop_back();
+    const char16_t side = VynDlgGlyphsOf(look).vertical;
     for (const std::u16string& line : how.message)
-        rows.push_back(sided(line, frameWidth));
-    buttons = addedButtons(window, how);
+        rows.push_back(sided(line, frameWidth, side));
+    buttons = addedButtons(window, how, look);
     if (!buttons.empty()) {
-        if (!how.message.empty()) rows.push_back(sided(u"", frameWidth));
+        rows.push_back(VynDlgRule(frameWidth, look));
         int x = (frameWidth - buttonsWidth(buttons)) / 2;
         for (VynTerminalAddedButton& button : buttons) {
             button.x = x;
             button.y = Height();
             x += VynDisplayWidth(button.face) + buttonGap;
         }
-        std::u16string row = sided(u"", frameWidth);
+        std::u16string row = sided(u"", frameWidth, side);
         for (const VynTerminalAddedButton& button : buttons)
             VynDisplayOverwrite(row, button.x, button.face);
         rows.push_back(row);

@@ -57,7 +57,9 @@ public:
         for (int i = 0; i < static_cast<int>(_frame.buttons.size()); ++i) {
             const VynTerminalAddedButton& button = _frame.buttons[static_cast<std::size_t>(i)];
             Put(button.x, button.y, button.face,
-                IsFocused({nullptr, i, nullptr}) ? Style::Focus : Style::Button);
+                IsFocused({nullptr, i, nullptr}) ? Style::Focus
+                : button.usable                  ? Style::Button
+                                                 : Style::Dim);
         }
         if (_top) Mnemonics();
     }
@@ -75,11 +77,18 @@ private:
         _screen.Put(_layer.x + x, _layer.y + y, text, style);
     }
 
+    // What every widget draws with: the columns [from, from + columns) of `text`
+    // at (x, y), exactly that wide, a wide character cut by either edge left blank.
+    void PutColumns(int x, int y, std::u16string_view text, int from, int columns, Style style) {
+        Put(x, y, VynDisplaySlice(text, from, columns), style);
+    }
+
     bool IsFocused(const VynTerminalFocusable& item) const { return _top && _layer.focus == item; }
 
     void PaintWidget(VynDialog& widget) {
         const VynDlgRect* rect = _frame.layout.Find(&widget);
         if (!rect) return;
+        if (!widget.IsUsable()) return Restyle(*rect, Style::Dim);
         const bool focused = IsFocused({&widget, -1, nullptr});
         if (auto* editor = dynamic_cast<VynDlgEditor*>(&widget)) return PaintEditor(*editor, *rect, focused);
         if (auto* list = dynamic_cast<VynDlgSelectorList*>(&widget)) return PaintList(*list, *rect, focused);
@@ -100,8 +109,7 @@ private:
     // Draws the cells of `rect` again in `style`.
     void Restyle(const VynDlgRect& rect, Style style) {
         for (int row = rect.y; row < rect.y + rect.height && row < _frame.Height(); ++row)
-            Put(rect.x, row, VynDisplaySlice(_frame.rows[static_cast<std::size_t>(row)], rect.x, rect.width),
-                style);
+            PutColumns(rect.x, row, _frame.rows[static_cast<std::size_t>(row)], rect.x, rect.width, style);
     }
 
     // The text area: inside the brackets of a one-line editor, inside the box of a
@@ -126,8 +134,8 @@ private:
         for (int row = 0; row < area.height; ++row) {
             const int line = scroll.top + row;
             const std::u16string shown = line < editor.GetLineCount() ? VynDlgShownLine(editor, line) : u"";
-            const std::u16string visible = VynDisplaySlice(shown, scroll.left, area.width);
-            Put(area.x, area.y + row, visible, focused ? Style::Focus : Style::Field);
+            PutColumns(area.x, area.y + row, shown, scroll.left, area.width,
+                       focused ? Style::Focus : Style::Field);
             if (line < lines.LineCount())
                 PaintSelection(lines, caret, line, shown, {area.x, area.y + row, area.width, 1}, scroll.left);
         }
@@ -148,8 +156,8 @@ private:
                        left;
         const int clippedFrom = std::max(from, 0), clippedTo = std::min(to, row.width);
         if (caret.Start() == caret.End() || clippedFrom >= clippedTo) return;
-        Put(row.x + clippedFrom, row.y, VynDisplaySlice(shown, left + clippedFrom, clippedTo - clippedFrom),
-            Style::Selection);
+        PutColumns(row.x + clippedFrom, row.y, shown, left + clippedFrom, clippedTo - clippedFrom,
+                   Style::Selection);
     }
 
     void PaintList(VynDlgSelectorList& list, const VynDlgRect& rect, bool focused) {
@@ -186,16 +194,26 @@ private:
         scroll.top = std::clamp(scroll.top, 0, std::max(0, count - area.height));
         for (int row = 0; row < area.height; ++row) {
             const int line = scroll.top + row;
-            const std::u16string shown =
-                VynDisplaySlice(line < count ? lines[static_cast<std::size_t>(line)] : u"", 0, area.width);
             const bool isMarked = line < count && marked[static_cast<std::size_t>(line)];
-            Put(area.x, area.y + row, shown,
-                isMarked ? (focused ? Style::Focus : Style::Selection) : Style::Field);
+            PutColumns(area.x, area.y + row, line < count ? lines[static_cast<std::size_t>(line)] : u"", 0,
+                       area.width, isMarked ? (focused ? Style::Focus : Style::Selection) : Style::Field);
         }
+        PaintScrollPosition(rect, scroll.top, count);
         if (focused && first == marked.end()) {
             _cursorX = area.x + markWidth;
             _cursorY = area.y;
         }
+    }
+
+    // A box holding more lines than it shows has a thumb on its right border, as
+    // tall as the share of the lines shown and as far down as they are.
+    void PaintScrollPosition(const VynDlgRect& rect, int top, int count) {
+        const VynDlgRect area = insideBorder(rect);
+        if (count <= area.height || rect.width < 2) return;
+        const int thumb = std::max(1, area.height * area.height / count);
+        const int down = top * (area.height - thumb) / (count - area.height);
+        for (int row = 0; row < thumb; ++row)
+            Put(rect.x + rect.width - 1, area.y + down + row, u"\u2588", Style::Window);
     }
 
     // Underlines the letter that Alt takes to each widget, where its label shows it.

@@ -91,6 +91,7 @@ constexpr short colourPairs[][2] = {
     {COLOR_BLACK, COLOR_YELLOW}, // Selection
     {COLOR_WHITE, COLOR_BLUE},   // Button
     {COLOR_WHITE, COLOR_RED},    // Message
+    {COLOR_WHITE, COLOR_BLUE},   // Dim (an insensitive widget)
 };
 
 void startColours() {
@@ -105,7 +106,8 @@ attr_t attributeOf(VynTerminalStyle style) {
     const attr_t bold = style == VynTerminalStyle::Title || style == VynTerminalStyle::Button ||
                                 style == VynTerminalStyle::Focus
                             ? A_BOLD
-                            : A_NORMAL;
+                        : style == VynTerminalStyle::Dim ? A_DIM
+                                                         : A_NORMAL;
     if (has_colors()) return COLOR_PAIR(index + 1) | bold;
     switch (style) {
     case VynTerminalStyle::Focus:
@@ -204,10 +206,42 @@ VynTerminalKey readOne() {
 }
 
 // Curses reads and writes characters in the locale's encoding: the user's, or UTF-8
-// when the user's has no more than ASCII.
-void useCharacterLocale() {
+// when the user's has no more than ASCII. True when the user's is UTF-8.
+bool useCharacterLocale() {
     std::setlocale(LC_ALL, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return true;
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    return false;
+}
+
+// Where the user's locale is not UTF-8, lines and blocks are drawn from the
+// terminal's alternate character set (curses falls back to ASCII where the
+// terminal has none).
+bool drawsUnicodeLines = true;
+
+chtype alternateOf(char32_t ch) {
+    switch (ch) {
+    case U'\u250C':
+        return ACS_ULCORNER;
+    case U'\u2510':
+        return ACS_URCORNER;
+    case U'\u2514':
+        return ACS_LLCORNER;
+    case U'\u2518':
+        return ACS_LRCORNER;
+    case U'\u2500':
+        return ACS_HLINE;
+    case U'\u2502':
+        return ACS_VLINE;
+    case U'\u251C':
+        return ACS_LTEE;
+    case U'\u2524':
+        return ACS_RTEE;
+    case U'\u2588':
+        return ACS_BLOCK;
+    default:
+        return 0;
+    }
 }
 
 // What curses can print of `ch` in its (UTF-8) locale: else U+FFFD.
@@ -221,6 +255,10 @@ wchar_t printable(char32_t ch) {
 void drawCells(int x, int y, std::u16string_view cells) {
     for (std::size_t at = 0; at < cells.size();) {
         const char32_t base = VynDisplayNextChar(cells, at);
+        if (const chtype alternate = drawsUnicodeLines ? 0 : alternateOf(base)) {
+            mvaddch(y, x++, alternate);
+            continue;
+        }
         wchar_t characters[CCHARW_MAX + 1] = {printable(base)};
         for (int count = 1; at < cells.size();) {
             std::size_t next = at;
@@ -244,7 +282,7 @@ bool VynTerminalScreen::IsInteractive() {
 }
 
 VynTerminalScreen::VynTerminalScreen() {
-    useCharacterLocale();
+    drawsUnicodeLines = useCharacterLocale();
     tcgetattr(STDIN_FILENO, &saved.modes);
     installRestorers();
     initscr();

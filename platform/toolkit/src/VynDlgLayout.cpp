@@ -78,9 +78,18 @@ struct Insets {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+VynDialog* buttonBarOf(const VynDialog& parent) {
+    auto* dialog = dynamic_cast<const VynDlgDialog*>(&parent);
+    return dialog ? dialog->GetButtonBar() : nullptr;
+}
+
+// Borders of one cell with a blank column inside their sides; a tab container's
+// header row above its box; a button bar's rule above its buttons.
 Insets insetsOf(const VynDialog& widget) {
-    if (VynDlgKindOf(widget) == VynDlgKind::TabContainer) return {1, 2, 1, 1};
-    if (VynDlgHasBorder(widget)) return {1, 1, 1, 1};
+    constexpr int side = 2; // the border and the blank column inside it
+    if (VynDlgKindOf(widget) == VynDlgKind::TabContainer) return {side, 2, side, 1};
+    if (VynDlgHasBorder(widget)) return {side, 1, side, 1};
+    if (VynDlgIsButtonBar(widget)) return {0, 1, 0, 0};
     return {};
 }
 
@@ -135,11 +144,6 @@ void attachCells(const VynDialog& parent, const VynDlgAttachments& attachments, 
         attachList(parent, list, 1, 0, cells);
     for (const auto& list : attachments.GetHorizontalAttachments())
         attachList(parent, list, 0, 1, cells);
-}
-
-VynDialog* buttonBarOf(const VynDialog& parent) {
-    auto* dialog = dynamic_cast<const VynDlgDialog*>(&parent);
-    return dialog ? dialog->GetButtonBar() : nullptr;
 }
 
 // A dialog's button bar goes below all the other cells, across all their columns.
@@ -431,6 +435,11 @@ bool VynDlgHasBorder(const VynDialog& widget) {
     return kind == VynDlgKind::Window || (kind == VynDlgKind::Frame && !widget.GetTitle().IsEmpty());
 }
 
+bool VynDlgIsButtonBar(const VynDialog& widget) {
+    const VynDialog* parent = widget.GetParentWidget();
+    return parent && buttonBarOf(*parent) == &widget;
+}
+
 std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs) {
     std::u16string header;
     const VynDlgTabPage* selected = tabs.GetPage(tabs.GetSelectedPage());
@@ -455,7 +464,9 @@ std::u16string shownText(const VynDialog& widget) {
     return units(title.IsEmpty() ? VynUnicodeString(widget.GetIconName()) : title);
 }
 
-VynDlgFace usableFace(const VynDialog& widget) {
+} // namespace
+
+VynDlgFace VynDlgUsableFaceOf(const VynDialog& widget) {
     const std::u16string title = units(widget.GetTitle());
     if (dynamic_cast<const VynDlgPushButton*>(&widget)) {
         VynDlgFace button = face(u"[ ", shownText(widget), u" ]");
@@ -472,13 +483,15 @@ VynDlgFace usableFace(const VynDialog& widget) {
     if (dynamic_cast<const VynDlgSeparator*>(&widget)) {
         VynDlgFace line = face(u"", u"", u"");
         line.bodyWidth = 1;
-        line.pad = u'-';
+        line.rule = true;
         return line;
     }
     VynDlgFace label = face(u"", shownText(widget), u"");
     label.centered = title.empty(); // an icon
     return label;
 }
+
+namespace {
 
 // Brackets drawn as braces, keeping the width.
 void dim(std::u16string& marks) {
@@ -493,7 +506,7 @@ void dim(std::u16string& marks) {
 int VynDlgFace::MarksWidth() const { return VynDisplayWidth(lead) + VynDisplayWidth(trail); }
 
 VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
-    VynDlgFace result = usableFace(widget);
+    VynDlgFace result = VynDlgUsableFaceOf(widget);
     if (widget.GetSensitivity() == VynDlgDisable) {
         dim(result.lead);
         dim(result.trail);

@@ -108,6 +108,7 @@ void GalleryTerminal::Resize(int width, int height) {
 }
 
 std::string GalleryTerminal::Screen() const { return Tmux("capture-pane -p"); }
+std::string GalleryTerminal::ScreenWithAttributes() const { return Tmux("capture-pane -p -e"); }
 
 int GalleryTerminal::CursorColumn() const {
     return std::atoi(Tmux("display-message -p '#{cursor_x}'").c_str());
