@@ -63,6 +63,26 @@ TEST_F(WideTextTerminal, EditorLinesKeepTheirBordersAndTheCaretFollowsTheColumns
     EXPECT_EQ(_terminal.WaitExit(), 0);
 }
 
+// Up and Down keep the column the user sees; Left and Right step over a character
+// with its accent.
+TEST_F(WideTextTerminal, ArrowsMoveByTheColumnsAndCharactersShown) {
+    _terminal.Folder().WriteFile("notes.txt", "ab\U0001F600cd\n\u4E2D\u6587\u5B57 wide\nCafe\u0301s\n");
+    _terminal.Start({"find-replace", "notes.txt"}, screenWidth, 24);
+    ASSERT_TRUE(_terminal.WaitFor("Cafe")) << _terminal.Screen();
+    _terminal.Keys({"Down", "Right", "Right"}); // after two wide characters: column 4
+    ASSERT_TRUE(_terminal.WaitFor("Ln 2, Col 3")) << _terminal.Screen();
+    _terminal.Keys({"Up"}); // after "ab" and the emoji, a surrogate pair
+    EXPECT_TRUE(_terminal.WaitFor("Ln 1, Col 5")) << _terminal.Screen();
+    _terminal.Keys({"Down", "Down"}); // column 4 of "Cafe\u0301s": after the accent
+    EXPECT_TRUE(_terminal.WaitFor("Ln 3, Col 6")) << _terminal.Screen();
+    _terminal.Keys({"Left"}); // over "e" and its accent
+    EXPECT_TRUE(_terminal.WaitFor("Ln 3, Col 4")) << _terminal.Screen();
+    _terminal.Keys({"Right", "Right"});
+    EXPECT_TRUE(_terminal.WaitFor("Ln 3, Col 7")) << _terminal.Screen();
+    _terminal.Keys({"Escape"});
+    EXPECT_EQ(_terminal.WaitExit(), 0);
+}
+
 TEST_F(WideTextTerminal, AWideFileNameStaysInItsRowAndLeavesNothingWhenFilteredOut) {
     const std::string wideName = "報告書と議事録の全部の控え.txt";
     _terminal.Folder().WriteFile(wideName);

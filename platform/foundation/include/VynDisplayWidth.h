@@ -17,6 +17,8 @@ constexpr int VynDisplayTabStop = 8;
 char32_t VynDisplayNextChar(std::u16string_view text, std::size_t& at);
 
 int VynCharWidth(char32_t ch);
+// The columns `ch` takes when drawn at `column`: a tab reaches the next stop.
+int VynDisplayAdvance(char32_t ch, int column);
 int VynDisplayWidth(std::u16string_view text);
 
 // Columns [from, from + columns) of `text` as drawn: tabs expanded to blanks, a

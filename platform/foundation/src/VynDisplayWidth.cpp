@@ -17,11 +17,6 @@ locale_t utf8Characters() {
     return characters;
 }
 
-// Columns of `ch` drawn at `column`: a tab reaches the next tab stop.
-int widthAt(char32_t ch, int column) {
-    return ch == u'\t' ? VynDisplayTabStop - column % VynDisplayTabStop : VynCharWidth(ch);
-}
-
 } // namespace
 
 char32_t VynDisplayNextChar(std::u16string_view text, std::size_t& at) {
@@ -40,10 +35,14 @@ int VynCharWidth(char32_t ch) {
     return width < 0 ? 1 : width;
 }
 
+int VynDisplayAdvance(char32_t ch, int column) {
+    return ch == u'\t' ? VynDisplayTabStop - column % VynDisplayTabStop : VynCharWidth(ch);
+}
+
 int VynDisplayWidth(std::u16string_view text) {
     int column = 0;
     for (std::size_t at = 0; at < text.size();)
-        column += widthAt(VynDisplayNextChar(text, at), column);
+        column += VynDisplayAdvance(VynDisplayNextChar(text, at), column);
     return column;
 }
 
@@ -56,7 +55,7 @@ std::u16string VynDisplaySlice(std::u16string_view text, int from, int columns) 
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at;
         const char32_t ch = VynDisplayNextChar(text, at);
-        const int width = widthAt(ch, column);
+        const int width = VynDisplayAdvance(ch, column);
         if (width == 0) {
             if (lastShown) shown.append(text.substr(start, at - start));
             continue;
