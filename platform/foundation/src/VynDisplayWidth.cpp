@@ -7,6 +7,8 @@
 
 namespace {
 
+std::size_t blanks(int count) { return static_cast<std::size_t>(std::max(0, count)); }
+
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
@@ -46,7 +48,11 @@ int VynDisplayWidth(std::u16string_view text) {
     return column;
 }
 
-std::u16string VynDisplaySlice(std::u16string_view text, int from, int columns) {
+namespace {
+
+// Columns [from, from + columns) of `text`, blanks where a tab or a cut wide
+// character is; `padded`, blanks after the text's end up to that width too.
+std::u16string cut(std::u16string_view text, int from, int columns, bool padded) {
     from = std::max(0, from);
     const int end = from + std::max(0, columns);
     std::u16string shown;
@@ -65,17 +71,21 @@ std::u16string VynDisplaySlice(std::u16string_view text, int from, int columns) 
         if (lastShown)
             shown.append(text.substr(start, at - start));
         else
-            shown.append(
-                static_cast<std::size_t>(std::max(0, std::min(column + width, end) - std::max(column, from))),
-                u' ');
+            shown.append(blanks(std::min(column + width, end) - std::max(column, from)), u' ');
         column += width;
     }
-    shown.append(static_cast<std::size_t>(std::max(0, end - std::max(column, from))), u' ');
+    if (padded) shown.append(blanks(end - std::max(column, from)), u' ');
     return shown;
 }
 
+} // namespace
+
+std::u16string VynDisplaySlice(std::u16string_view text, int from, int columns) {
+    return cut(text, from, columns, true);
+}
+
 std::u16string VynDisplayPrefix(std::u16string_view text, int columns) {
-    return VynDisplaySlice(text, 0, std::min(columns, VynDisplayWidth(text)));
+    return cut(text, 0, columns, false);
 }
 
 void VynDisplayOverwrite(std::u16string& row, int x, std::u16string_view text) {
