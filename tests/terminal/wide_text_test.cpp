@@ -86,6 +86,7 @@ TEST_F(WideTextTerminal, ArrowsMoveByTheColumnsAndCharactersShown) {
 TEST_F(WideTextTerminal, AWideFileNameStaysInItsRowAndLeavesNothingWhenFilteredOut) {
     const std::string wideName = "報告書と議事録の全部の控え.txt";
     _terminal.Folder().WriteFile(wideName);
+    _terminal.Folder().WriteFile("escape\x1b[7m.txt"); // a control character is one replacement character
     _terminal.Folder().WriteFile("plain.csv");
     _terminal.Start({"open", "txt", "csv"}, screenWidth, 24);
     ASSERT_TRUE(_terminal.WaitFor(wideName)) << _terminal.Screen();
@@ -94,6 +95,8 @@ TEST_F(WideTextTerminal, AWideFileNameStaysInItsRowAndLeavesNothingWhenFilteredO
     const std::string typeRow = rowWith(screen, "Files of type:");
     EXPECT_EQ(VynDisplayWidth(utf16(row)), VynDisplayWidth(utf16(typeRow))) << screen;
     EXPECT_TRUE(lastCharacter(row) == lastCharacter(typeRow)) << screen;
+    const std::string escapeRow = rowWith(screen, "escape\uFFFD[7m.txt");
+    EXPECT_EQ(VynDisplayWidth(utf16(escapeRow)), VynDisplayWidth(utf16(typeRow))) << screen;
 
     _terminal.Keys({"BTab", "Down"}); // the csv filter
     ASSERT_TRUE(_terminal.WaitFor("plain.csv")) << _terminal.Screen();
