@@ -70,6 +70,7 @@ const SliceRow kSliceRows[] = {
     {"SurrogatePairCut", u"\U00020000", 0, 1, u" "},
     {"TabExpanded", u"a\tb", 0, 10, u"a       b "},
     {"TabPartlyShown", u"a\tb", 4, 5, u"    b"},
+    {"LoneSurrogateDrawnAsReplacement", u"a\xD800", 0, 2, u"a\uFFFD"},
     {"NegativeFromStartsAtZero", u"ab", -3, 2, u"ab"},
     {"NoColumns", u"ab", 0, 0, u""},
 };
@@ -104,6 +105,9 @@ TEST(DisplayOverwrite, KeepsTheRowWidthAndBlanksHalfCoveredCharacters) {
         {u"abcd", -1, u"xyz", u"yzcd"},
         {u"abcd", 4, u"xyz", u"abcd"},
         {u"a\u0301bc", 1, u"\u0301x", u"a\u0301xc"},
+        {u"\xD800"
+         u"b",
+         1, u"\xDE00", u"\uFFFD\uFFFD"}, // two lone halves never pair up
     };
     for (const Case& test : cases) {
         std::u16string row = test.row;

@@ -8,7 +8,7 @@
 // shown as one replacement character. The answers come from the C library's
 // UTF-8 tables whatever the process locale; where the C library has none, every
 // character takes one column. A surrogate pair is one character of its code
-// point's width, a lone surrogate one column. A tab goes on to the next multiple
+// point's width, a lone surrogate one column (drawn as U+FFFD). A tab goes on to the next multiple
 // of `VynDisplayTabStop` columns, counted from the start of the text.
 
 constexpr int VynDisplayTabStop = 8;
@@ -22,11 +22,12 @@ int VynDisplayAdvance(char32_t ch, int column);
 int VynDisplayWidth(std::u16string_view text);
 
 // Columns [from, from + columns) of `text` as drawn: tabs expanded to blanks, a
-// wide character cut by either edge drawn as blanks, padded with blanks to exactly
-// `columns` columns. Combining characters go with the character they follow.
+// wide character cut by either edge drawn as blanks, lone surrogates as U+FFFD,
+// padded with blanks to exactly `columns` columns. Combining characters go with
+// the character they follow.
 std::u16string VynDisplaySlice(std::u16string_view text, int from, int columns);
 
-// `text` cut to at most `columns` columns (nothing added).
+// VynDisplaySlice from column 0 without the blanks after the end of `text`.
 std::u16string VynDisplayPrefix(std::u16string_view text, int columns);
 
 // Draws `text` over `row` from column `x`: what falls outside the row is clipped,

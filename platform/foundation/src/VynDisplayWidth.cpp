@@ -11,6 +11,7 @@ std::size_t blanks(int count) { return static_cast<std::size_t>(std::max(0, coun
 
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+bool isSurrogate(char32_t ch) { return ch >= 0xD800 && ch < 0xE000; }
 
 // The C library's widths are those of its UTF-8 character type, made once and
 // used only for the width calls, so the program's own locale plays no part.
@@ -68,7 +69,9 @@ std::u16string cut(std::u16string_view text, int from, int columns, bool padded)
         }
         if (column >= end) break;
         lastShown = column >= from && column + width <= end && ch != u'\t';
-        if (lastShown)
+        if (lastShown && isSurrogate(ch))
+            shown += u'\uFFFD'; // alone: a neighbour in the output must not pair with it
+        else if (lastShown)
             shown.append(text.substr(start, at - start));
         else
             shown.append(blanks(std::min(column + width, end) - std::max(column, from)), u' ');
