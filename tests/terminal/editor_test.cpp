@@ -72,7 +72,7 @@ TEST_F(EditorTerminal, TypingIsUndoneAsOneStepAndRedoneAndUndoStopsAtTheStart) {
     Terminal().Keys({"C-z"}); // the two deletions
     ASSERT_TRUE(Terminal().WaitFor("big one")) << Terminal().Screen();
     Terminal().Keys({"C-z"}); // the typed word
-    ASSERT_TRUE(Terminal().WaitFor("|one ")) << Terminal().Screen();
+    ASSERT_TRUE(Terminal().WaitFor("\u2502one ")) << Terminal().Screen();
     Terminal().Keys({"C-z"});
     EXPECT_TRUE(Terminal().WaitFor("Nothing to undo")) << Terminal().Screen();
     Terminal().Keys({"C-y", "C-y"});

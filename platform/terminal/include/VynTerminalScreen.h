@@ -34,7 +34,7 @@ struct VynTerminalKey {
 };
 
 // How a cell is drawn.
-enum class VynTerminalStyle { Window, Title, Field, Focus, Selection, Button, Message };
+enum class VynTerminalStyle { Window, Title, Field, Focus, Selection, Button, Message, Dim };
 
 // The terminal while the front end owns it: full screen, keys unbuffered, colours
 // when the terminal has them. Only one exists at a time. The terminal comes back as
@@ -55,7 +55,8 @@ public:
     int Width() const;
     int Height() const;
     void Clear();
-    // Draws `text` (one cell per character) from (x, y); what falls outside is clipped.
+    // Draws `text` from (x, y) by its display width (VynDisplayWidth.h); what falls
+    // outside is clipped, a wide character cut by an edge is drawn as blanks.
     void Put(int x, int y, std::u16string_view text, VynTerminalStyle style);
     void Underline(int x, int y); // the mnemonic letter of a label
     void ShowCursor(int x, int y);

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -126,6 +127,11 @@ void GalleryTerminal::Resize(int width, int height) {
 }
 
 std::string GalleryTerminal::Screen() const { return Tmux("capture-pane -p"); }
+std::string GalleryTerminal::ScreenWithAttributes() const { return Tmux("capture-pane -p -e"); }
+
+int GalleryTerminal::CursorColumn() const {
+    return std::atoi(Tmux("display-message -p '#{cursor_x}'").c_str());
+}
 
 bool GalleryTerminal::WaitFor(const std::string& text) const {
     return waitUntil([&] { return Screen().find(text) != std::string::npos; });

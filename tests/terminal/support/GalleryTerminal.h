@@ -29,6 +29,8 @@ public:
     void Type(const std::string& text); // literally
     void Resize(int width, int height);
     std::string Screen() const;
+    std::string ScreenWithAttributes() const; // with the escape sequences of colours and attributes
+    int CursorColumn() const;                 // where the terminal's cursor is, from 0
     // Waits (a few seconds at most) for `text` on the screen; false when it never comes.
     bool WaitFor(const std::string& text) const;
     // Waits for the program to end; its exit code as the shell reports it (128 +
