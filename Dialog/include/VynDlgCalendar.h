@@ -5,6 +5,14 @@
 #include "VynDlgWindow.h"
 #include "VynTime.h"
 
+/// The window frames of a VynDlgCalendar, chosen by the caller's style and drawn by
+/// the toolkit; the calendar takes VynDlgCalendarFrameStyle1 when none is given.
+enum : std::uint64_t {
+    VynDlgCalendarFrameStyle1 = 0x2000000,  ///< the default frame, that of VynDlgDialogOKCancel
+    VynDlgCalendarFrameStyle2 = 0x8000000,  ///< another frame of the toolkit
+    VynDlgCalendarFrameStyle3 = 0x10000000, ///< another frame of the toolkit
+};
+
 // A dialog that picks a date from 1 January 1970 to 31 December 2200 on a
 // six-week grid of day buttons, under Previous, the month list, the year spinner
 // and Next. The envelope forwards every operation to its letter; without one

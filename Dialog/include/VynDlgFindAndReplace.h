@@ -5,11 +5,18 @@
 #include "VynDlgStandardExport.h"
 #include "VynDlgWindow.h"
 
+/// Caller styles of VynDlgFindAndReplace: the page shown first. Find when none is
+/// given; of several, Find wins over Replace and Replace over Go To.
+enum : std::uint64_t {
+    VynDlgFindAndReplaceFirstPageFind = 0x800000,     ///< the Find page (page 0)
+    VynDlgFindAndReplaceFirstPageReplace = 0x1000000, ///< the Replace page (page 1)
+    VynDlgFindAndReplaceFirstPageGoto = 0x2000000,    ///< the Go To page (page 2)
+};
+
 // The find, replace and go-to-line dialog of a multi-line editor. The envelope only
 // makes its letter, l_VynDlgFindAndReplace, which does all the work.
 //
-// Caller styles: 0x200 passed on to the letter; first page 0x800000 Find,
-// 0x1000000 Replace, 0x2000000 Go To (Find when none is given).
+// Caller styles: 0x200 passed on to the letter, and the page shown first.
 class VYNDLGSTANDARD_API VynDlgFindAndReplace : public VynDlgDialog {
     VYN_DECLARE_IDENTITY(VynDlgFindAndReplace)
 public:

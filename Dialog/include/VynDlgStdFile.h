@@ -5,6 +5,13 @@
 #include "VynDlgStandardExport.h"
 #include "VynListValVynUnicodeString.h"
 
+/// The bits of the `extraStyle` of VynDlgStdFile that reach the dialog's style (no
+/// other bit of it has any effect); what they change is the toolkit file dialog's.
+enum : std::uint64_t {
+    VynDlgStdFileExtraStyle1 = 0x1000000, ///< passed on to the toolkit file dialog
+    VynDlgStdFileExtraStyle2 = 0x2000000, ///< passed on to the toolkit file dialog
+};
+
 // The standard file dialog: the toolkit's file dialog with filter rows computed
 // from the file extensions the application can open.
 class VYNDLGSTANDARD_API VynDlgStdFile : public VynDlgFile {

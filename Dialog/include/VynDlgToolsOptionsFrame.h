@@ -4,6 +4,13 @@
 #include "VynDlgControl.h"
 #include "VynDlgStandardExport.h"
 
+/// Style bits of VynDlgToolsOptionsFrame, the only ones it reads.
+enum : std::uint64_t {
+    VynDlgToolsOptionsNoIcon = 1,    ///< no icon column: the options take the whole row
+    VynDlgToolsOptionsEmptyIcon = 2, ///< the icon column keeps its place, its icon "I_Empty" hidden
+    VynDlgToolsOptionsNoSpacing = 4, ///< no spacing strip below the options
+};
+
 // The standard frame of one page of an options dialog. It is laid out when made:
 //
 //   row 0  "HeaderFrame": the "Global" label (its text from the resources), a
@@ -13,9 +20,8 @@
 //          widgets and stretches; this row and the frame's column stretch
 //   row 2  "SpacingFrame": two hidden separators
 //
-// Style bits (the only ones read; the frame itself always has style 0xc0001):
-// 1 no icon column, 2 the icon label shows "I_Empty" and is hidden, 4 no spacing
-// strip. The widgets belong to the frame; copies share them.
+// Style: the VynDlgToolsOptions bits above (the frame itself always has style
+// 0xc0001). The widgets belong to the frame; copies share them.
 class VYNDLGSTANDARD_API VynDlgToolsOptionsFrame : public VynDlgFrame {
     VYN_DECLARE_IDENTITY(VynDlgToolsOptionsFrame)
 public:
