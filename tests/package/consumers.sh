@@ -9,6 +9,16 @@ for tree in "$@"; do # the build tree may lie inside the source tree: hide it fi
 done
 export CMAKE_PREFIX_PATH="$scratch/moved"
 
+# Every installed library has a versioned soname and finds its own dependencies.
+for library in "$scratch"/moved/lib/lib*.so; do
+  readelf -d "$library" | grep -q "SONAME.*\[$(basename "$library").[0-9]*\]" ||
+    { echo "$library: no versioned soname"; exit 1; }
+  ! ldd "$library" | grep "not found" || { echo "$library: dependencies not found"; exit 1; }
+done
+"$scratch/moved/bin/vyndlg" render calendar | grep -q "Previous" ||
+  { echo "installed vyndlg did not draw the calendar with its texts"; exit 1; }
+echo "installed libraries and vyndlg: versioned, found without LD_LIBRARY_PATH"
+
 build() {
   cmake -S "$scratch/$1" -B "$scratch/$1/build" >/dev/null
   cmake --build "$scratch/$1/build" >/dev/null
