@@ -5,7 +5,8 @@ Each row sets an operation against its anchor, both measured in the same run: th
 ratio of their medians must stay within the row's limit. A row whose anchor is a
 fixed budget ("1 ms") divides the operation by that budget, "edit + 1 ms" adds
 the budget to the anchor measured, and "name#anchor" is the anchor that the
-benchmark `name` timed in turns with its operation ("name#x_passes": the anchor
+benchmark `name` timed in turns with its operation (the row's ratio is then the
+median of the pairs' ratios, its counter "ratio") ("name#x_passes": the anchor
 whose passes the counter x_passes counts the operation in). Usage: bench_table.py [--quick] FILE...
 """
 import json
@@ -16,16 +17,40 @@ MS, US = 1e-3, 1e-6
 # (target, operation, benchmark, anchor, anchor benchmark or None, budget added to
 # the anchor in seconds, limit)
 ROWS = [
-    (1, "Find next down, whole text, case on", "find.scan.down.case",
-     "memmem, same bytes", "find.scan.memmem", 0, 2.0),
-    (1, "Find next down, whole text, case off", "find.scan.down.nocase",
-     "memmem, same bytes", "find.scan.memmem", 0, 3.0),
-    (1, "Find next up, whole text, case on", "find.scan.up.case",
-     "memmem, same bytes", "find.scan.memmem", 0, 3.0),
-    (1, "Find next up, whole text, case off", "find.scan.up.nocase",
-     "memmem, same bytes", "find.scan.memmem", 0, 3.0),
-    (1, "Find next down, whole text, whole word", "find.scan.down.case.word/manual_time",
-     "the same without, in turns", "find.scan.down.case.word/manual_time#anchor", 0, 1.10),
+    (1, "Find next down, prose, ' the ', case on", "find.prose.down.case/manual_time",
+     "memmem loop, UTF-8 copy, in turns", "find.prose.down.case/manual_time#anchor", 0, 1.5),
+    (1, "Find next down, prose, ' the ', case off", "find.prose.down.nocase/manual_time",
+     "memmem loop, UTF-8 copy, in turns", "find.prose.down.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, prose, ' the ', case on", "find.prose.up.case/manual_time",
+     "memrchr + memcmp loop, UTF-8 copy, in turns", "find.prose.up.case/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, prose, ' the ', case off", "find.prose.up.nocase/manual_time",
+     "memrchr + memcmp loop, UTF-8 copy, in turns", "find.prose.up.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next down, prose, ' the ', whole word", "find.prose.down.case.word/manual_time",
+     "the same without, in turns", "find.prose.down.case.word/manual_time#anchor", 0, 1.10),
+    (1, "Find next down, periodic a...aba in lines of a, case on", "find.periodic.down.case/manual_time",
+     "memmem loop, UTF-8 copy, in turns", "find.periodic.down.case/manual_time#anchor", 0, 1.5),
+    (1, "Find next down, periodic a...aba in lines of a, case off", "find.periodic.down.nocase/manual_time",
+     "memmem loop, UTF-8 copy, in turns", "find.periodic.down.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, periodic a...aba in lines of a, case on", "find.periodic.up.case/manual_time",
+     "memrchr + memcmp loop, UTF-8 copy, in turns", "find.periodic.up.case/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, periodic a...aba in lines of a, case off", "find.periodic.up.nocase/manual_time",
+     "memrchr + memcmp loop, UTF-8 copy, in turns", "find.periodic.up.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next down, periodic a...aba in lines of a, whole word", "find.periodic.down.case.word/manual_time",
+     "the same without, in turns", "find.periodic.down.case.word/manual_time#anchor", 0, 1.10),
+    (1, "Find next down, glued occurrences, whole word, case on", "find.glued.down.case.word/manual_time",
+     "memmem loop with the bound tests, UTF-8 copy, in turns", "find.glued.down.case.word/manual_time#anchor", 0, 1.5),
+    (1, "Find next down, glued occurrences, whole word, case off", "find.glued.down.nocase.word/manual_time",
+     "memmem loop with the bound tests, UTF-8 copy, in turns", "find.glued.down.nocase.word/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, glued occurrences, whole word, case on", "find.glued.up.case.word/manual_time",
+     "memrchr + memcmp loop with the bound tests, UTF-8 copy, in turns", "find.glued.up.case.word/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, glued occurrences, whole word, case off", "find.glued.up.nocase.word/manual_time",
+     "memrchr + memcmp loop with the bound tests, UTF-8 copy, in turns", "find.glued.up.nocase.word/manual_time#anchor", 0, 2.0),
+    (1, "Find next down, surrogate pairs only, case off", "find.surrogates.down.nocase/manual_time",
+     "memmem loop, UTF-8 copy, in turns", "find.surrogates.down.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, surrogate pairs only, case off", "find.surrogates.up.nocase/manual_time",
+     "memrchr + memcmp loop, UTF-8 copy, in turns", "find.surrogates.up.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next down, surrogate pairs only, whole word", "find.surrogates.down.nocase.word/manual_time",
+     "the same without, in turns", "find.surrogates.down.nocase.word/manual_time#anchor", 0, 1.10),
     (2, "Find next 1,000 characters down, case on", "find.near.down.case", "1 ms", None, MS, 1.0),
     (2, "Find next 1,000 characters down, case off", "find.near.down.nocase", "1 ms", None, MS, 1.0),
     (2, "Find next 1,000 characters up, case on", "find.near.up.case", "1 ms", None, MS, 1.0),
@@ -81,6 +106,8 @@ def medians(paths):
                 found[run["run_name"]] = (run["real_time"] * scale, unit == "bytes")
                 if "anchor" in run:  # the anchor timed in turns with the operation
                     found[run["run_name"] + "#anchor"] = (run["anchor"], False)
+                if "ratio" in run:  # the median of the pairs' ratios
+                    found[run["run_name"] + "#ratio"] = (run["ratio"], False)
                 for counter in (c for c in run if c.endswith("_passes") and run[c] > 0):
                     # the operation's time in passes of an anchor timed alongside
                     found[run["run_name"] + "#" + counter] = (run["real_time"] * scale / run[counter], False)
@@ -108,7 +135,7 @@ def main(arguments):
             continue
         value, in_bytes = data[name]
         base = (data[anchor_name][0] if anchor_name else 0) + budget
-        ratio = value / base
+        ratio = data[name + "#ratio"][0] if name + "#ratio" in data else value / base
         holds = ratio <= limit
         print(f"| {target} | {operation} | {anchor} | {shown(value, in_bytes)} | {shown(base, in_bytes)} "
               f"| {ratio:.3g} | {limit:g} | {'yes' if holds else 'no'} |")
