@@ -39,7 +39,7 @@ void l_VynDlgFindAndReplace::onReplaceOne(VynCommand* sender, VynNotification* n
         // The copy of the text goes before the edit, which then needs no copy of its own.
         const VynUnicodeString text = _editor->GetText();
         const std::u16string_view selected = start < end ? text.View().substr(start, end - start) : u"";
-        const VynTextSearch search(pattern.View(), _matchCaseReplace->GetState() == VynDlgStateOff);
+        const VynTextSearch& search = searchFor(pattern, _matchCaseReplace->GetState() == VynDlgStateOff);
         occurrence = selected != replacement.View() && search.Matches(selected);
     }
     if (occurrence) {
@@ -74,7 +74,7 @@ void l_VynDlgFindAndReplace::onReplaceAll(VynCommand*, VynNotification*, void* e
         if (_toLine > 0 && _toLine <= count && _toLine >= _fromLine) last = _toLine;
     }
     // An empty pattern is never found: every line stays as it is.
-    const VynTextSearch search(pattern.View(), caseState == VynDlgStateOff);
+    const VynTextSearch& search = searchFor(pattern, caseState == VynDlgStateOff);
     VynUnicodeString lines;
     if (replaceInLines(*_editor, first, last, search, pattern.View(), replacement.View(), lines)) {
         // Written back as lines, an emptied single line stays a line.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "VynDlgControl.h"
@@ -51,6 +52,18 @@ int searchUp(const VynTextSearch& search, std::u16string_view text, int start, V
 }
 } // namespace
 
+const VynTextSearch& l_VynDlgFindAndReplace::searchFor(const VynUnicodeString& pattern, bool ignoreCase) {
+    // A pattern that shares the kept one's buffer is the same text without a look.
+    const std::u16string_view units = pattern.View(), kept = _searchPattern.View();
+    const bool same = units.data() == kept.data() && units.size() == kept.size();
+    if (!_search || ignoreCase != _searchIgnoresCase || !(same || units == kept)) {
+        _search = std::make_shared<const VynTextSearch>(units, ignoreCase);
+        _searchPattern = pattern;
+        _searchIgnoresCase = ignoreCase;
+    }
+    return *_search;
+}
+
 // Selects the next occurrence of the page's find-what text, downward from the end
 // of the selection or upward from its start, never wrapping around; shows the
 // not-found message when there is none. The editor's text is searched where it
@@ -91,7 +104,7 @@ void l_VynDlgFindAndReplace::onFindNext(VynCommand*, VynNotification*, void* edi
         }
     }
 
-    const VynTextSearch search(findWhat->GetText().View(), matchCase->GetState() == VynDlgStateOff);
+    const VynTextSearch& search = searchFor(findWhat->GetText(), matchCase->GetState() == VynDlgStateOff);
     const VynDlgCheckButton* matchWord = VynDlgForPage(page, _matchWordFind, _matchWordReplace);
     const bool wholeWord = matchWord && matchWord->GetState() == VynDlgStateOn;
     const int length = static_cast<int>(search.Length());
