@@ -76,6 +76,8 @@ ROWS = [
      "one readdir pass", "ResynchroniseChanged/subfolders:10000/manual_time#readdir_passes", 0, 2.0),
     (7, "Build find dialog, classic, caret at end", "dialog.build.find.classic", "5 ms", None, 5 * MS, 1.0),
     (7, "Build find dialog, extended, caret at end", "dialog.build.find.extended", "5 ms", None, 5 * MS, 1.0),
+    (7, "Build find dialog, 10 M characters selected on one line", "dialog.build.find.selection", "5 ms", None,
+     5 * MS, 1.0),
     (7, "Build standard file dialog", "dialog.build.stdfile", "5 ms", None, 5 * MS, 1.0),
     (7, "Build calendar", "dialog.build.calendar", "5 ms", None, 5 * MS, 1.0),
     (7, "Build directory list editor", "dialog.build.directories", "5 ms", None, 5 * MS, 1.0),

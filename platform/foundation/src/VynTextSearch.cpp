@@ -349,10 +349,20 @@ std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from) {
     std::size_t i = from;
 #ifdef __SSE2__
     const __m128i carriageReturn = _mm_set1_epi16(u'\r'), lineFeed = _mm_set1_epi16(u'\n');
+    auto breaks = [&](std::size_t at) {
+        const __m128i block = load(text.data() + at);
+        return _mm_or_si128(_mm_cmpeq_epi16(block, carriageReturn), _mm_cmpeq_epi16(block, lineFeed));
+    };
+    // Four blocks a step while there are no breaks, as in long lines.
+    constexpr std::size_t stepUnits = 4 * blockUnits;
+    for (; i < text.size() && text.size() - i >= stepUnits; i += stepUnits) {
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(breaks(i), breaks(i + blockUnits)),
+                         _mm_or_si128(breaks(i + 2 * blockUnits), breaks(i + 3 * blockUnits)));
+        if (_mm_movemask_epi8(any)) break;
+    }
     for (; i < text.size() && text.size() - i >= blockUnits; i += blockUnits) {
-        const __m128i block = load(text.data() + i);
-        const unsigned mask = _mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi16(block, carriageReturn), _mm_cmpeq_epi16(block, lineFeed)));
+        const unsigned mask = _mm_movemask_epi8(breaks(i));
         if (mask) return i + (__builtin_ctz(mask) >> 1);
     }
 #endif

@@ -38,12 +38,15 @@ VynUnicodeString withCrLfBreaks(const VynUnicodeString& text) {
     return VynUnicodeString(std::move(result));
 }
 
-// Appends the position after every break of `lines`, whose breaks are "\r\n",
-// plus `offset`.
-void addStartsAfterBreaks(std::u16string_view lines, int offset, std::vector<int>& starts) {
+// Appends the position after every break of `lines`, plus `offset`, while the
+// breaks are "\r\n"; false at the first that is not.
+bool addStartsAfterBreaks(std::u16string_view lines, int offset, std::vector<int>& starts) {
     for (std::size_t i = VynFindLineBreak(lines, 0); i != VynTextSearch::npos;
-         i = VynFindLineBreak(lines, i + 2))
+         i = VynFindLineBreak(lines, i + 2)) {
+        if (breakLength(lines, i) != 2) return false;
         starts.push_back(offset + static_cast<int>(i) + 2);
+    }
+    return true;
 }
 
 } // namespace
@@ -58,7 +61,11 @@ void VynDlgEditor::Changed() { SetSelection(_selectionStart, _selectionEnd); }
 
 int VynDlgEditor::TextLength() const { return _text.GetLengthInChar(); }
 
+// One pass over a text whose breaks are all "\r\n" already, as most are.
 void VynDlgEditor::Adopt(const VynUnicodeString& text) {
+    _lineStarts.assign(1, 0);
+    _text = text;
+    if (addStartsAfterBreaks(_text.View(), 0, _lineStarts)) return;
     _text = withCrLfBreaks(text);
     _lineStarts.assign(1, 0);
     addStartsAfterBreaks(_text.View(), 0, _lineStarts);
