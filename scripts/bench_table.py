@@ -64,6 +64,8 @@ ROWS = [
     (3, "Replace all, one long line, case off", "replace.longline.all.nocase",
      "one pass over the line", "replace.longline.loop", 0, 3.0),
     (3, "Replace (one) in the large text", "replace.one", "the edit itself + 1 ms", "replace.one.edit", MS, 1.0),
+    (4, "Loading 1 M lines: ClearLine(-1), then SetLine per line", "lines.load/manual_time",
+     "appending them to one string, in turns", "lines.load/manual_time#anchor", 0, 1.5),
     (4, "Goto line 9/10 down", "lines.goto", "0.1 ms", None, 0.1 * MS, 1.0),
     (4, "Idle tick after a selection change", "lines.idle.changed", "0.1 ms", None, 0.1 * MS, 1.0),
     (4, "Typing a range line (currentPos)", "lines.range.typed", "0.1 ms", None, 0.1 * MS, 1.0),

@@ -49,6 +49,18 @@ bool addStartsAfterBreaks(std::u16string_view lines, int offset, std::vector<int
     return true;
 }
 
+// `text` with its breaks made "\r\n" (the text itself, shared, when they are), after
+// appending to `starts` the position of every line that a break starts, plus
+// `offset`: one pass over a text whose breaks are already right, as most are.
+VynUnicodeString indexedLines(const VynUnicodeString& text, int offset, std::vector<int>& starts) {
+    const std::size_t known = starts.size();
+    if (addStartsAfterBreaks(text.View(), offset, starts)) return text;
+    starts.resize(known);
+    VynUnicodeString lines = withCrLfBreaks(text);
+    addStartsAfterBreaks(lines.View(), offset, starts);
+    return lines;
+}
+
 } // namespace
 
 VynDlgEditor::VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64_t style)
@@ -61,14 +73,18 @@ void VynDlgEditor::Changed() { SetSelection(_selectionStart, _selectionEnd); }
 
 int VynDlgEditor::TextLength() const { return _text.GetLengthInChar(); }
 
-// One pass over a text whose breaks are all "\r\n" already, as most are.
 void VynDlgEditor::Adopt(const VynUnicodeString& text) {
     _lineStarts.assign(1, 0);
-    _text = text;
-    if (addStartsAfterBreaks(_text.View(), 0, _lineStarts)) return;
-    _text = withCrLfBreaks(text);
-    _lineStarts.assign(1, 0);
-    addStartsAfterBreaks(_text.View(), 0, _lineStarts);
+    _text = indexedLines(text, 0, _lineStarts);
+}
+
+// The text grows in place, geometrically, and the index by the new lines' entries:
+// loading line by line costs about what appending to one string does.
+void VynDlgEditor::AppendLines(const VynUnicodeString& text) {
+    const int start = TextLength() + lineBreak.GetLengthInChar();
+    _lineStarts.push_back(start);
+    const VynUnicodeString lines = indexedLines(text, start, _lineStarts);
+    _text.Append(lineBreak).Append(lines);
 }
 
 void VynDlgEditor::Splice(int start, int length, const VynUnicodeString& lines) {
@@ -161,7 +177,7 @@ void VynDlgEditor::SetLine(const VynUnicodeString& text, int index) {
     } else if (index >= 0 && index < GetLineCount()) {
         Splice(_lineStarts[index], 0, withCrLfBreaks(text) + lineBreak);
     } else {
-        Splice(TextLength(), 0, lineBreak + withCrLfBreaks(text));
+        AppendLines(text);
     }
     Changed();
 }
