@@ -61,6 +61,13 @@ public:
     int AppendReplaced(std::u16string& out, std::u16string_view text, std::u16string_view replacement) const;
     // The number of occurrences that AppendReplaced replaces.
     int Count(std::u16string_view text) const;
+    // Does to units[from, to) in place what AppendReplaced does, when the result
+    // fits in the capacity of `units`: nothing is allocated, and the text is read
+    // only ahead of what is written. Returns the number replaced, or -1 with
+    // `units` untouched when the result does not fit. `replacement` must not lie
+    // in `units`.
+    int ReplaceInPlace(std::u16string& units, std::size_t from, std::size_t to,
+                       std::u16string_view replacement) const;
 
 private:
     static constexpr int probeCapacity = 4;

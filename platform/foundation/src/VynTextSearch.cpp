@@ -195,6 +195,41 @@ int VynTextSearch::Count(std::u16string_view text) const {
     return count;
 }
 
+int VynTextSearch::ReplaceInPlace(std::u16string& units, std::size_t from, std::size_t to,
+                                  std::u16string_view replacement) const {
+    const std::size_t length = _pattern.size(), size = units.size();
+    // A longer replacement first moves the text from `from` on to the end of the
+    // room it needs, so that writing from `from` never overtakes reading.
+    std::size_t room = 0;
+    if (replacement.size() > length) {
+        const std::size_t count =
+            static_cast<std::size_t>(Count(std::u16string_view(units).substr(from, to - from)));
+        if (count == 0) return 0;
+        room = count * (replacement.size() - length);
+        if (size + room > units.capacity()) return -1;
+        units.resize(size + room);
+        std::copy_backward(units.begin() + from, units.begin() + size, units.end());
+    }
+    char16_t* const data = units.data();
+    const std::u16string_view region(data + from + room, to - from);
+    std::size_t written = from, copied = 0;
+    auto put = [&](const char16_t* source, std::size_t count) {
+        std::copy(source, source + count, data + written); // forward copy: source is never behind
+        written += count;
+    };
+    int replaced = 0;
+    Forward(region, 0, [&](std::size_t found) {
+        put(region.data() + copied, found - copied);
+        put(replacement.data(), replacement.size());
+        copied = found + length;
+        ++replaced;
+        return false;
+    });
+    put(region.data() + copied, size + room - (from + room + copied));
+    units.resize(written);
+    return replaced;
+}
+
 namespace {
 constexpr auto acceptAll = [](std::size_t) { return true; };
 } // namespace
