@@ -119,7 +119,7 @@ inline void PutWord(std::u16string& text, std::size_t position, std::u16string_v
 constexpr std::uint64_t fullEditor = 0x40000000 | 0x80000; // multi-line, line-oriented
 
 // The application, a host window with its editor and the find dialog built on it
-// in the extended layout. Made once per text and kept for the whole run.
+// in the extended layout.
 struct FindDialog {
     explicit FindDialog(std::u16string text, int firstPage = 0) {
         setenv("VynDlgFindAndReplaceNew", "1", 1);
@@ -128,6 +128,12 @@ struct FindDialog {
         dialog = new VynDlgFindAndReplace(editor, "find", firstPage == 1 ? 0x1000000 : 0);
         dialog->Build();
     }
+    ~FindDialog() {
+        delete host; // the editor and the dialog on it with it
+        VynCommand::RunDelayedDestructions();
+    }
+    FindDialog(const FindDialog&) = delete;
+    FindDialog& operator=(const FindDialog&) = delete;
     template <class Widget> Widget* Find(const char* path) { return VynDlgFind<Widget>(dialog, path); }
 
     static VynInteractiveApplication& Application() {

@@ -5,8 +5,8 @@ Each row sets an operation against its anchor, both measured in the same run: th
 ratio of their medians must stay within the row's limit. A row whose anchor is a
 fixed budget ("1 ms") divides the operation by that budget, "edit + 1 ms" adds
 the budget to the anchor measured, and "name#anchor" is the anchor that the
-benchmark `name` timed in turns with its operation (the row's ratio is then the
-median of the pairs' ratios, its counter "ratio") ("name#x_passes": the anchor
+benchmark `name` timed in turns with its operation (without a budget, the row's
+ratio is then the median of the pairs' ratios, its counter "ratio") ("name#x_passes": the anchor
 whose passes the counter x_passes counts the operation in). Usage: bench_table.py [--quick] FILE...
 """
 import json
@@ -55,15 +55,24 @@ ROWS = [
     (2, "Find next 1,000 characters down, case off", "find.near.down.nocase", "1 ms", None, MS, 1.0),
     (2, "Find next 1,000 characters up, case on", "find.near.up.case", "1 ms", None, MS, 1.0),
     (2, "Find next 1,000 characters up, case off", "find.near.up.nocase", "1 ms", None, MS, 1.0),
-    (3, "Replace all, many lines, case on", "replace.lines.all.case",
-     "per-line loop into a new vector", "replace.lines.loop", 0, 1.5),
-    (3, "Replace all, many lines, case off", "replace.lines.all.nocase",
-     "per-line loop into a new vector", "replace.lines.loop", 0, 1.5),
-    (3, "Replace all, one long line, case on", "replace.longline.all.case",
-     "one pass over the line", "replace.longline.loop", 0, 3.0),
-    (3, "Replace all, one long line, case off", "replace.longline.all.nocase",
-     "one pass over the line", "replace.longline.loop", 0, 3.0),
-    (3, "Replace (one) in the large text", "replace.one", "the edit itself + 1 ms", "replace.one.edit", MS, 1.0),
+    (3, "Replace all, many lines, case on, to a longer text and back", "replace.lines.all.case/manual_time",
+     "one loop into one buffer, in turns", "replace.lines.all.case/manual_time#anchor", 0, 1.5),
+    (3, "Replace all, many lines, case off, to a longer text and back", "replace.lines.all.nocase/manual_time",
+     "one loop into one buffer, in turns", "replace.lines.all.nocase/manual_time#anchor", 0, 1.5),
+    (3, "Replace all, one long line, case on, to a longer text and back", "replace.longline.all.case/manual_time",
+     "one loop into one buffer, in turns", "replace.longline.all.case/manual_time#anchor", 0, 3.0),
+    (3, "Replace all, one long line, case off, to a longer text and back", "replace.longline.all.nocase/manual_time",
+     "one loop into one buffer, in turns", "replace.longline.all.nocase/manual_time#anchor", 0, 3.0),
+    (3, "Replace all in range mode, 10 lines of 1 M", "replace.range/manual_time",
+     "the same in a string of the 10 lines + 1 ms", "replace.range/manual_time#anchor", MS, 1.0),
+    (3, "Replace (one) in the large text", "replace.one/manual_time", "the edit itself + 1 ms, in turns",
+     "replace.one/manual_time#anchor", MS, 1.0),
+    (3, "Peak resident size: Replace all, shorter replacement, case on", "replace.peak.shorter.case",
+     "one UTF-16 copy of the text", "replace.peak.copy", 0, 1.5),
+    (3, "Peak resident size: Replace all, longer replacement, case on", "replace.peak.longer.case",
+     "one UTF-16 copy of the text", "replace.peak.copy", 0, 1.5),
+    (3, "Peak resident size: Replace all, longer replacement, case off", "replace.peak.longer.nocase",
+     "one UTF-16 copy of the text", "replace.peak.copy", 0, 1.5),
     (4, "Loading 1 M lines: ClearLine(-1), then SetLine per line", "lines.load/manual_time",
      "appending them to one string, in turns", "lines.load/manual_time#anchor", 0, 1.5),
     (4, "Goto line 9/10 down", "lines.goto", "0.1 ms", None, 0.1 * MS, 1.0),
@@ -139,7 +148,8 @@ def main(arguments):
             continue
         value, in_bytes = data[name]
         base = (data[anchor_name][0] if anchor_name else 0) + budget
-        ratio = data[name + "#ratio"][0] if name + "#ratio" in data else value / base
+        paired = name + "#ratio" in data and budget == 0
+        ratio = data[name + "#ratio"][0] if paired else value / base
         holds = ratio <= limit
         print(f"| {target} | {operation} | {anchor} | {shown(value, in_bytes)} | {shown(base, in_bytes)} "
               f"| {ratio:.3g} | {limit:g} | {'yes' if holds else 'no'} |")

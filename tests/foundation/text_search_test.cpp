@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "VynCaseMapping.h"
 #include "VynTextSearch.h"
@@ -187,4 +188,17 @@ TEST(TextSearch, FindsTheNextBreakCharacter) {
     EXPECT_EQ(VynFindLineBreak(text, 21), 30u);
     EXPECT_EQ(VynFindLineBreak(text, 31), VynTextSearch::npos);
     EXPECT_EQ(VynFindLineBreak(text, 99), VynTextSearch::npos);
+}
+
+// Every break of a text in one scan, long stretches without any included.
+TEST(TextSearch, ListsEveryBreakCharacterInOneScan) {
+    std::u16string text(200, u'x');
+    const std::vector<std::size_t> breaks = {0, 7, 8, 31, 32, 33, 120, 199};
+    for (const std::size_t at : breaks)
+        text[at] = at % 2 ? u'\r' : u'\n';
+    std::vector<std::size_t> seen;
+    auto collect = [&seen](std::size_t at) { return seen.push_back(at), false; };
+    EXPECT_EQ(VynFindLineBreak(text, 0, collect), VynTextSearch::npos);
+    EXPECT_EQ(seen, breaks);
+    EXPECT_EQ(VynFindLineBreak(text, 9, [](std::size_t at) { return at > 100; }), 120u);
 }

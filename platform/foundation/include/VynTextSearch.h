@@ -102,3 +102,6 @@ private:
 // The position of the first "\r" or "\n" at or after `from`, or
 // VynTextSearch::npos; scanned several units at a time.
 std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from);
+// The same, passing over the positions that `accept` rejects: one scan for all
+// the breaks of a text.
+std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from, VynTextSearch::Accept accept);

@@ -381,6 +381,10 @@ std::size_t VynTextSearch::BackwardLinear(std::u16string_view text, std::size_t 
 }
 
 std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from) {
+    return VynFindLineBreak(text, from, acceptAll);
+}
+
+std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from, VynTextSearch::Accept accept) {
     std::size_t i = from;
 #ifdef __SSE2__
     const __m128i carriageReturn = _mm_set1_epi16(u'\r'), lineFeed = _mm_set1_epi16(u'\n');
@@ -388,20 +392,29 @@ std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from) {
         const __m128i block = load(text.data() + at);
         return _mm_or_si128(_mm_cmpeq_epi16(block, carriageReturn), _mm_cmpeq_epi16(block, lineFeed));
     };
-    // Four blocks a step while there are no breaks, as in long lines.
+    // Bit 2k of `mask` for a break at block[k].
+    auto firstTaken = [&](std::size_t block, unsigned mask) {
+        for (mask &= 0x5555; mask; mask &= mask - 1)
+            if (const std::size_t at = block + (__builtin_ctz(mask) >> 1); accept(at)) return at;
+        return VynTextSearch::npos;
+    };
+    // Four blocks a step, passed over at once where there is no break, as in long lines.
     constexpr std::size_t stepUnits = 4 * blockUnits;
     for (; i < text.size() && text.size() - i >= stepUnits; i += stepUnits) {
         const __m128i any =
             _mm_or_si128(_mm_or_si128(breaks(i), breaks(i + blockUnits)),
                          _mm_or_si128(breaks(i + 2 * blockUnits), breaks(i + 3 * blockUnits)));
-        if (_mm_movemask_epi8(any)) break;
+        if (!_mm_movemask_epi8(any)) continue;
+        for (std::size_t block = i; block < i + stepUnits; block += blockUnits)
+            if (const std::size_t at = firstTaken(block, _mm_movemask_epi8(breaks(block)));
+                at != VynTextSearch::npos)
+                return at;
     }
-    for (; i < text.size() && text.size() - i >= blockUnits; i += blockUnits) {
-        const unsigned mask = _mm_movemask_epi8(breaks(i));
-        if (mask) return i + (__builtin_ctz(mask) >> 1);
-    }
+    for (; i < text.size() && text.size() - i >= blockUnits; i += blockUnits)
+        if (const std::size_t at = firstTaken(i, _mm_movemask_epi8(breaks(i))); at != VynTextSearch::npos)
+            return at;
 #endif
     for (; i < text.size(); ++i)
-        if (text[i] == u'\r' || text[i] == u'\n') return i;
+        if ((text[i] == u'\r' || text[i] == u'\n') && accept(i)) return i;
     return VynTextSearch::npos;
 }

@@ -41,12 +41,16 @@ VynUnicodeString withCrLfBreaks(const VynUnicodeString& text) {
 // Appends the position after every break of `lines`, plus `offset`, while the
 // breaks are "\r\n"; false at the first that is not.
 bool addStartsAfterBreaks(std::u16string_view lines, int offset, std::vector<int>& starts) {
-    for (std::size_t i = VynFindLineBreak(lines, 0); i != VynTextSearch::npos;
-         i = VynFindLineBreak(lines, i + 2)) {
-        if (breakLength(lines, i) != 2) return false;
+    bool crLf = true;
+    std::size_t next = 0; // after the last break taken
+    VynFindLineBreak(lines, 0, [&](std::size_t i) {
+        if (i < next) return false; // the "\n" of a "\r\n"
+        if (breakLength(lines, i) != 2) return !(crLf = false);
         starts.push_back(offset + static_cast<int>(i) + 2);
-    }
-    return true;
+        next = i + 2;
+        return false;
+    });
+    return crLf;
 }
 
 // `text` with its breaks made "\r\n" (the text itself, shared, when they are), after
