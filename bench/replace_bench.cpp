@@ -47,31 +47,36 @@ void SetReplaceFields(FindDialog& dialog, std::u16string_view what, std::u16stri
     VynUser::Type(dialog.Find<VynDlgEditor>("replaceReplace"), VynUnicodeString(with));
 }
 
-// Each pair turns "word" into "terms" or back, in the editor and in the anchor's
-// string; the editor must end with the anchor's text.
+// Each pair turns "word" into "terms" or back, by Replace all in the editor and
+// by `anchor`(what, with).
 template <class Anchor>
-void Alternating(benchmark::State& state, FindDialog& dialog, std::u16string_view text, Anchor anchor) {
+void AlternatelyReplaceAll(benchmark::State& state, FindDialog& dialog, Anchor anchor) {
     auto* all = dialog.Find<VynDlgPushButton>("replaceAll");
-    std::u16string expected(text);
     bool toLonger = true;
+    auto what = [&] { return toLonger ? word : longer; };
+    auto with = [&] { return toLonger ? longer : word; };
     bench::Paired(
         state,
         [&] {
-            SetReplaceFields(dialog, toLonger ? word : longer, toLonger ? longer : word);
+            SetReplaceFields(dialog, what(), with());
             VynUser::Press(all);
         },
         [&] {
-            expected = anchor(expected, toLonger ? word : longer, toLonger ? longer : word);
+            anchor(what(), with());
             toLonger = !toLonger;
         });
-    if (dialog.editor->GetText().View() != expected) state.SkipWithError("not the anchor's text");
 }
 
+// The whole text, against the anchor's loop over a string of it; the editor must
+// end with the anchor's text.
 void ReplaceAll(benchmark::State& state, std::u16string (*make)(), bool matchCase) {
-    const std::u16string text = make();
-    FindDialog dialog(text, 1);
+    std::u16string expected = make();
+    FindDialog dialog(expected, 1);
     bench::SetCheck(dialog.Find<VynDlgCheckButton>("pageReplace/matchCase"), matchCase);
-    Alternating(state, dialog, text, Replaced);
+    AlternatelyReplaceAll(state, dialog, [&](std::u16string_view what, std::u16string_view with) {
+        expected = Replaced(expected, what, with);
+    });
+    if (dialog.editor->GetText().View() != expected) state.SkipWithError("not the anchor's text");
 }
 
 // The 10 lines from the middle on, chosen in the range fields, against the same
@@ -89,18 +94,9 @@ void ReplaceAllInRange(benchmark::State& state) {
     const std::size_t start = dialog.editor->GetLineStart(from);
     const std::size_t end = dialog.editor->GetLineStart(from + 9) + dialog.editor->GetLineLength(from + 9);
     std::u16string lines = text.substr(start, end - start);
-    auto* all = dialog.Find<VynDlgPushButton>("replaceAll");
-    bool toLonger = true;
-    bench::Paired(
-        state,
-        [&] {
-            SetReplaceFields(dialog, toLonger ? word : longer, toLonger ? longer : word);
-            VynUser::Press(all);
-        },
-        [&] {
-            lines = Replaced(lines, toLonger ? word : longer, toLonger ? longer : word);
-            toLonger = !toLonger;
-        });
+    AlternatelyReplaceAll(state, dialog, [&](std::u16string_view what, std::u16string_view with) {
+        lines = Replaced(lines, what, with);
+    });
     if (dialog.editor->GetText().View() != text.substr(0, start) + lines + text.substr(end))
         state.SkipWithError("not the lines replaced");
 }
