@@ -277,8 +277,7 @@ int VynUnicodeString::ReplaceAll(const VynTextSearch& search, const VynUnicodeSt
     const std::u16string_view text = View(), part = text.substr(start, end - start);
     const int count = search.Count(part);
     if (count == 0) return 0;
-    const std::size_t newSize =
-        text.size() - part.size() + part.size() + count * with.size() - count * search.Length();
+    const std::size_t newSize = text.size() + count * with.size() - count * search.Length();
     // Room for further edits, which the system hands out as untouched pages.
     std::u16string result;
     result.reserve(newSize + newSize / 8);
