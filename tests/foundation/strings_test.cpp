@@ -309,6 +309,22 @@ TEST(ReplaceAll, EditsInPlaceWhereTheResultFits) {
     }
 }
 
+// A secret edited stays secret, and a secret replacement makes the text secret.
+TEST(ReplaceAll, SecretsStaySecret) {
+    for (const char* replacement : {"phrase", "w"}) {
+        VynUnicodeString secret("pass word");
+        secret.KeepSecret();
+        EXPECT_EQ(secret.ReplaceAll("word", replacement), 1);
+        EXPECT_EQ(secret, VynUnicodeString("pass ") + replacement);
+        EXPECT_TRUE(secret.IsSecret());
+    }
+    VynUnicodeString plain("a-a"), hidden("bc");
+    hidden.KeepSecret();
+    EXPECT_EQ(plain.ReplaceAll("a", hidden), 2);
+    EXPECT_EQ(plain, "bc-bc");
+    EXPECT_TRUE(plain.IsSecret());
+}
+
 TEST(ReplaceAll, ReplacesOnlyInItsPart) {
     for (const bool shorter : {true, false}) {
         VynUnicodeString text("x-x-x-x");

@@ -306,8 +306,10 @@ int VynUnicodeString::ReplaceAll(const VynTextSearch& search, const VynUnicodeSt
     start = std::clamp(start, 0, size);
     end = std::clamp(end, start, size);
     const std::shared_ptr<Buffer> added = replacement._buffer; // alive, and told apart from this text
-    const std::u16string_view with = added ? std::u16string_view(added->units) : std::u16string_view();
-    if (_buffer && _buffer.use_count() == 1) {
+    const std::u16string_view with = added ? added->View() : std::u16string_view();
+    if (added && added->secret) KeepSecret();
+    // A secret's storage is made anew at each edit; ordinary units are edited in place.
+    if (_buffer && _buffer.use_count() == 1 && !_buffer->secret) {
         const int count = search.ReplaceInPlace(_buffer->units, start, end, with);
         if (count > 0) _buffer->utf8Ready = false;
         if (IsEmpty()) _buffer.reset();
