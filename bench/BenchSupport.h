@@ -1,6 +1,7 @@
 // What the benchmarks share: their sizes, the texts they search, and the find
 // dialog on an editor holding such a text, worked through user actions.
 #pragma once
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "VynApplication.h"
 #include "VynCommand.h"
@@ -41,23 +43,35 @@ inline void PrintMedians(std::initializer_list<std::pair<const char*, double>> m
     std::printf("]}\n");
 }
 
-// Times `operation` and `anchor` in turns within every iteration, for a pair too
-// close to tell apart in separate runs on a shared machine: the benchmark's
-// (manual) time is the operation's, its counter "anchor" the anchor's, in seconds
-// per iteration.
+inline double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+template <class Work> double SecondsOf(Work&& work) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Times `operation` and `anchor` in turns within every iteration, on the same
+// data, so that a loaded machine slows both alike: the benchmark's (manual) time
+// is the operation's, its counter "anchor" the anchor's median in seconds, and
+// its counter "ratio" the median of the pairs' ratios, which is what a row of the
+// table holds against its limit.
 template <class Operation, class Anchor>
 void Paired(benchmark::State& state, Operation&& operation, Anchor&& anchor) {
-    using Clock = std::chrono::steady_clock;
-    double anchorSeconds = 0;
+    std::vector<double> anchorSeconds, ratios;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        operation();
-        const Clock::time_point middle = Clock::now();
-        anchor();
-        anchorSeconds += std::chrono::duration<double>(Clock::now() - middle).count();
-        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+        const double operationTime = SecondsOf(operation), anchorTime = SecondsOf(anchor);
+        state.SetIterationTime(operationTime);
+        anchorSeconds.push_back(anchorTime);
+        ratios.push_back(anchorTime > 0 ? operationTime / anchorTime : 0);
     }
-    state.counters["anchor"] = benchmark::Counter(anchorSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["anchor"] = Median(anchorSeconds);
+    state.counters["ratio"] = Median(ratios);
 }
 
 // Lines of 80 characters with their break, of words in both cases drawn without
@@ -105,7 +119,7 @@ inline void PutWord(std::u16string& text, std::size_t position, std::u16string_v
 constexpr std::uint64_t fullEditor = 0x40000000 | 0x80000; // multi-line, line-oriented
 
 // The application, a host window with its editor and the find dialog built on it
-// in the extended layout. Made once per text and kept for the whole run.
+// in the extended layout.
 struct FindDialog {
     explicit FindDialog(std::u16string text, int firstPage = 0) {
         setenv("VynDlgFindAndReplaceNew", "1", 1);
@@ -114,6 +128,12 @@ struct FindDialog {
         dialog = new VynDlgFindAndReplace(editor, "find", firstPage == 1 ? 0x1000000 : 0);
         dialog->Build();
     }
+    ~FindDialog() {
+        delete host; // the editor and the dialog on it with it
+        VynCommand::RunDelayedDestructions();
+    }
+    FindDialog(const FindDialog&) = delete;
+    FindDialog& operator=(const FindDialog&) = delete;
     template <class Widget> Widget* Find(const char* path) { return VynDlgFind<Widget>(dialog, path); }
 
     static VynInteractiveApplication& Application() {

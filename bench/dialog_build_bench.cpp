@@ -1,12 +1,16 @@
 // Building each dialog of the library with its resource texts, and drawing it
 // (the login panel keeps its dialog to itself: it is built, not drawn).
 // The find dialog is built on an editor holding a large text with the caret at
-// its end, in both layouts.
+// its end, in both layouts, and on one whose long selection it takes as the
+// pattern.
+#include <algorithm>
+
 #include "BenchSupport.h"
 #include "VynBasicAuthenticationPanel.h"
 #include "VynCommand.h"
 #include "VynDlgCalendar.h"
 #include "VynDlgDirectoryConcatenation.h"
+#include "VynDlgModal.h"
 #include "VynDlgRender.h"
 #include "VynDlgStdFile.h"
 #include "VynDlgToolsOptionsFrame.h"
@@ -33,12 +37,29 @@ VynDlgEditor* LargeEditor() {
     return editor;
 }
 
-VynDlgFindAndReplace* BuildFind(bool extended) {
+// One line of 10 M characters, all but its first and last selected: the pattern
+// the dialog presets from the selection.
+VynDlgEditor* LongSelectionEditor() {
+    static VynDlgEditor* editor = [] {
+        auto* line = new VynDlgEditor(Host(), "editor", bench::fullEditor);
+        const int length = static_cast<int>(bench::Scaled(10'000'000, 1'000'000));
+        std::u16string text = bench::WordText(length);
+        std::replace_if(
+            text.begin(), text.end(), [](char16_t unit) { return unit == u'\r' || unit == u'\n'; }, u' ');
+        line->SetText(VynUnicodeString(std::move(text)), 0);
+        return line;
+    }();
+    // Building in the extended layout puts the caret at the top.
+    editor->SetSelection(1, editor->GetText().GetLengthInChar() - 1);
+    return editor;
+}
+
+VynDlgFindAndReplace* BuildFind(VynDlgEditor* editor, bool extended) {
     if (extended)
         setenv("VynDlgFindAndReplaceNew", "1", 1);
     else
         unsetenv("VynDlgFindAndReplaceNew");
-    auto* dialog = new VynDlgFindAndReplace(LargeEditor(), "find", 0);
+    auto* dialog = new VynDlgFindAndReplace(editor, "find", 0);
     dialog->Build();
     return dialog;
 }
@@ -77,22 +98,45 @@ VynDlgDialog* BuildOptionsPage() {
     return page;
 }
 
-// The panel is built when it is shown; without a modal driver the display
-// returns at once.
+// Closes every modal display at once, counting them.
+struct CloseAtOnce : VynModalDriver {
+    int Display(VynDlgWindow&) override { return ++displays, VynDlgResultCancel; }
+    long displays = 0;
+};
+
+// The panel is built when it is shown, which takes a modal driver; its document
+// ends through the delayed destructions, run inside each iteration as the other
+// rows free what they made.
 void BuildLoginPanel(benchmark::State& state) {
+    bench::FindDialog::Application();
+    CloseAtOnce driver;
+    VynSetModalDriver(&driver);
     for (auto _ : state) {
-        VynBasicAuthenticationPanel panel;
-        panel.SetTitle("Sign in");
-        panel.AddLabelAndEditor("User", "", 20, 0);
-        panel.AddLabelAndEditor("Password", "", 20, 1);
-        panel.AddCheckButton("Remember me", 0x80000);
-        VynUnicodeString user, password;
-        benchmark::DoNotOptimize(panel.WaitAuthentication(user, password));
+        {
+            VynBasicAuthenticationPanel panel;
+            panel.SetTitle("Sign in");
+            panel.AddLabelAndEditor("User", "", 20, 0);
+            panel.AddLabelAndEditor("Password", "", 20, 1);
+            panel.AddCheckButton("Remember me", 0x80000);
+            VynUnicodeString user, password;
+            benchmark::DoNotOptimize(panel.WaitAuthentication(user, password));
+            state.PauseTiming();
+        }
+        VynCommand::RunDelayedDestructions();
+        state.ResumeTiming();
     }
-    VynCommand::RunDelayedDestructions();
+    VynSetModalDriver(nullptr);
+    if (driver.displays != static_cast<long>(state.iterations()))
+        state.SkipWithError("a panel was not displayed");
 }
 
+auto classic = [] { return BuildFind(LargeEditor(), false); };
+auto extended = [] { return BuildFind(LargeEditor(), true); };
+auto longSelection = [] { return BuildFind(LongSelectionEditor(), true); };
+
 template <class Make> void Build(benchmark::State& state, Make make) {
+    delete make(); // the first build makes the editor it is built on
+    VynCommand::RunDelayedDestructions();
     for (auto _ : state) {
         VynDialog* dialog = make();
         state.PauseTiming();
@@ -100,6 +144,17 @@ template <class Make> void Build(benchmark::State& state, Make make) {
         VynCommand::RunDelayedDestructions();
         state.ResumeTiming();
     }
+}
+
+// The same, checking that the selection became the pattern.
+void BuildTakingTheSelection(benchmark::State& state) {
+    Build(state, longSelection);
+    VynDlgFindAndReplace* dialog = longSelection();
+    const int length = VynDlgFind<VynDlgEditor>(dialog, "pageFind/findFind")->GetText().GetLengthInChar();
+    if (length != LongSelectionEditor()->GetText().GetLengthInChar() - 2)
+        state.SkipWithError("no pattern preset");
+    delete dialog;
+    VynCommand::RunDelayedDestructions();
 }
 
 template <class Make> void Render(benchmark::State& state, Make make) {
@@ -110,13 +165,11 @@ template <class Make> void Render(benchmark::State& state, Make make) {
     VynCommand::RunDelayedDestructions();
 }
 
-auto classic = [] { return BuildFind(false); };
-auto extended = [] { return BuildFind(true); };
-
 const int registered = [] {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("dialog.build.find.classic", Build<decltype(classic)>, classic);
     RegisterBenchmark("dialog.build.find.extended", Build<decltype(extended)>, extended);
+    RegisterBenchmark("dialog.build.find.selection", BuildTakingTheSelection);
     RegisterBenchmark("dialog.build.stdfile", Build<decltype(&BuildFile)>, &BuildFile);
     RegisterBenchmark("dialog.build.calendar", Build<decltype(&BuildCalendar)>, &BuildCalendar);
     RegisterBenchmark("dialog.build.directories", Build<decltype(&BuildDirectories)>, &BuildDirectories);

@@ -2,6 +2,9 @@
 // them: Goto line near the end, the idle tick after the selection moved (and when
 // nothing changed), typing a line into the range row, and checking its
 // current-lines radio. Each must cost well under a walk over the lines.
+#include <algorithm>
+#include <vector>
+
 #include "BenchSupport.h"
 
 namespace {
@@ -82,9 +85,41 @@ void CheckCurrentLines(benchmark::State& state) {
     }
 }
 
+// Loading an editor line by line, as Replace all writes lines back (ClearLine(-1),
+// then SetLine per line), in turns with appending the same lines to one string.
+void LoadLines(benchmark::State& state) {
+    static const std::vector<VynUnicodeString> lines = [] {
+        std::vector<VynUnicodeString> split;
+        const VynUnicodeString text(bench::NumberedLines(bench::ManyLines()));
+        for (std::size_t start = 0; start <= text.View().size();) {
+            const std::size_t end = std::min(text.View().find(u"\r\n", start), text.View().size());
+            split.emplace_back(text.View().substr(start, end - start));
+            start = end + 2;
+        }
+        return split;
+    }();
+    FindDialog& dialog = LinesDialog();
+    auto load = [&] {
+        dialog.editor->ClearLine(-1);
+        for (const VynUnicodeString& line : lines)
+            dialog.editor->SetLine(line, -1);
+    };
+    auto append = [&] {
+        std::u16string text;
+        for (const VynUnicodeString& line : lines) {
+            if (!text.empty()) text += u"\r\n";
+            text += line.View();
+        }
+        benchmark::DoNotOptimize(text.data());
+    };
+    bench::Paired(state, load, append);
+    if (dialog.editor->GetLineCount() != bench::ManyLines()) state.SkipWithError("lines lost");
+}
+
 const int registered = [] {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("lines.goto", GotoLine);
+    RegisterBenchmark("lines.load", LoadLines)->UseManualTime();
     RegisterBenchmark("lines.idle.changed", IdleAfterSelectionChange);
     RegisterBenchmark("lines.idle.same", IdleWithoutChange);
     RegisterBenchmark("lines.range.typed", TypeRangeLine);

@@ -1,11 +1,14 @@
-// Replace all and Replace as the user presses them, against plain loops.
+// Replace all and Replace as the user presses them, each press timed in turns
+// with its anchor on the same text (BenchSupport.h Paired).
 //
 // Replace all on a text of many short lines, one occurrence each, and on one long
-// line full of occurrences, against a plain per-line loop that builds the new lines
-// into a new vector (on the one long line, that is one pass over it). Replace on a
-// large text against the edit itself: the same change made to a string of the same
-// size.
-#include <vector>
+// line full of occurrences, against one loop that builds the replaced text into
+// one buffer; the presses alternate "word" to "terms" (a longer replacement) and
+// back, and so does the anchor. In range mode, 10 lines in the middle of the many
+// lines, against the same loop over those 10 lines plus 1 ms. Replace on a large
+// text against the edit itself, the same change made to a string of the same
+// size, plus 1 ms.
+#include <string_view>
 
 #include "BenchSupport.h"
 
@@ -13,52 +16,30 @@ namespace {
 
 using bench::FindDialog;
 
-constexpr std::u16string_view word = u"word", term = u"term";
+constexpr std::u16string_view word = u"word", longer = u"terms";
 
-const std::u16string& LinesText() {
-    static const std::u16string text = bench::NumberedLines(bench::ManyLines());
-    return text;
-}
+std::u16string LinesText() { return bench::NumberedLines(bench::ManyLines()); }
 
 // One line of 10 characters per occurrence.
-const std::u16string& LongLineText() {
-    static const std::u16string text = [] {
-        std::u16string line;
-        for (std::size_t i = 0; i < bench::Scaled(1'000'000, 100'000); ++i)
-            line += u"word abcde";
-        return line;
-    }();
-    return text;
+std::u16string LongLineText() {
+    std::u16string line;
+    for (std::size_t i = 0; i < bench::Scaled(1'000'000, 100'000); ++i)
+        line += u"word abcde";
+    return line;
 }
 
-std::vector<std::u16string> SplitLines(std::u16string_view text) {
-    std::vector<std::u16string> lines;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(u"\r\n", start);
-        lines.emplace_back(text.substr(start, end - start));
-        if (end == std::u16string_view::npos) return lines;
-        start = end + 2;
+// The anchor: `text` with every `from` made `to`, built into one buffer.
+std::u16string Replaced(std::u16string_view text, std::u16string_view from, std::u16string_view to) {
+    std::u16string result;
+    result.reserve(text.size() + text.size() / 4);
+    std::size_t copied = 0;
+    for (std::size_t found = text.find(from); found != std::u16string_view::npos;
+         found = text.find(from, copied)) {
+        result.append(text.substr(copied, found - copied)).append(to);
+        copied = found + from.size();
     }
-}
-
-void PlainLoop(benchmark::State& state, const std::u16string& text) {
-    const std::vector<std::u16string> lines = SplitLines(text);
-    for (auto _ : state) {
-        std::vector<std::u16string> replaced;
-        replaced.reserve(lines.size());
-        for (const std::u16string& line : lines) {
-            std::u16string result;
-            std::size_t from = 0;
-            for (std::size_t found = line.find(word); found != std::u16string::npos;
-                 found = line.find(word, from)) {
-                result.append(line, from, found - from).append(term);
-                from = found + word.size();
-            }
-            result.append(line, from);
-            replaced.push_back(std::move(result));
-        }
-        benchmark::DoNotOptimize(replaced.data());
-    }
+    result.append(text.substr(copied));
+    return result;
 }
 
 void SetReplaceFields(FindDialog& dialog, std::u16string_view what, std::u16string_view with) {
@@ -66,21 +47,58 @@ void SetReplaceFields(FindDialog& dialog, std::u16string_view what, std::u16stri
     VynUser::Type(dialog.Find<VynDlgEditor>("replaceReplace"), VynUnicodeString(with));
 }
 
-// Replace all from the original text each time; the result must hold no `word`.
-void ReplaceAll(benchmark::State& state, const std::u16string& text, bool matchCase) {
-    static FindDialog* dialog = new FindDialog(u"", 1);
-    const VynUnicodeString original(text);
-    SetReplaceFields(*dialog, word, term);
-    bench::SetCheck(dialog->Find<VynDlgCheckButton>("pageReplace/matchCase"), matchCase);
-    auto* all = dialog->Find<VynDlgPushButton>("replaceAll");
-    for (auto _ : state) {
-        state.PauseTiming();
-        dialog->editor->SetText(original, 0);
-        state.ResumeTiming();
-        VynUser::Press(all);
-    }
-    if (dialog->editor->GetText().FindPosition(VynUnicodeString(word), 0) != -1)
-        state.SkipWithError("not replaced");
+// Each pair turns "word" into "terms" or back, by Replace all in the editor and
+// by `anchor`(what, with).
+template <class Anchor>
+void AlternatelyReplaceAll(benchmark::State& state, FindDialog& dialog, Anchor anchor) {
+    auto* all = dialog.Find<VynDlgPushButton>("replaceAll");
+    bool toLonger = true;
+    auto what = [&] { return toLonger ? word : longer; };
+    auto with = [&] { return toLonger ? longer : word; };
+    bench::Paired(
+        state,
+        [&] {
+            SetReplaceFields(dialog, what(), with());
+            VynUser::Press(all);
+        },
+        [&] {
+            anchor(what(), with());
+            toLonger = !toLonger;
+        });
+}
+
+// The whole text, against the anchor's loop over a string of it; the editor must
+// end with the anchor's text.
+void ReplaceAll(benchmark::State& state, std::u16string (*make)(), bool matchCase) {
+    std::u16string expected = make();
+    FindDialog dialog(expected, 1);
+    bench::SetCheck(dialog.Find<VynDlgCheckButton>("pageReplace/matchCase"), matchCase);
+    AlternatelyReplaceAll(state, dialog, [&](std::u16string_view what, std::u16string_view with) {
+        expected = Replaced(expected, what, with);
+    });
+    if (dialog.editor->GetText().View() != expected) state.SkipWithError("not the anchor's text");
+}
+
+// The 10 lines from the middle on, chosen in the range fields, against the same
+// replacements in a string of those lines.
+void ReplaceAllInRange(benchmark::State& state) {
+    const std::u16string text = LinesText();
+    FindDialog dialog(text, 1);
+    bench::SetCheck(dialog.Find<VynDlgCheckButton>("pageReplace/matchCase"), true);
+    VynUser::Check(dialog.Find<VynDlgRadioButton>("currentReplace"));
+    const int from = bench::ManyLines() / 2;
+    VynUser::Type(dialog.Find<VynDlgEditor>("fromReplace"),
+                  VynUnicodeString(std::to_string(from + 1).c_str()));
+    VynUser::Type(dialog.Find<VynDlgEditor>("toReplace"),
+                  VynUnicodeString(std::to_string(from + 10).c_str()));
+    const std::size_t start = dialog.editor->GetLineStart(from);
+    const std::size_t end = dialog.editor->GetLineStart(from + 9) + dialog.editor->GetLineLength(from + 9);
+    std::u16string lines = text.substr(start, end - start);
+    AlternatelyReplaceAll(state, dialog, [&](std::u16string_view what, std::u16string_view with) {
+        lines = Replaced(lines, what, with);
+    });
+    if (dialog.editor->GetText().View() != text.substr(0, start) + lines + text.substr(end))
+        state.SkipWithError("not the lines replaced");
 }
 
 // Replace on the occurrence in the middle of a large text, each press undoing the
@@ -99,54 +117,47 @@ std::u16string ReplaceOneText() {
 }
 
 void ReplaceOne(benchmark::State& state) {
-    static FindDialog* dialog = new FindDialog(ReplaceOneText(), 1);
-    auto* replace = dialog->Find<VynDlgPushButton>("replaceOne");
+    FindDialog dialog(ReplaceOneText(), 1);
+    std::u16string edited = ReplaceOneText();
+    auto* replace = dialog.Find<VynDlgPushButton>("replaceOne");
     const int at = static_cast<int>(Middle());
-    bench::SetCheck(dialog->Find<VynDlgCheckButton>("pageReplace/matchCase"), true);
+    bench::SetCheck(dialog.Find<VynDlgCheckButton>("pageReplace/matchCase"), true);
     bool restored = true;
-    for (auto _ : state) {
-        const std::u16string_view from = restored ? needle : pin, to = restored ? pin : needle;
-        SetReplaceFields(*dialog, from, to);
-        VynUser::Select(dialog->editor, at, at + static_cast<int>(from.size()));
-        VynUser::Press(replace);
-        restored = !restored;
-    }
-    if (!restored) {
-        SetReplaceFields(*dialog, pin, needle);
-        VynUser::Select(dialog->editor, at, at + static_cast<int>(pin.size()));
-        VynUser::Press(replace);
-    }
-    bench::ExpectSelection(state, dialog->editor, at + 3000, at + 3000 + static_cast<int>(pin.size()));
-}
-
-// The same edits on a string of the same size.
-void ReplaceOneEdit(benchmark::State& state) {
-    static std::u16string text = ReplaceOneText();
-    bool restored = true;
-    for (auto _ : state) {
-        if (restored)
-            text.replace(Middle(), needle.size(), pin);
-        else
-            text.replace(Middle(), pin.size(), needle);
-        restored = !restored;
-        benchmark::DoNotOptimize(text.data());
-    }
-    if (!restored) text.replace(Middle(), pin.size(), needle);
+    bench::Paired(
+        state,
+        [&] {
+            const std::u16string_view from = restored ? needle : pin, to = restored ? pin : needle;
+            SetReplaceFields(dialog, from, to);
+            VynUser::Select(dialog.editor, at, at + static_cast<int>(from.size()));
+            VynUser::Press(replace);
+        },
+        [&] {
+            edited.replace(Middle(), (restored ? needle : pin).size(), restored ? pin : needle);
+            restored = !restored;
+            benchmark::DoNotOptimize(edited.data());
+        });
+    // Find next selected the next occurrence of what the last press replaced.
+    const int next = restored ? 3000 : 2000 - 3, length = static_cast<int>((restored ? pin : needle).size());
+    bench::ExpectSelection(state, dialog.editor, at + next, at + next + length);
+    if (dialog.editor->GetText().View() != edited) state.SkipWithError("not the edited text");
 }
 
 const int registered = [] {
     using benchmark::RegisterBenchmark;
-    RegisterBenchmark("replace.lines.loop", PlainLoop, LinesText())->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("replace.lines.all.case", ReplaceAll, LinesText(), true)->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("replace.lines.all.nocase", ReplaceAll, LinesText(), false)
+    RegisterBenchmark("replace.lines.all.case", ReplaceAll, LinesText, true)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("replace.longline.loop", PlainLoop, LongLineText())->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("replace.longline.all.case", ReplaceAll, LongLineText(), true)
+    RegisterBenchmark("replace.lines.all.nocase", ReplaceAll, LinesText, false)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("replace.longline.all.nocase", ReplaceAll, LongLineText(), false)
+    RegisterBenchmark("replace.longline.all.case", ReplaceAll, LongLineText, true)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    RegisterBenchmark("replace.one", ReplaceOne);
-    RegisterBenchmark("replace.one.edit", ReplaceOneEdit);
+    RegisterBenchmark("replace.longline.all.nocase", ReplaceAll, LongLineText, false)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("replace.range", ReplaceAllInRange)->UseManualTime();
+    RegisterBenchmark("replace.one", ReplaceOne)->UseManualTime();
     return 0;
 }();
 

@@ -4,7 +4,7 @@
 # --quick runs the same rows on small sizes, for a quick look.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
+./scripts/deps.sh --check
 repetitions=5 min_time=0.5
 if [ "${1:-}" = "--quick" ]; then
   export VYN_BENCH_QUICK=1
@@ -13,8 +13,9 @@ fi
 BUILD_DIR=${BUILD_DIR:-build-bench}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DVYN_BUILD_BENCHMARKS=ON -DVYN_BUILD_TESTS=OFF >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target vyn_benchmarks >/dev/null
-results=$(mktemp -d)
-trap 'rm -rf "$results"' EXIT
+# The raw results stay beside the build, one JSON file per benchmark program.
+results="$BUILD_DIR/bench-results"
+mkdir -p "$results"
 for bench in "$BUILD_DIR"/bench/*_bench; do
   # Plain programs ignore the options and print their medians in the same form;
   # the folder tree's small folder has no row.
@@ -24,3 +25,4 @@ for bench in "$BUILD_DIR"/bench/*_bench; do
     --benchmark_format=json >"$results/$(basename "$bench").json" 2>/dev/null
 done
 python3 scripts/bench_table.py ${VYN_BENCH_QUICK:+--quick} "$results"/*.json
+echo "raw results: $results"

@@ -5,7 +5,8 @@ Each row sets an operation against its anchor, both measured in the same run: th
 ratio of their medians must stay within the row's limit. A row whose anchor is a
 fixed budget ("1 ms") divides the operation by that budget, "edit + 1 ms" adds
 the budget to the anchor measured, and "name#anchor" is the anchor that the
-benchmark `name` timed in turns with its operation ("name#x_passes": the anchor
+benchmark `name` timed in turns with its operation (without a budget, the row's
+ratio is then the median of the pairs' ratios, its counter "ratio") ("name#x_passes": the anchor
 whose passes the counter x_passes counts the operation in). Usage: bench_table.py [--quick] FILE...
 """
 import json
@@ -16,29 +17,64 @@ MS, US = 1e-3, 1e-6
 # (target, operation, benchmark, anchor, anchor benchmark or None, budget added to
 # the anchor in seconds, limit)
 ROWS = [
-    (1, "Find next down, whole text, case on", "find.scan.down.case",
-     "memmem, same bytes", "find.scan.memmem", 0, 2.0),
-    (1, "Find next down, whole text, case off", "find.scan.down.nocase",
-     "memmem, same bytes", "find.scan.memmem", 0, 3.0),
-    (1, "Find next up, whole text, case on", "find.scan.up.case",
-     "memmem, same bytes", "find.scan.memmem", 0, 3.0),
-    (1, "Find next up, whole text, case off", "find.scan.up.nocase",
-     "memmem, same bytes", "find.scan.memmem", 0, 3.0),
-    (1, "Find next down, whole text, whole word", "find.scan.down.case.word/manual_time",
-     "the same without, in turns", "find.scan.down.case.word/manual_time#anchor", 0, 1.10),
+    (1, "Find next down, prose, ' the ', case on", "find.prose.down.case/manual_time",
+     "memmem loop, UTF-8 copy, in turns", "find.prose.down.case/manual_time#anchor", 0, 1.5),
+    (1, "Find next down, prose, ' the ', case off", "find.prose.down.nocase/manual_time",
+     "memmem loop, UTF-8 copy, in turns", "find.prose.down.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, prose, ' the ', case on", "find.prose.up.case/manual_time",
+     "memrchr + memcmp loop, UTF-8 copy, in turns", "find.prose.up.case/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, prose, ' the ', case off", "find.prose.up.nocase/manual_time",
+     "memrchr + memcmp loop, UTF-8 copy, in turns", "find.prose.up.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next down, prose, ' the ', whole word", "find.prose.down.case.word/manual_time",
+     "the same without, in turns", "find.prose.down.case.word/manual_time#anchor", 0, 1.10),
+    (1, "Find next down, periodic a...aba in lines of a, case on", "find.periodic.down.case/manual_time",
+     "memmem loop, UTF-8 copy, in turns", "find.periodic.down.case/manual_time#anchor", 0, 1.5),
+    (1, "Find next down, periodic a...aba in lines of a, case off", "find.periodic.down.nocase/manual_time",
+     "memmem loop, UTF-8 copy, in turns", "find.periodic.down.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, periodic a...aba in lines of a, case on", "find.periodic.up.case/manual_time",
+     "memrchr + memcmp loop, UTF-8 copy, in turns", "find.periodic.up.case/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, periodic a...aba in lines of a, case off", "find.periodic.up.nocase/manual_time",
+     "memrchr + memcmp loop, UTF-8 copy, in turns", "find.periodic.up.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next down, periodic a...aba in lines of a, whole word", "find.periodic.down.case.word/manual_time",
+     "the same without, in turns", "find.periodic.down.case.word/manual_time#anchor", 0, 1.10),
+    (1, "Find next down, glued occurrences, whole word, case on", "find.glued.down.case.word/manual_time",
+     "memmem loop with the bound tests, UTF-8 copy, in turns", "find.glued.down.case.word/manual_time#anchor", 0, 1.5),
+    (1, "Find next down, glued occurrences, whole word, case off", "find.glued.down.nocase.word/manual_time",
+     "memmem loop with the bound tests, UTF-8 copy, in turns", "find.glued.down.nocase.word/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, glued occurrences, whole word, case on", "find.glued.up.case.word/manual_time",
+     "memrchr + memcmp loop with the bound tests, UTF-8 copy, in turns", "find.glued.up.case.word/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, glued occurrences, whole word, case off", "find.glued.up.nocase.word/manual_time",
+     "memrchr + memcmp loop with the bound tests, UTF-8 copy, in turns", "find.glued.up.nocase.word/manual_time#anchor", 0, 2.0),
+    (1, "Find next down, surrogate pairs only, case off", "find.surrogates.down.nocase/manual_time",
+     "memmem loop, UTF-8 copy, in turns", "find.surrogates.down.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next up, surrogate pairs only, case off", "find.surrogates.up.nocase/manual_time",
+     "memrchr + memcmp loop, UTF-8 copy, in turns", "find.surrogates.up.nocase/manual_time#anchor", 0, 2.0),
+    (1, "Find next down, surrogate pairs only, whole word", "find.surrogates.down.nocase.word/manual_time",
+     "the same without, in turns", "find.surrogates.down.nocase.word/manual_time#anchor", 0, 1.10),
     (2, "Find next 1,000 characters down, case on", "find.near.down.case", "1 ms", None, MS, 1.0),
     (2, "Find next 1,000 characters down, case off", "find.near.down.nocase", "1 ms", None, MS, 1.0),
     (2, "Find next 1,000 characters up, case on", "find.near.up.case", "1 ms", None, MS, 1.0),
     (2, "Find next 1,000 characters up, case off", "find.near.up.nocase", "1 ms", None, MS, 1.0),
-    (3, "Replace all, many lines, case on", "replace.lines.all.case",
-     "per-line loop into a new vector", "replace.lines.loop", 0, 1.5),
-    (3, "Replace all, many lines, case off", "replace.lines.all.nocase",
-     "per-line loop into a new vector", "replace.lines.loop", 0, 1.5),
-    (3, "Replace all, one long line, case on", "replace.longline.all.case",
-     "one pass over the line", "replace.longline.loop", 0, 3.0),
-    (3, "Replace all, one long line, case off", "replace.longline.all.nocase",
-     "one pass over the line", "replace.longline.loop", 0, 3.0),
-    (3, "Replace (one) in the large text", "replace.one", "the edit itself + 1 ms", "replace.one.edit", MS, 1.0),
+    (3, "Replace all, many lines, case on, to a longer text and back", "replace.lines.all.case/manual_time",
+     "one loop into one buffer, in turns", "replace.lines.all.case/manual_time#anchor", 0, 1.5),
+    (3, "Replace all, many lines, case off, to a longer text and back", "replace.lines.all.nocase/manual_time",
+     "one loop into one buffer, in turns", "replace.lines.all.nocase/manual_time#anchor", 0, 1.5),
+    (3, "Replace all, one long line, case on, to a longer text and back", "replace.longline.all.case/manual_time",
+     "one loop into one buffer, in turns", "replace.longline.all.case/manual_time#anchor", 0, 3.0),
+    (3, "Replace all, one long line, case off, to a longer text and back", "replace.longline.all.nocase/manual_time",
+     "one loop into one buffer, in turns", "replace.longline.all.nocase/manual_time#anchor", 0, 3.0),
+    (3, "Replace all in range mode, 10 lines of 1 M", "replace.range/manual_time",
+     "the same in a string of the 10 lines + 1 ms", "replace.range/manual_time#anchor", MS, 1.0),
+    (3, "Replace (one) in the large text", "replace.one/manual_time", "the edit itself + 1 ms, in turns",
+     "replace.one/manual_time#anchor", MS, 1.0),
+    (3, "Peak resident size: Replace all, shorter replacement, case on", "replace.peak.shorter.case",
+     "one UTF-16 copy of the text", "replace.peak.copy", 0, 1.5),
+    (3, "Peak resident size: Replace all, longer replacement, case on", "replace.peak.longer.case",
+     "one UTF-16 copy of the text", "replace.peak.copy", 0, 1.5),
+    (3, "Peak resident size: Replace all, longer replacement, case off", "replace.peak.longer.nocase",
+     "one UTF-16 copy of the text", "replace.peak.copy", 0, 1.5),
+    (4, "Loading 1 M lines: ClearLine(-1), then SetLine per line", "lines.load/manual_time",
+     "appending them to one string, in turns", "lines.load/manual_time#anchor", 0, 1.5),
     (4, "Goto line 9/10 down", "lines.goto", "0.1 ms", None, 0.1 * MS, 1.0),
     (4, "Idle tick after a selection change", "lines.idle.changed", "0.1 ms", None, 0.1 * MS, 1.0),
     (4, "Typing a range line (currentPos)", "lines.range.typed", "0.1 ms", None, 0.1 * MS, 1.0),
@@ -51,6 +87,8 @@ ROWS = [
      "one readdir pass", "ResynchroniseChanged/subfolders:10000/manual_time#readdir_passes", 0, 2.0),
     (7, "Build find dialog, classic, caret at end", "dialog.build.find.classic", "5 ms", None, 5 * MS, 1.0),
     (7, "Build find dialog, extended, caret at end", "dialog.build.find.extended", "5 ms", None, 5 * MS, 1.0),
+    (7, "Build find dialog, 10 M characters selected on one line", "dialog.build.find.selection", "5 ms", None,
+     5 * MS, 1.0),
     (7, "Build standard file dialog", "dialog.build.stdfile", "5 ms", None, 5 * MS, 1.0),
     (7, "Build calendar", "dialog.build.calendar", "5 ms", None, 5 * MS, 1.0),
     (7, "Build directory list editor", "dialog.build.directories", "5 ms", None, 5 * MS, 1.0),
@@ -83,6 +121,8 @@ def medians(paths):
                 found[run["run_name"]] = (run["real_time"] * scale, unit == "bytes")
                 if "anchor" in run:  # the anchor timed in turns with the operation
                     found[run["run_name"] + "#anchor"] = (run["anchor"], False)
+                if "ratio" in run:  # the median of the pairs' ratios
+                    found[run["run_name"] + "#ratio"] = (run["ratio"], False)
                 for counter in (c for c in run if c.endswith("_passes") and run[c] > 0):
                     # the operation's time in passes of an anchor timed alongside
                     found[run["run_name"] + "#" + counter] = (run["real_time"] * scale / run[counter], False)
@@ -110,7 +150,8 @@ def main(arguments):
             continue
         value, in_bytes = data[name]
         base = (data[anchor_name][0] if anchor_name else 0) + budget
-        ratio = value / base
+        paired = name + "#ratio" in data and budget == 0
+        ratio = data[name + "#ratio"][0] if paired else value / base
         holds = ratio <= limit
         print(f"| {target} | {operation} | {anchor} | {shown(value, in_bytes)} | {shown(base, in_bytes)} "
               f"| {ratio:.3g} | {limit:g} | {'yes' if holds else 'no'} |")

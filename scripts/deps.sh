@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build and test tools the project needs when they are missing.
+# --check only says what is missing and how to install it, and fails if anything is.
 set -euo pipefail
 need=()
 command -v cmake >/dev/null || need+=(cmake)
@@ -16,6 +17,10 @@ command -v dot >/dev/null || need+=(graphviz)
 # The second compiler, with the fuzzing engine and sanitizer runtimes of fuzz/.
 command -v clang++ >/dev/null || need+=(clang)
 compgen -G "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a" >/dev/null || need+=(libclang-rt-14-dev)
+if [ "${1:-}" = "--check" ] && [ ${#need[@]} -gt 0 ]; then
+  echo "missing: ${need[*]}; install them with ./scripts/deps.sh" >&2
+  exit 1
+fi
 if [ ${#need[@]} -gt 0 ]; then
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
   $SUDO apt-get update -q

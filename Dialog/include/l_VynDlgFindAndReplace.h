@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
@@ -10,6 +11,7 @@ class VynDlgFindAndReplaceAuxiliaryCommand;
 class VynDlgFrame;
 class VynDlgTabContainer;
 class VynDlgTabPage;
+class VynTextSearch;
 
 /// The find-and-replace letter: builds the Find, Replace and Go To pages on the
 /// application's editor and reacts to them. Pages are 0 Find, 1 Replace, 2 Go To;
@@ -64,6 +66,9 @@ private:
     void setRange(VynDlgEditor* fromField, int fromLine, VynDlgEditor* toField, int toLine);
     void showAllLines(VynDlgEditor* fromField, VynDlgEditor* toField);
 
+    // The search for `pattern`, made again only when the pattern or the case option
+    // changed since the last one.
+    const VynTextSearch& searchFor(const VynUnicodeString& pattern, bool ignoreCase);
     void onFindNext(VynCommand* sender, VynNotification* notification, void* editor);
     void onReplaceOne(VynCommand* sender, VynNotification* notification, void* editor);
     void onReplaceAll(VynCommand* sender, VynNotification* notification, void* editor);
@@ -79,6 +84,9 @@ private:
     int _fromLine = -1;
     int _toLine = -1;
     VynDlgFindAndReplaceAuxiliaryCommand* _auxiliary = nullptr;
+    std::shared_ptr<const VynTextSearch> _search; // of _searchPattern, as typed
+    VynUnicodeString _searchPattern;
+    bool _searchIgnoresCase = false;
 
     VynDlgTabContainer* _container = nullptr;
     VynDlgTabPage* _pageFind = nullptr;

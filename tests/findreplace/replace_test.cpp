@@ -110,6 +110,26 @@ INSTANTIATE_TEST_SUITE_P(FourLines, RangeReplaceTest,
                                                             "a\r\nb\r\nb\r\na"}),
                          NamedRows::RowName());
 
+// The range's lines are spliced into the text, longer, with the lines after them
+// where the editor's lines say.
+TEST_F(FindReplaceTest, RangeLinesGrowInPlace) {
+    UseExtendedLayout(true);
+    MakeEditor(kFullEditor, "a a\r\na\r\na a\r\na");
+    OpenDialog(kFirstReplace);
+    ASSERT_EQ(VynUser::Check(Find<VynDlgRadioButton>("currentReplace")), 1);
+    VynUser::Type(Find<VynDlgEditor>("fromReplace"), "2");
+    VynUser::Type(Find<VynDlgEditor>("toReplace"), "3");
+    VynUser::Type(Find<VynDlgEditor>("findReplace"), "A");
+    VynUser::Type(Find<VynDlgEditor>("replaceReplace"), "bbb");
+    VynUser::Press(Find<VynDlgPushButton>("replaceAll"));
+    EXPECT_EQ(std::string(Editor()->GetText().ConvertToChar()), "a a\r\nbbb\r\nbbb bbb\r\na");
+    ASSERT_EQ(Editor()->GetLineCount(), 4);
+    VynUnicodeString last;
+    Editor()->GetLine(last, 3);
+    EXPECT_EQ(last, "a");
+    EXPECT_EQ(Editor()->GetLineStart(3), 19);
+}
+
 TEST_F(FindReplaceTest, ValidatingTheReplacementReplaces) {
     MakeEditor(kFullEditor, "one one");
     OpenDialog(kFirstReplace);

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "VynTextSearch.h"
 #include "VynUnicodeString.h"
 #include "common/NamedRows.h"
 
@@ -279,6 +280,58 @@ TEST(ReplaceAll, ReplacesLeftToRightWithoutOverlap) {
         VynUnicodeString text(row.text);
         EXPECT_EQ(text.ReplaceAll(row.pattern, row.replacement), row.count) << row.name;
         EXPECT_EQ(text, VynUnicodeString(row.expected)) << row.name;
+    }
+}
+
+// A text held alone is edited in its own buffer when the result fits there, a
+// shorter replacement always; a text shared with a copy, or without the room,
+// gets a new buffer and the copy keeps its text. Each way gives the same result.
+TEST(ReplaceAll, EditsInPlaceWhereTheResultFits) {
+    const ReplaceRow rows[] = {
+        {"shorter", "one two one", "one", "1", "1 two 1", 2},
+        {"as long", "one two one", "one", "uno", "uno two uno", 2},
+        {"longer", "one two one", "one", "eins!", "eins! two eins!", 2},
+        {"longer, adjacent", "aaaa", "aa", "bbb", "bbbbbb", 2},
+        {"longer, absent", "abc", "d", "xyz", "abc", 0},
+    };
+    for (const ReplaceRow& row : rows) {
+        std::u16string roomy(VynUnicodeString(row.text).View());
+        roomy.reserve(roomy.size() * 3);
+        VynUnicodeString inPlace(std::move(roomy)), tight(row.text), shared(row.text);
+        const char16_t* buffer = inPlace.View().data();
+        const VynUnicodeString copy(shared);
+        for (VynUnicodeString* text : {&inPlace, &tight, &shared}) {
+            EXPECT_EQ(text->ReplaceAll(row.pattern, row.replacement), row.count) << row.name;
+            EXPECT_EQ(*text, VynUnicodeString(row.expected)) << row.name;
+        }
+        EXPECT_EQ(inPlace.View().data(), buffer) << row.name;
+        EXPECT_EQ(copy, VynUnicodeString(row.text)) << row.name;
+    }
+}
+
+// A secret edited stays secret, and a secret replacement makes the text secret.
+TEST(ReplaceAll, SecretsStaySecret) {
+    for (const char* replacement : {"phrase", "w"}) {
+        VynUnicodeString secret("pass word");
+        secret.KeepSecret();
+        EXPECT_EQ(secret.ReplaceAll("word", replacement), 1);
+        EXPECT_EQ(secret, VynUnicodeString("pass ") + replacement);
+        EXPECT_TRUE(secret.IsSecret());
+    }
+    VynUnicodeString plain("a-a"), hidden("bc");
+    hidden.KeepSecret();
+    EXPECT_EQ(plain.ReplaceAll("a", hidden), 2);
+    EXPECT_EQ(plain, "bc-bc");
+    EXPECT_TRUE(plain.IsSecret());
+}
+
+TEST(ReplaceAll, ReplacesOnlyInItsPart) {
+    for (const bool shorter : {true, false}) {
+        VynUnicodeString text("x-x-x-x");
+        const VynTextSearch search(u"X", true);
+        EXPECT_EQ(text.ReplaceAll(search, shorter ? "" : "yy", 2, 5), 2);
+        EXPECT_EQ(text, shorter ? "x---x" : "x-yy-yy-x");
+        EXPECT_EQ(text.ReplaceAll(search, "z", 99, 100), 0); // a part past the end is empty
     }
 }
 

@@ -1,6 +1,8 @@
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "VynCaseMapping.h"
 #include "VynTextSearch.h"
@@ -81,6 +83,72 @@ TEST(TextSearch, RepetitiveTextsGiveTheSameResults) {
     }
 }
 
+// Find next's loop over rejected candidates: downward the next search starts
+// after a rejected occurrence, upward it ends before the unit that precedes it.
+std::size_t loopForward(const VynTextSearch& search, std::u16string_view text, std::size_t from,
+                        const std::function<bool(std::size_t)>& accept) {
+    for (std::size_t found = search.Forward(text, from); found != VynTextSearch::npos;
+         found = search.Forward(text, found + search.Length()))
+        if (accept(found)) return found;
+    return VynTextSearch::npos;
+}
+
+std::size_t loopBackward(const VynTextSearch& search, std::u16string_view text, std::size_t end,
+                         const std::function<bool(std::size_t)>& accept) {
+    for (std::size_t found = search.Backward(text, end); found != VynTextSearch::npos;
+         found = found > 0 ? search.Backward(text, found - 1) : VynTextSearch::npos)
+        if (accept(found)) return found;
+    return VynTextSearch::npos;
+}
+
+// Periodic patterns, patterns whose rarest units repeat, patterns made of
+// surrogate pairs only (their lowering depends on the pair) and long ASCII runs
+// (lowered several units at a time), on texts of the same few units: every kind
+// of probe and comparison the scan may choose, against one search per candidate.
+TEST(TextSearch, RejectedOccurrencesArePassedOverAsFindNextDoes) {
+    std::mt19937 random(77);
+    const std::u16string_view pieces[] = {u"ab",         u"aB",         u"A",          u"b", u"k\u212A",
+                                          u"\U00010400", u"\U00010428", u"\U00010401", u" "};
+    auto draw = [&](std::size_t count) {
+        std::u16string text;
+        for (std::size_t i = 0; i < count; ++i)
+            text += pieces[random() % std::size(pieces)];
+        return text;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const std::u16string text = draw(round % 3 == 0 ? 400 : 60), pattern = draw(1 + round % 7);
+        const bool fold = round % 2 == 0;
+        const VynTextSearch search(pattern, fold);
+        auto everyThird = [](std::size_t at) { return at % 3 == 0; };
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size())(random);
+        ASSERT_EQ(search.Forward(text, at, everyThird), loopForward(search, text, at, everyThird)) << round;
+        ASSERT_EQ(search.Backward(text, at, everyThird), loopBackward(search, text, at, everyThird)) << round;
+        ASSERT_EQ(search.Forward(text, at), naiveForward(text, pattern, at, fold)) << round;
+        ASSERT_EQ(search.Backward(text, at), naiveBackward(text, pattern, at, fold)) << round;
+    }
+}
+
+// Long texts in which every candidate is rejected: the budget spent on them runs
+// out within one call, which must still find what one search per candidate finds.
+TEST(TextSearch, GluedRejectedOccurrencesKeepTheirResults) {
+    std::u16string pattern;
+    for (int i = 0; i < 32; ++i)
+        pattern += u"ab";
+    std::u16string text;
+    for (int i = 0; i < 2000; ++i)
+        text += pattern;
+    const std::size_t last = text.size() - pattern.size();
+    for (const bool fold : {false, true}) {
+        const VynTextSearch search(pattern, fold);
+        auto onlyLast = [last](std::size_t at) { return at == last; };
+        auto onlyFirst = [](std::size_t at) { return at == 0; };
+        EXPECT_EQ(search.Forward(text, 1, onlyLast), loopForward(search, text, 1, onlyLast));
+        EXPECT_EQ(search.Backward(text, text.size() - 1, onlyFirst),
+                  loopBackward(search, text, text.size() - 1, onlyFirst));
+        EXPECT_EQ(search.Count(text), 2000);
+    }
+}
+
 TEST(TextSearch, BadBoundsAndEmptyPatternsFindNothing) {
     const std::u16string_view text = u"one two one";
     EXPECT_EQ(VynTextSearch(u"", false).Forward(text, 0), VynTextSearch::npos);
@@ -120,4 +188,17 @@ TEST(TextSearch, FindsTheNextBreakCharacter) {
     EXPECT_EQ(VynFindLineBreak(text, 21), 30u);
     EXPECT_EQ(VynFindLineBreak(text, 31), VynTextSearch::npos);
     EXPECT_EQ(VynFindLineBreak(text, 99), VynTextSearch::npos);
+}
+
+// Every break of a text in one scan, long stretches without any included.
+TEST(TextSearch, ListsEveryBreakCharacterInOneScan) {
+    std::u16string text(200, u'x');
+    const std::vector<std::size_t> breaks = {0, 7, 8, 31, 32, 33, 120, 199};
+    for (const std::size_t at : breaks)
+        text[at] = at % 2 ? u'\r' : u'\n';
+    std::vector<std::size_t> seen;
+    auto collect = [&seen](std::size_t at) { return seen.push_back(at), false; };
+    EXPECT_EQ(VynFindLineBreak(text, 0, collect), VynTextSearch::npos);
+    EXPECT_EQ(seen, breaks);
+    EXPECT_EQ(VynFindLineBreak(text, 9, [](std::size_t at) { return at > 100; }), 120u);
 }

@@ -210,11 +210,13 @@ TEST_F(ToolkitTest, LineEditsKeepTheIndex) {
             if (index == -1) model.clear();
             if (index >= 0 && index < count) model.erase(model.begin() + index);
         } else {
-            const std::string line = round % 5 ? std::string(random() % 3, 'x') : "y\nz";
+            const std::string line = round % 5   ? std::string(random() % 3, 'x')
+                                     : round % 2 ? "y\nz"
+                                                 : "y\r\nz";
             editor.SetLine(line.c_str(), index);
             const auto at = index >= 0 && index < count ? model.begin() + index : model.end();
             const std::vector<std::string> added =
-                line == "y\nz" ? std::vector<std::string>{"y", "z"} : std::vector<std::string>{line};
+                round % 5 ? std::vector<std::string>{line} : std::vector<std::string>{"y", "z"};
             model.insert(at, added.begin(), added.end());
         }
         ASSERT_THAT(linesOf(editor), ElementsAreArray(model)) << round;
@@ -230,6 +232,13 @@ TEST_F(ToolkitTest, EditorTextIsSharedNotCopied) {
     editor.ReplaceText(0, 3, "1", 0);
     EXPECT_EQ(first, "one\r\ntwo"); // a copy handed out keeps its text
     EXPECT_EQ(editor.GetText(), "1\r\ntwo");
+    // Lines appended grow the editor's own text; what was handed out, or appended, stays.
+    const VynUnicodeString second = editor.GetText(), appended = "three";
+    editor.SetLine(appended, -1);
+    editor.SetLine("four", -1);
+    EXPECT_EQ(second, "1\r\ntwo");
+    EXPECT_EQ(appended, "three");
+    EXPECT_EQ(editor.GetText(), "1\r\ntwo\r\nthree\r\nfour");
 }
 
 TEST_F(ToolkitTest, WipedEditorIsEmptyAndCopiesHandedOutKeepTheirText) {

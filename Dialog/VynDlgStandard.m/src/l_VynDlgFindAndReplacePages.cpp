@@ -122,7 +122,9 @@ void l_VynDlgFindAndReplace::buildPageReplace() {
     VynDlgFrame* what = makeFrame(replace, "whatFrame", frameStyle, {0, 0, 2, 1, justified}, "ff", "ffs");
     _findReplace = makeLabelledField(what, 0, "label1", "findReplace", 0, findWhatWidth);
     _replaceReplace = makeLabelledField(what, 1, "label2", "replaceReplace", 0, findWhatWidth);
-    const unsigned char allLines = updateFindWhat(_findReplace);
+    // The Find page's field holds the selection's line already: both share its text.
+    const unsigned char allLines = updateFindWhat(_findFind ? nullptr : _findReplace);
+    if (_findFind && _findReplace) _findReplace->SetText(_findFind->GetText(), 0);
     VynDlgFrame* buttons = makeFrame(replace, "butFrame", frameStyle, {0, 2, 1, 2, justified}, "ffff", "s");
     _nextReplace = make<VynDlgPushButton>(buttons, "next", 0, at(0, 0));
     _replaceOne = make<VynDlgPushButton>(buttons, "replaceOne", 0, at(1, 0));

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string_view>
 
 #include "VynDlgControl.h"
@@ -11,12 +13,20 @@ namespace {
 // breaks on the outer side of the occurrence count as spaces.
 constexpr std::u16string_view wordDelimiters = u" !@#$%^&*()-_=+[{]}\\|;:\"',<.>/?`~";
 
-bool isDelimiter(char16_t character) { return wordDelimiters.find(character) != std::u16string_view::npos; }
+bool isDelimiter(char16_t character) {
+    static constexpr auto delimiters = [] {
+        std::array<bool, 128> table{};
+        for (const char16_t delimiter : wordDelimiters)
+            table[delimiter] = true;
+        return table;
+    }();
+    return character < delimiters.size() && delimiters[character];
+}
 
-bool boundsWord(const VynUnicodeString& text, int position, int length) {
-    const int after = position + length;
-    const char16_t before = position > 0 ? text.GetChar(position - 1) : u' ';
-    const char16_t next = after < text.GetLengthInChar() ? text.GetChar(after) : u' ';
+bool boundsWord(std::u16string_view text, std::size_t position, std::size_t length) {
+    const std::size_t after = position + length;
+    const char16_t before = position > 0 ? text[position - 1] : u' ';
+    const char16_t next = after < text.size() ? text[after] : u' ';
     return (before == u'\n' || isDelimiter(before)) && (next == u'\r' || next == u'\n' || isDelimiter(next));
 }
 
@@ -27,18 +37,32 @@ std::u16string_view partOf(std::u16string_view text, int start, int length) {
     return text.substr(start, length);
 }
 
-// SearchSubString's two modes on a view: the first occurrence at or after
-// `start`, and the last one that ends at or before `start`; -1 when none.
-int searchDown(const VynTextSearch& search, std::u16string_view text, int start) {
-    const std::size_t found = search.Forward(text, static_cast<std::size_t>(std::max(start, 0)));
+// SearchSubString's two modes on a view, passing over the occurrences that
+// `accept` rejects as Find next does: the first occurrence at or after `start`,
+// and the last one that ends at or before `start`; -1 when none.
+int searchDown(const VynTextSearch& search, std::u16string_view text, int start,
+               VynTextSearch::Accept accept) {
+    const std::size_t found = search.Forward(text, static_cast<std::size_t>(std::max(start, 0)), accept);
     return found == VynTextSearch::npos ? -1 : static_cast<int>(found);
 }
 
-int searchUp(const VynTextSearch& search, std::u16string_view text, int start) {
-    const std::size_t found = start < 0 ? VynTextSearch::npos : search.Backward(text, start);
+int searchUp(const VynTextSearch& search, std::u16string_view text, int start, VynTextSearch::Accept accept) {
+    const std::size_t found = start < 0 ? VynTextSearch::npos : search.Backward(text, start, accept);
     return found == VynTextSearch::npos ? -1 : static_cast<int>(found);
 }
 } // namespace
+
+const VynTextSearch& l_VynDlgFindAndReplace::searchFor(const VynUnicodeString& pattern, bool ignoreCase) {
+    // A pattern that shares the kept one's buffer is the same text without a look.
+    const std::u16string_view units = pattern.View(), kept = _searchPattern.View();
+    const bool same = units.data() == kept.data() && units.size() == kept.size();
+    if (!_search || ignoreCase != _searchIgnoresCase || !(same || units == kept)) {
+        _search = std::make_shared<const VynTextSearch>(units, ignoreCase);
+        _searchPattern = pattern;
+        _searchIgnoresCase = ignoreCase;
+    }
+    return *_search;
+}
 
 // Selects the next occurrence of the page's find-what text, downward from the end
 // of the selection or upward from its start, never wrapping around; shows the
@@ -80,26 +104,21 @@ void l_VynDlgFindAndReplace::onFindNext(VynCommand*, VynNotification*, void* edi
         }
     }
 
-    const VynTextSearch search(findWhat->GetText().View(), matchCase->GetState() == VynDlgStateOff);
+    const VynTextSearch& search = searchFor(findWhat->GetText(), matchCase->GetState() == VynDlgStateOff);
     const VynDlgCheckButton* matchWord = VynDlgForPage(page, _matchWordFind, _matchWordReplace);
     const bool wholeWord = matchWord && matchWord->GetState() == VynDlgStateOn;
     const int length = static_cast<int>(search.Length());
 
-    // An empty pattern is never found, so the loop always ends.
-    for (;;) {
-        const int found = upward ? searchUp(search, searched, start) : searchDown(search, searched, end);
-        if (found == -1) {
-            warning(page);
-            return;
-        }
-        const int position = base + found;
-        if (!wholeWord || boundsWord(text, position, length)) {
-            _editor->SetSelection(position, position + length);
-            return;
-        }
-        if (upward)
-            start = found - 1;
-        else
-            end = found + length;
+    // A rejected candidate is passed over inside the search, which then spends one
+    // verification budget on the whole run (an empty pattern is never found).
+    auto boundsWholeWord = [&](std::size_t found) {
+        return !wholeWord || boundsWord(text.View(), base + found, search.Length());
+    };
+    const int found = upward ? searchUp(search, searched, start, boundsWholeWord)
+                             : searchDown(search, searched, end, boundsWholeWord);
+    if (found == -1) {
+        warning(page);
+        return;
     }
+    _editor->SetSelection(base + found, base + found + length);
 }

@@ -12,14 +12,31 @@
 // and the pattern gives, without making the copies. A text is always read through
 // the view it is given: the unit before the view is no context for lowering.
 //
-// The scan looks for the pattern's first and last units several units at a time
-// and compares the rest only where both match; a pattern whose candidates keep
-// failing late turns the rest of the scan into a Knuth-Morris-Pratt pass, so the
-// cost stays linear in the text whatever its content. Nothing is allocated while
-// searching.
+// The scan looks for two of the pattern's units, those least frequent in ordinary
+// text, several units at a time, and compares the rest only where both match. The
+// verification it may spend beyond one unit per unit scanned is bounded over a
+// whole call, occurrences the caller rejects included; past that bound the rest of
+// the call is a Knuth-Morris-Pratt pass, so a call costs time linear in the text
+// it covers whatever its content. The tables are made once, by the constructor:
+// nothing is allocated while searching.
 class VynTextSearch {
 public:
     static constexpr std::size_t npos = std::u16string_view::npos;
+
+    // Tells whether an occurrence found at a position is the one sought. It refers
+    // to the callable it is made from, which must outlive it.
+    class Accept {
+    public:
+        template <class Test>
+        Accept(const Test& test)
+            : _test(&test),
+              _call([](const void* t, std::size_t at) { return (*static_cast<const Test*>(t))(at); }) {}
+        bool operator()(std::size_t at) const { return _call(_test, at); }
+
+    private:
+        const void* _test;
+        bool (*_call)(const void*, std::size_t);
+    };
 
     VynTextSearch(std::u16string_view pattern, bool ignoreCase);
 
@@ -27,22 +44,37 @@ public:
     // The start of the first occurrence that starts at or after `from`; npos when
     // there is none. An empty pattern is never found.
     std::size_t Forward(std::u16string_view text, std::size_t from) const;
+    // The same, passing over the occurrences that `accept` rejects: the search goes
+    // on after a rejected occurrence, never inside it.
+    std::size_t Forward(std::u16string_view text, std::size_t from, Accept accept) const;
     // The start of the last occurrence that lies wholly in text[0, end); npos when
     // there is none.
     std::size_t Backward(std::u16string_view text, std::size_t end) const;
+    // The same, passing over the occurrences that `accept` rejects: the search goes
+    // on with the occurrences that end before a rejected one starts.
+    std::size_t Backward(std::u16string_view text, std::size_t end, Accept accept) const;
     // Whether `text` is the pattern (ignoring case when asked).
     bool Matches(std::u16string_view text) const;
     // Appends `text` to `out` with every occurrence replaced, left to right and not
     // overlapping: the search resumes after each occurrence, so replaced text is
     // never searched again. Returns the number replaced.
     int AppendReplaced(std::u16string& out, std::u16string_view text, std::u16string_view replacement) const;
+    // The number of occurrences that AppendReplaced replaces.
+    int Count(std::u16string_view text) const;
+    // Does to units[from, to) in place what AppendReplaced does, when the result
+    // fits in the capacity of `units`: nothing is allocated, and the text is read
+    // only ahead of what is written. Returns the number replaced, or -1 with
+    // `units` untouched when the result does not fit. `replacement` must not lie
+    // in `units`.
+    int ReplaceInPlace(std::u16string& units, std::size_t from, std::size_t to,
+                       std::u16string_view replacement) const;
 
 private:
     static constexpr int probeCapacity = 4;
     struct Probe {
         std::size_t offset = 0;          // in the pattern
         char16_t units[probeCapacity]{}; // the text units that match there
-        int count = 0;
+        int count = 0;                   // 0 when the offset cannot be probed
     };
 
     char16_t UnitAt(std::u16string_view text, std::size_t i) const {
@@ -50,15 +82,19 @@ private:
     }
     bool MatchesAt(std::u16string_view text, std::size_t start) const;
     Probe MakeProbe(std::size_t offset) const;
-    std::size_t ForwardLinear(std::u16string_view text, std::size_t from) const;
-    std::size_t BackwardLinear(std::u16string_view text, std::size_t lastStart) const;
-    template <int Units> std::size_t ForwardScan(std::u16string_view text, std::size_t from) const;
-    template <int Units> std::size_t BackwardScan(std::u16string_view text, std::size_t lastStart) const;
+    int UnitsLoweringTo(std::size_t offset, char16_t* units) const;
+    void ChooseProbes();
+    std::size_t ForwardLinear(std::u16string_view text, std::size_t from, Accept accept) const;
+    std::size_t BackwardLinear(std::u16string_view text, std::size_t lastStart, Accept accept) const;
+    template <int Units>
+    std::size_t ForwardScan(std::u16string_view text, std::size_t from, Accept accept) const;
+    template <int Units>
+    std::size_t BackwardScan(std::u16string_view text, std::size_t lastStart, Accept accept) const;
 
     std::u16string _pattern; // lowered when ignoring case
     bool _ignoreCase;
     const VynLowerCaseTables& _lower;
-    Probe _first, _last;                     // the scan's two probes; count 0 when the scan cannot probe
+    Probe _rare, _other;                     // the scan's two probes; count 0 when the scan cannot probe
     std::vector<std::size_t> _border;        // longest proper border of each pattern prefix
     std::vector<std::size_t> _reverseBorder; // the same for the reversed pattern
 };
@@ -66,3 +102,6 @@ private:
 // The position of the first "\r" or "\n" at or after `from`, or
 // VynTextSearch::npos; scanned several units at a time.
 std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from);
+// The same, passing over the positions that `accept` rejects: one scan for all
+// the breaks of a text.
+std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from, VynTextSearch::Accept accept);

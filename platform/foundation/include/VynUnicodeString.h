@@ -5,6 +5,8 @@
 
 #include "VynString.h"
 
+class VynTextSearch;
+
 // A text of UTF-16 code units; one unit is one character for positions and
 // lengths, which count from 0. Copies share their buffer until one of them is
 // changed, so handing out a whole editor text costs nothing.
@@ -60,6 +62,10 @@ public:
     // Replaces every occurrence of `pattern`, left to right and not overlapping;
     // returns the number replaced. An empty pattern replaces nothing.
     int ReplaceAll(const VynUnicodeString& pattern, const VynUnicodeString& replacement);
+    // The same for the occurrences that `search` finds in [start, end) (clamped to
+    // the text). A buffer held by this string alone is edited in place when its
+    // capacity allows; otherwise the result is made once, at its size.
+    int ReplaceAll(const VynTextSearch& search, const VynUnicodeString& replacement, int start, int end);
     VynUnicodeString& Append(const VynUnicodeString& other);
     // Replaces the `length` characters from `start` (cut at the end) by `with`; bad
     // arguments change nothing. A buffer held by this string alone is edited in

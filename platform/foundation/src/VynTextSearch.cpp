@@ -1,6 +1,7 @@
 #include "VynTextSearch.h"
 
 #include <algorithm>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -9,10 +10,23 @@
 namespace {
 
 bool isSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // Verifying candidates may cost this many units beyond one per unit scanned before
 // the scan turns linear.
 std::size_t verifyAllowance(std::size_t patternLength) { return 64 * patternLength + 256; }
+
+// How often a (lowered) unit turns up in ordinary text, roughly: the space and the
+// letters of English prose by their frequency, then the breaks; a high surrogate
+// is shared by a whole script, other units are rare.
+int commonness(char16_t unit) {
+    static constexpr std::u16string_view byFrequency = u" etaoinshrdlcumwfgypb\r\nvkjxqz";
+    const std::size_t rank = byFrequency.find(unit);
+    if (rank != std::u16string_view::npos) return 100 - static_cast<int>(rank);
+    if (isHighSurrogate(unit)) return 90;
+    return unit < 0x80 ? 10 : 20;
+}
 
 template <class PatternUnit> std::vector<std::size_t> borders(std::size_t length, PatternUnit unit) {
     std::vector<std::size_t> border(length, 0);
@@ -41,26 +55,25 @@ constexpr int blockUnits = 8;
 // The units of the two probes, each in every lane.
 template <int Units> class ProbeLanes {
 public:
-    ProbeLanes(const char16_t* firstUnits, std::size_t firstOffset, const char16_t* lastUnits,
-               std::size_t lastOffset)
-        : _firstOffset(firstOffset), _lastOffset(lastOffset) {
+    template <class Probe>
+    ProbeLanes(const Probe& one, const Probe& two) : _oneOffset(one.offset), _twoOffset(two.offset) {
         for (int k = 0; k < Units; ++k) {
-            _first[k] = _mm_set1_epi16(static_cast<short>(firstUnits[k]));
-            _last[k] = _mm_set1_epi16(static_cast<short>(lastUnits[k]));
+            _one[k] = _mm_set1_epi16(static_cast<short>(one.units[k]));
+            _two[k] = _mm_set1_epi16(static_cast<short>(two.units[k]));
         }
     }
 
     // Bit 2k set when the occurrence that would start at at[k] passes both probes,
     // for the blockUnits starts from `at`.
     unsigned Candidates(const char16_t* at) const {
-        const __m128i both = _mm_and_si128(hits<Units>(load(at + _firstOffset), _first),
-                                           hits<Units>(load(at + _lastOffset), _last));
+        const __m128i both =
+            _mm_and_si128(hits<Units>(load(at + _oneOffset), _one), hits<Units>(load(at + _twoOffset), _two));
         return static_cast<unsigned>(_mm_movemask_epi8(both)) & 0x5555;
     }
 
 private:
-    std::size_t _firstOffset, _lastOffset;
-    __m128i _first[Units], _last[Units];
+    std::size_t _oneOffset, _twoOffset;
+    __m128i _one[Units], _two[Units];
 };
 #endif
 
@@ -75,32 +88,85 @@ VynTextSearch::VynTextSearch(std::u16string_view pattern, bool ignoreCase)
     const std::size_t length = _pattern.size();
     _border = borders(length, [this](std::size_t i) { return _pattern[i]; });
     _reverseBorder = borders(length, [this, length](std::size_t i) { return _pattern[length - 1 - i]; });
-    // Lowering a surrogate depends on its neighbour, which a probe does not see.
-    std::size_t first = 0, last = length;
-    while (_ignoreCase && first < length && isSurrogate(_pattern[first]))
-        ++first;
-    while (_ignoreCase && last > first && isSurrogate(_pattern[last - 1]))
-        --last;
-    if (first < last) {
-        _first = MakeProbe(first);
-        _last = MakeProbe(last - 1);
+    ChooseProbes();
+}
+
+// The rarest unit of the pattern, then the rarest other unit not next to it (the
+// farthest from it among equals): neighbours go together in words, and a periodic
+// pattern is probed where its periods differ. A probe is made only where it would
+// win, so choosing costs about one pass over the pattern.
+void VynTextSearch::ChooseProbes() {
+    auto consider = [this](std::size_t offset, Probe& best) {
+        if (best.count && commonness(_pattern[offset]) >= commonness(_pattern[best.offset])) return;
+        const Probe probe = MakeProbe(offset);
+        if (probe.count) best = probe;
+    };
+    for (std::size_t offset = 0; offset < _pattern.size(); ++offset)
+        consider(offset, _rare);
+    if (_rare.count == 0) return;
+    const std::size_t rare = _rare.offset;
+    Probe neighbour, sameUnit;
+    // From both ends inward, so that the farther of two equals comes first.
+    for (std::size_t low = 0, high = _pattern.size(); low < high;) {
+        const std::size_t offset = rare - low > high - 1 - rare ? low++ : --high;
+        if (offset == rare) continue;
+        const bool next = offset + 1 == rare || offset == rare + 1;
+        consider(offset, _pattern[offset] == _pattern[rare] ? sameUnit : next ? neighbour : _other);
     }
+    for (const Probe* fallback : {&neighbour, &sameUnit, &_rare})
+        if (_other.count == 0) _other = *fallback;
 }
 
 VynTextSearch::Probe VynTextSearch::MakeProbe(std::size_t offset) const {
     Probe probe;
     probe.offset = offset;
     probe.units[0] = _pattern[offset];
-    probe.count = _ignoreCase ? VynUnitsLoweringTo(_pattern[offset], probe.units, probeCapacity) : 1;
+    probe.count = _ignoreCase ? UnitsLoweringTo(offset, probe.units) : 1;
     if (probe.count > probeCapacity) probe.count = 0;
     for (int k = std::max(probe.count, 1); k < probeCapacity; ++k)
         probe.units[k] = probe.units[0];
     return probe;
 }
 
+// The text units that lower to the pattern's unit at `offset` where the text
+// matches the pattern before it; more than probeCapacity, or 0, when they cannot
+// all be listed. Only a low surrogate's lowering depends on the unit before it,
+// which the pattern fixes unless the low surrogate comes first.
+int VynTextSearch::UnitsLoweringTo(std::size_t offset, char16_t* units) const {
+    const char16_t unit = _pattern[offset];
+    if (!isSurrogate(unit)) return VynUnitsLoweringTo(unit, units, probeCapacity);
+    if (isHighSurrogate(unit)) return 1; // lowers to itself only
+    if (offset == 0) return 0;
+    const char16_t high = _pattern[offset - 1];
+    const char16_t* lowUnits = isHighSurrogate(high) ? _lower.supplementary[high - 0xD800] : nullptr;
+    if (!lowUnits) return 1; // kept as it is
+    int count = 0;
+    for (char16_t low = 0xDC00; isLowSurrogate(low); ++low) {
+        if (lowUnits[low - 0xDC00] != unit) continue;
+        if (count < probeCapacity) units[count] = low;
+        ++count;
+    }
+    return count;
+}
+
 bool VynTextSearch::MatchesAt(std::u16string_view text, std::size_t start) const {
-    if (!_ignoreCase) return text.substr(start, _pattern.size()) == _pattern;
-    for (std::size_t j = 0; j < _pattern.size(); ++j)
+    if (!_ignoreCase)
+        return std::memcmp(text.data() + start, _pattern.data(), _pattern.size() * sizeof(char16_t)) == 0;
+    std::size_t j = 0;
+#ifdef __SSE2__
+    // Blocks of ASCII text lower as A to Z do, several units at a time.
+    const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80)), zero = _mm_setzero_si128();
+    const __m128i beforeA = _mm_set1_epi16('A' - 1), afterZ = _mm_set1_epi16('Z' + 1);
+    for (; j + blockUnits <= _pattern.size(); j += blockUnits) {
+        const __m128i block = load(text.data() + start + j);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(block, nonAscii), zero)) != 0xFFFF) break;
+        const __m128i capital =
+            _mm_and_si128(_mm_cmpgt_epi16(block, beforeA), _mm_cmplt_epi16(block, afterZ));
+        const __m128i lowered = _mm_add_epi16(block, _mm_and_si128(capital, _mm_set1_epi16(0x20)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(lowered, load(_pattern.data() + j))) != 0xFFFF) return false;
+    }
+#endif
+    for (; j < _pattern.size(); ++j)
         if (_lower.At(text, start + j) != _pattern[j]) return false;
     return true;
 }
@@ -113,132 +179,242 @@ int VynTextSearch::AppendReplaced(std::u16string& out, std::u16string_view text,
                                   std::u16string_view replacement) const {
     int count = 0;
     std::size_t copied = 0;
-    for (std::size_t found = Forward(text, 0); found != npos; found = Forward(text, copied), ++count) {
+    Forward(text, 0, [&](std::size_t found) {
         out.append(text.substr(copied, found - copied)).append(replacement);
         copied = found + _pattern.size();
-    }
+        ++count;
+        return false;
+    });
     out.append(text.substr(copied));
     return count;
 }
 
+int VynTextSearch::Count(std::u16string_view text) const {
+    int count = 0;
+    Forward(text, 0, [&count](std::size_t) { return ++count, false; });
+    return count;
+}
+
+int VynTextSearch::ReplaceInPlace(std::u16string& units, std::size_t from, std::size_t to,
+                                  std::u16string_view replacement) const {
+    const std::size_t length = _pattern.size(), size = units.size();
+    // A longer replacement first moves the text from `from` on to the end of the
+    // room it needs, so that writing from `from` never overtakes reading.
+    std::size_t room = 0;
+    if (replacement.size() > length) {
+        const std::size_t count =
+            static_cast<std::size_t>(Count(std::u16string_view(units).substr(from, to - from)));
+        if (count == 0) return 0;
+        room = count * (replacement.size() - length);
+        if (size + room > units.capacity()) return -1;
+        units.resize(size + room);
+        std::copy_backward(units.begin() + from, units.begin() + size, units.end());
+    }
+    char16_t* const data = units.data();
+    const std::u16string_view region(data + from + room, to - from);
+    std::size_t written = from, copied = 0;
+    auto put = [&](const char16_t* source, std::size_t count) {
+        std::copy(source, source + count, data + written); // forward copy: source is never behind
+        written += count;
+    };
+    int replaced = 0;
+    Forward(region, 0, [&](std::size_t found) {
+        put(region.data() + copied, found - copied);
+        put(replacement.data(), replacement.size());
+        copied = found + length;
+        ++replaced;
+        return false;
+    });
+    put(region.data() + copied, size + room - (from + room + copied));
+    units.resize(written);
+    return replaced;
+}
+
+namespace {
+constexpr auto acceptAll = [](std::size_t) { return true; };
+} // namespace
+
 std::size_t VynTextSearch::Forward(std::u16string_view text, std::size_t from) const {
-    const std::size_t length = _pattern.size();
-    if (length == 0 || from > text.size() || text.size() - from < length) return npos;
-    const int units = std::max(_first.count, _last.count);
-    if (_first.count == 0 || _last.count == 0) return ForwardLinear(text, from);
-    if (units == 1) return ForwardScan<1>(text, from);
-    if (units == 2) return ForwardScan<2>(text, from);
-    return ForwardScan<probeCapacity>(text, from);
+    return Forward(text, from, acceptAll);
 }
 
 std::size_t VynTextSearch::Backward(std::u16string_view text, std::size_t end) const {
+    return Backward(text, end, acceptAll);
+}
+
+std::size_t VynTextSearch::Forward(std::u16string_view text, std::size_t from, Accept accept) const {
+    const std::size_t length = _pattern.size();
+    if (length == 0 || from > text.size() || text.size() - from < length) return npos;
+    if (_rare.count == 0) return ForwardLinear(text, from, accept);
+    const int units = std::max(_rare.count, _other.count);
+    if (units == 1) return ForwardScan<1>(text, from, accept);
+    if (units == 2) return ForwardScan<2>(text, from, accept);
+    return ForwardScan<probeCapacity>(text, from, accept);
+}
+
+std::size_t VynTextSearch::Backward(std::u16string_view text, std::size_t end, Accept accept) const {
     const std::size_t length = _pattern.size();
     text = text.substr(0, std::min(end, text.size()));
     if (length == 0 || text.size() < length) return npos;
     const std::size_t lastStart = text.size() - length;
-    const int units = std::max(_first.count, _last.count);
-    if (_first.count == 0 || _last.count == 0) return BackwardLinear(text, lastStart);
-    if (units == 1) return BackwardScan<1>(text, lastStart);
-    if (units == 2) return BackwardScan<2>(text, lastStart);
-    return BackwardScan<probeCapacity>(text, lastStart);
+    if (_rare.count == 0) return BackwardLinear(text, lastStart, accept);
+    const int units = std::max(_rare.count, _other.count);
+    if (units == 1) return BackwardScan<1>(text, lastStart, accept);
+    if (units == 2) return BackwardScan<2>(text, lastStart, accept);
+    return BackwardScan<probeCapacity>(text, lastStart, accept);
 }
 
+// Each candidate that passes the probes costs up to the pattern's length to
+// verify; an occurrence the caller rejects is skipped whole, so it is paid for
+// by the units it covers.
 template <int Units>
-std::size_t VynTextSearch::ForwardScan(std::u16string_view text, std::size_t from) const {
+std::size_t VynTextSearch::ForwardScan(std::u16string_view text, std::size_t from, Accept accept) const {
     const std::size_t length = _pattern.size(), lastStart = text.size() - length;
     std::size_t i = from, verified = 0;
+    auto overBudget = [&] { return verified > i - from + verifyAllowance(length); };
 #ifdef __SSE2__
-    const ProbeLanes<Units> lanes(_first.units, _first.offset, _last.units, _last.offset);
-    for (; i <= lastStart && lastStart - i >= blockUnits - 1; i += blockUnits) {
+    const ProbeLanes<Units> lanes(_rare, _other);
+    while (i <= lastStart && lastStart - i >= blockUnits - 1) {
+        std::size_t next = i + blockUnits;
         for (unsigned mask = lanes.Candidates(text.data() + i); mask; mask &= mask - 1) {
             const std::size_t start = i + (__builtin_ctz(mask) >> 1);
-            if (MatchesAt(text, start)) return start;
             verified += length;
+            if (!MatchesAt(text, start)) continue;
+            if (accept(start)) return start;
+            next = start + length;
+            break;
         }
-        if (verified > i - from + verifyAllowance(length)) return ForwardLinear(text, i + blockUnits);
+        i = next;
+        if (overBudget()) return ForwardLinear(text, i, accept);
     }
 #endif
     for (; i <= lastStart; ++i) {
-        if (UnitAt(text, i + _first.offset) != _pattern[_first.offset] ||
-            UnitAt(text, i + _last.offset) != _pattern[_last.offset])
+        if (UnitAt(text, i + _rare.offset) != _pattern[_rare.offset] ||
+            UnitAt(text, i + _other.offset) != _pattern[_other.offset])
             continue;
-        if (MatchesAt(text, i)) return i;
         verified += length;
-        if (verified > i - from + verifyAllowance(length)) return ForwardLinear(text, i + 1);
+        if (MatchesAt(text, i)) {
+            if (accept(i)) return i;
+            i += length - 1;
+        }
+        if (overBudget()) return ForwardLinear(text, i + 1, accept);
     }
     return npos;
 }
 
 template <int Units>
-std::size_t VynTextSearch::BackwardScan(std::u16string_view text, std::size_t lastStart) const {
+std::size_t VynTextSearch::BackwardScan(std::u16string_view text, std::size_t lastStart,
+                                        Accept accept) const {
     const std::size_t length = _pattern.size();
     std::size_t i = lastStart + 1, verified = 0; // the starts below i are left to check
+    auto overBudget = [&] { return verified > lastStart + 1 - i + verifyAllowance(length); };
+    // After a rejected occurrence at `start`, the starts left are those of the
+    // occurrences in the text before the unit that precedes it.
+    auto passOver = [length](std::size_t start) { return start > length ? start - length : 0; };
 #ifdef __SSE2__
-    const ProbeLanes<Units> lanes(_first.units, _first.offset, _last.units, _last.offset);
-    for (; i >= blockUnits; i -= blockUnits) {
+    const ProbeLanes<Units> lanes(_rare, _other);
+    while (i >= blockUnits) {
         const std::size_t base = i - blockUnits;
+        std::size_t next = base;
         for (unsigned mask = lanes.Candidates(text.data() + base); mask;) {
             const int bit = 31 - __builtin_clz(mask);
             const std::size_t start = base + (bit >> 1);
-            if (MatchesAt(text, start)) return start;
-            verified += length;
             mask &= ~(1u << bit);
+            verified += length;
+            if (!MatchesAt(text, start)) continue;
+            if (accept(start)) return start;
+            next = passOver(start);
+            break;
         }
-        if (base == 0) return npos;
-        if (verified > lastStart + 1 - base + verifyAllowance(length)) return BackwardLinear(text, base - 1);
+        i = next;
+        if (i > 0 && overBudget()) return BackwardLinear(text, i - 1, accept);
     }
 #endif
     for (; i > 0; --i) {
         const std::size_t start = i - 1;
-        if (UnitAt(text, start + _first.offset) != _pattern[_first.offset] ||
-            UnitAt(text, start + _last.offset) != _pattern[_last.offset])
+        if (UnitAt(text, start + _rare.offset) != _pattern[_rare.offset] ||
+            UnitAt(text, start + _other.offset) != _pattern[_other.offset])
             continue;
-        if (MatchesAt(text, start)) return start;
         verified += length;
-        if (start > 0 && verified > lastStart + 1 - start + verifyAllowance(length))
-            return BackwardLinear(text, start - 1);
+        if (MatchesAt(text, start)) {
+            if (accept(start)) return start;
+            i = passOver(start) + 1;
+        }
+        if (i > 1 && overBudget()) return BackwardLinear(text, i - 2, accept);
     }
     return npos;
 }
 
 // Knuth-Morris-Pratt from `from` on.
-std::size_t VynTextSearch::ForwardLinear(std::u16string_view text, std::size_t from) const {
+std::size_t VynTextSearch::ForwardLinear(std::u16string_view text, std::size_t from, Accept accept) const {
     const std::size_t length = _pattern.size();
     for (std::size_t i = from, matched = 0; i < text.size(); ++i) {
         const char16_t unit = UnitAt(text, i);
         while (matched > 0 && _pattern[matched] != unit)
             matched = _border[matched - 1];
-        if (_pattern[matched] == unit && ++matched == length) return i + 1 - length;
+        if (_pattern[matched] != unit || ++matched < length) continue;
+        const std::size_t start = i + 1 - length;
+        if (accept(start)) return start;
+        matched = 0;
     }
     return npos;
 }
 
 // Knuth-Morris-Pratt of the reversed pattern over the text read backwards, from the
 // last unit of an occurrence that starts at `lastStart`.
-std::size_t VynTextSearch::BackwardLinear(std::u16string_view text, std::size_t lastStart) const {
+std::size_t VynTextSearch::BackwardLinear(std::u16string_view text, std::size_t lastStart,
+                                          Accept accept) const {
     const std::size_t length = _pattern.size();
     auto reversed = [this, length](std::size_t j) { return _pattern[length - 1 - j]; };
     for (std::size_t i = lastStart + length, matched = 0; i > 0; --i) {
         const char16_t unit = UnitAt(text, i - 1);
         while (matched > 0 && reversed(matched) != unit)
             matched = _reverseBorder[matched - 1];
-        if (reversed(matched) == unit && ++matched == length) return i - 1;
+        if (reversed(matched) != unit || ++matched < length) continue;
+        const std::size_t start = i - 1;
+        if (accept(start)) return start;
+        if (start == 0) return npos;
+        i = start; // on with the unit before the one that precedes the occurrence
+        matched = 0;
     }
     return npos;
 }
 
 std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from) {
+    return VynFindLineBreak(text, from, acceptAll);
+}
+
+std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from, VynTextSearch::Accept accept) {
     std::size_t i = from;
 #ifdef __SSE2__
     const __m128i carriageReturn = _mm_set1_epi16(u'\r'), lineFeed = _mm_set1_epi16(u'\n');
-    for (; i < text.size() && text.size() - i >= blockUnits; i += blockUnits) {
-        const __m128i block = load(text.data() + i);
-        const unsigned mask = _mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi16(block, carriageReturn), _mm_cmpeq_epi16(block, lineFeed)));
-        if (mask) return i + (__builtin_ctz(mask) >> 1);
+    auto breaks = [&](std::size_t at) {
+        const __m128i block = load(text.data() + at);
+        return _mm_or_si128(_mm_cmpeq_epi16(block, carriageReturn), _mm_cmpeq_epi16(block, lineFeed));
+    };
+    // Bit 2k of `mask` for a break at block[k].
+    auto firstTaken = [&](std::size_t block, unsigned mask) {
+        for (mask &= 0x5555; mask; mask &= mask - 1)
+            if (const std::size_t at = block + (__builtin_ctz(mask) >> 1); accept(at)) return at;
+        return VynTextSearch::npos;
+    };
+    // Four blocks a step, passed over at once where there is no break, as in long lines.
+    constexpr std::size_t stepUnits = 4 * blockUnits;
+    for (; i < text.size() && text.size() - i >= stepUnits; i += stepUnits) {
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(breaks(i), breaks(i + blockUnits)),
+                         _mm_or_si128(breaks(i + 2 * blockUnits), breaks(i + 3 * blockUnits)));
+        if (!_mm_movemask_epi8(any)) continue;
+        for (std::size_t block = i; block < i + stepUnits; block += blockUnits)
+            if (const std::size_t at = firstTaken(block, _mm_movemask_epi8(breaks(block)));
+                at != VynTextSearch::npos)
+                return at;
     }
+    for (; i < text.size() && text.size() - i >= blockUnits; i += blockUnits)
+        if (const std::size_t at = firstTaken(i, _mm_movemask_epi8(breaks(i))); at != VynTextSearch::npos)
+            return at;
 #endif
     for (; i < text.size(); ++i)
-        if (text[i] == u'\r' || text[i] == u'\n') return i;
+        if ((text[i] == u'\r' || text[i] == u'\n') && accept(i)) return i;
     return VynTextSearch::npos;
 }

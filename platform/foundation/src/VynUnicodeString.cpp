@@ -297,12 +297,34 @@ VynUnicodeString& VynUnicodeString::ToLower() {
 }
 
 int VynUnicodeString::ReplaceAll(const VynUnicodeString& pattern, const VynUnicodeString& replacement) {
-    const std::u16string_view text = View();
-    const VynTextSearch search(pattern.View(), false);
-    if (search.Forward(text, 0) == VynTextSearch::npos) return 0;
+    return ReplaceAll(VynTextSearch(pattern.View(), false), replacement, 0, GetLengthInChar());
+}
+
+int VynUnicodeString::ReplaceAll(const VynTextSearch& search, const VynUnicodeString& replacement, int start,
+                                 int end) {
+    const int size = GetLengthInChar();
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, start, size);
+    const std::shared_ptr<Buffer> added = replacement._buffer; // alive, and told apart from this text
+    const std::u16string_view with = added ? added->View() : std::u16string_view();
+    if (added && added->secret) KeepSecret();
+    // A secret's storage is made anew at each edit; ordinary units are edited in place.
+    if (_buffer && _buffer.use_count() == 1 && !_buffer->secret) {
+        const int count = search.ReplaceInPlace(_buffer->units, start, end, with);
+        if (count > 0) _buffer->utf8Ready = false;
+        if (IsEmpty()) _buffer.reset();
+        if (count >= 0) return count;
+    }
+    const std::u16string_view text = View(), part = text.substr(start, end - start);
+    const int count = search.Count(part);
+    if (count == 0) return 0;
+    const std::size_t newSize = text.size() + count * with.size() - count * search.Length();
+    // Room for further edits, which the system hands out as untouched pages.
     std::u16string result;
-    result.reserve(text.size());
-    const int count = search.AppendReplaced(result, text, replacement.View());
+    result.reserve(newSize + newSize / 8);
+    result.append(text.substr(0, start));
+    search.AppendReplaced(result, part, with);
+    result.append(text.substr(end));
     Assign(std::move(result));
     return count;
 }

@@ -74,7 +74,8 @@ public:
 private:
     void Changed(); // after every change of the lines: selection clamped, a password kept secret
     int TextLength() const;
-    void Adopt(const VynUnicodeString& text); // the whole text, as lines
+    void Adopt(const VynUnicodeString& text);       // the whole text, as lines
+    void AppendLines(const VynUnicodeString& text); // after the last line
     // Replaces [start, start + length), which cuts no break, by `lines`, whose breaks
     // are all "\r\n", and moves the index with it.
     void Splice(int start, int length, const VynUnicodeString& lines);

@@ -38,12 +38,31 @@ VynUnicodeString withCrLfBreaks(const VynUnicodeString& text) {
     return VynUnicodeString(std::move(result));
 }
 
-// Appends the position after every break of `lines`, whose breaks are "\r\n",
-// plus `offset`.
-void addStartsAfterBreaks(std::u16string_view lines, int offset, std::vector<int>& starts) {
-    for (std::size_t i = VynFindLineBreak(lines, 0); i != VynTextSearch::npos;
-         i = VynFindLineBreak(lines, i + 2))
+// Appends the position after every break of `lines`, plus `offset`, while the
+// breaks are "\r\n"; false at the first that is not.
+bool addStartsAfterBreaks(std::u16string_view lines, int offset, std::vector<int>& starts) {
+    bool crLf = true;
+    std::size_t next = 0; // after the last break taken
+    VynFindLineBreak(lines, 0, [&](std::size_t i) {
+        if (i < next) return false; // the "\n" of a "\r\n"
+        if (breakLength(lines, i) != 2) return !(crLf = false);
         starts.push_back(offset + static_cast<int>(i) + 2);
+        next = i + 2;
+        return false;
+    });
+    return crLf;
+}
+
+// `text` with its breaks made "\r\n" (the text itself, shared, when they are), after
+// appending to `starts` the position of every line that a break starts, plus
+// `offset`: one pass over a text whose breaks are already right, as most are.
+VynUnicodeString indexedLines(const VynUnicodeString& text, int offset, std::vector<int>& starts) {
+    const std::size_t known = starts.size();
+    if (addStartsAfterBreaks(text.View(), offset, starts)) return text;
+    starts.resize(known);
+    VynUnicodeString lines = withCrLfBreaks(text);
+    addStartsAfterBreaks(lines.View(), offset, starts);
+    return lines;
 }
 
 } // namespace
@@ -63,9 +82,17 @@ void VynDlgEditor::Changed() {
 int VynDlgEditor::TextLength() const { return _text.GetLengthInChar(); }
 
 void VynDlgEditor::Adopt(const VynUnicodeString& text) {
-    _text = withCrLfBreaks(text);
     _lineStarts.assign(1, 0);
-    addStartsAfterBreaks(_text.View(), 0, _lineStarts);
+    _text = indexedLines(text, 0, _lineStarts);
+}
+
+// The text grows in place, geometrically, and the index by the new lines' entries:
+// loading line by line costs about what appending to one string does.
+void VynDlgEditor::AppendLines(const VynUnicodeString& text) {
+    const int start = TextLength() + lineBreak.GetLengthInChar();
+    _lineStarts.push_back(start);
+    const VynUnicodeString lines = indexedLines(text, start, _lineStarts);
+    _text.Append(lineBreak).Append(lines);
 }
 
 void VynDlgEditor::Splice(int start, int length, const VynUnicodeString& lines) {
@@ -158,7 +185,7 @@ void VynDlgEditor::SetLine(const VynUnicodeString& text, int index) {
     } else if (index >= 0 && index < GetLineCount()) {
         Splice(_lineStarts[index], 0, withCrLfBreaks(text) + lineBreak);
     } else {
-        Splice(TextLength(), 0, lineBreak + withCrLfBreaks(text));
+        AppendLines(text);
     }
     Changed();
 }

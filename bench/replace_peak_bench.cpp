@@ -1,0 +1,63 @@
+// The peak resident size of Replace all over a text of 100 million characters in
+// the editor, each case in a process of its own, against the size of one UTF-16
+// copy of the text: with a shorter and with a longer replacement, case on (the
+// whole text at once) and off (line by line).
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "BenchSupport.h"
+
+namespace {
+
+// Large enough in a quick run too for the program's own few megabytes not to count.
+std::size_t Characters() { return bench::Scaled(100'000'000, 30'000'000); }
+
+struct ReplaceCase {
+    const char* name;
+    std::u16string_view replacement;
+    bool matchCase;
+};
+
+constexpr std::u16string_view needle = u"needle";
+
+// "needle" as a word every 1,000 characters.
+void ReplaceAll(const ReplaceCase& replace) {
+    std::u16string text = bench::WordText(Characters());
+    for (std::size_t at = 500; at + needle.size() < text.size(); at += 1000)
+        bench::PutWord(text, at, needle);
+    bench::FindDialog dialog(std::move(text), 1); // the Replace page
+    VynUser::Type(dialog.Find<VynDlgEditor>("findReplace"), VynUnicodeString(needle));
+    VynUser::Type(dialog.Find<VynDlgEditor>("replaceReplace"), VynUnicodeString(replace.replacement));
+    bench::SetCheck(dialog.Find<VynDlgCheckButton>("pageReplace/matchCase"), replace.matchCase);
+    VynUser::Press(dialog.Find<VynDlgPushButton>("replaceAll"));
+    if (dialog.editor->GetText().FindPosition(VynUnicodeString(needle), 0) != -1) std::_Exit(1);
+}
+
+// The peak of a child process that runs the case; 0 when it failed.
+double PeakOf(const ReplaceCase& replace) {
+    const pid_t child = fork();
+    if (child == 0) {
+        ReplaceAll(replace);
+        std::_Exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status))
+        return 0;
+    return static_cast<double>(usage.ru_maxrss) * 1024;
+}
+
+} // namespace
+
+int main() {
+    const ReplaceCase cases[] = {{"replace.peak.shorter.case", u"pin", true},
+                                 {"replace.peak.longer.case", u"thimble", true},
+                                 {"replace.peak.longer.nocase", u"thimble", false}};
+    const double copy = static_cast<double>(Characters()) * 2;
+    bench::PrintMedians({{cases[0].name, PeakOf(cases[0])},
+                         {cases[1].name, PeakOf(cases[1])},
+                         {cases[2].name, PeakOf(cases[2])},
+                         {"replace.peak.copy", copy}},
+                        "bytes");
+}
