@@ -17,11 +17,12 @@ constexpr auto pollInterval = std::chrono::milliseconds(50);
 int terminalsMade = 0; // each on a server of its own: one being killed is never reused
 
 // The pane's shell: the modes before, the program (its pid noted), its exit code,
-// the modes after; then it waits to be killed with the server.
+// the modes after (written under another name first: the test takes the file's
+// existence as the program's end); then it waits to be killed with the server.
 constexpr char paneScript[] = R"(stty -g > modes-before
 sh -c 'echo $$ > pid; exec "$@"' sh "$@"
 echo "[exit $?]" > exit-code
-stty -g > modes-after
+stty -g > modes-after.part && mv modes-after.part modes-after
 echo "[ended]"
 exec sleep 600
 )";
