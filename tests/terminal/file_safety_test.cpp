@@ -60,6 +60,14 @@ protected:
         _terminal.Keys({"C-s"});
         EXPECT_TRUE(_terminal.WaitFor("Saved")) << _terminal.Screen();
     }
+    // The saved file still has this owner, group and mode.
+    void ExpectOwnership(uid_t owner, gid_t group, mode_t mode) const {
+        struct stat status {};
+        ASSERT_EQ(stat(Path().c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, owner);
+        EXPECT_EQ(status.st_gid, group);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+    }
     // The names beside notes.txt that a save may leave.
     std::vector<std::string> Leftovers() const {
         std::vector<std::string> names;
@@ -168,11 +176,7 @@ TEST_F(FileSafetyTerminal, SavingKeepsTheOwnerGroupModeAndExtendedAttributes) {
     ReplaceAll("fox", "cat");
     ExpectSaved();
     EXPECT_EQ(File(), "a cat\n");
-    struct stat status {};
-    ASSERT_EQ(stat(Path().c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, static_cast<uid_t>(nobody));
-    EXPECT_EQ(status.st_gid, static_cast<gid_t>(nobody));
-    EXPECT_EQ(status.st_mode & 07777, 02640u);
+    ExpectOwnership(nobody, nobody, 02640);
     EXPECT_EQ(attribute(Path(), "user.origin"), "notes");
     EXPECT_EQ(attribute(Path(), "system.posix_acl_access"), accessListBefore);
     EXPECT_TRUE(Leftovers().empty());
@@ -187,11 +191,7 @@ TEST_F(FileSafetyTerminal, AGroupTheUserIsNotInIsKeptByWritingTheFileInPlace) {
     ReplaceAll("fox", "cat");
     ExpectSaved();
     EXPECT_EQ(File(), "a cat\n");
-    struct stat status {};
-    ASSERT_EQ(stat(Path().c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, static_cast<uid_t>(nobody));
-    EXPECT_EQ(status.st_gid, 0u);
-    EXPECT_EQ(status.st_mode & 07777, 0664u);
+    ExpectOwnership(nobody, 0, 0664);
     EXPECT_TRUE(Leftovers().empty());
 }
 
