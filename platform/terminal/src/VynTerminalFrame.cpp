@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "VynDlgEditor.h"
 #include "VynDlgModal.h"
 #include "VynDlgRender.h"
 #include "VynDlgWindow.h"
@@ -96,4 +97,13 @@ std::string VynTerminalFrame::Text() const {
                 .ConvertToChar();
     }
     return text;
+}
+
+VynDlgRect VynTerminalInsideBorder(const VynDlgRect& rect) {
+    return {rect.x + 1, rect.y + 1, std::max(0, rect.width - 2), std::max(0, rect.height - 2)};
+}
+
+VynDlgRect VynTerminalTextArea(const VynDlgEditor& editor, const VynDlgRect& rect) {
+    if (editor.GetStyle() & VynDlgEditorMultiLine) return VynTerminalInsideBorder(rect);
+    return {rect.x + 1, rect.y, std::max(0, rect.width - 2), 1};
 }

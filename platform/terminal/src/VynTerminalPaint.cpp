@@ -27,11 +27,6 @@ int scrolledToLine(int first, int at, int size) {
     return std::max(0, at - size / 3);
 }
 
-// The inside of a box drawn with a border of one cell.
-VynDlgRect insideBorder(const VynDlgRect& rect) {
-    return {rect.x + 1, rect.y + 1, std::max(0, rect.width - 2), std::max(0, rect.height - 2)};
-}
-
 std::vector<int> selectedLines(const VynDlgSelectorList& list) {
     std::vector<int> lines(static_cast<std::size_t>(list.GetSelectCount()));
     lines.resize(static_cast<std::size_t>(list.GetSelect(lines.data(), static_cast<int>(lines.size()))));
@@ -49,8 +44,7 @@ public:
         PaintWidget(_layer.window);
         for (int i = 0; i < static_cast<int>(_frame.buttons.size()); ++i) {
             const VynTerminalAddedButton& button = _frame.buttons[static_cast<std::size_t>(i)];
-            Put(button.x, button.y, button.face,
-                IsFocused({nullptr, i, nullptr}) ? Style::Focus : Style::Button);
+            Put(button.x, button.y, button.face, IsFocused({nullptr, i}) ? Style::Focus : Style::Button);
         }
         if (_top) Mnemonics();
     }
@@ -73,7 +67,7 @@ private:
     void PaintWidget(VynDialog& widget) {
         const VynDlgRect* rect = _frame.layout.Find(&widget);
         if (!rect) return;
-        const bool focused = IsFocused({&widget, -1, nullptr});
+        const bool focused = IsFocused({&widget, -1});
         if (auto* editor = dynamic_cast<VynDlgEditor*>(&widget)) return PaintEditor(*editor, *rect, focused);
         if (auto* list = dynamic_cast<VynDlgSelectorList*>(&widget)) return PaintList(*list, *rect, focused);
         if (const VynDlgTreeView* view = VynDlgTreeViewOf(widget))
@@ -99,15 +93,8 @@ private:
                 style);
     }
 
-    // The text area: inside the brackets of a one-line editor, inside the box of a
-    // multi-line one.
-    static VynDlgRect TextArea(const VynDlgEditor& editor, const VynDlgRect& rect) {
-        if (editor.GetStyle() & VynDlgEditorMultiLine) return insideBorder(rect);
-        return {rect.x + 1, rect.y, std::max(0, rect.width - 2), 1};
-    }
-
     void PaintEditor(VynDlgEditor& editor, const VynDlgRect& rect, bool focused) {
-        const VynDlgRect area = TextArea(editor, rect);
+        const VynDlgRect area = VynTerminalTextArea(editor, rect);
         if (area.width <= 0 || area.height <= 0) return;
         const std::u16string text(editor.GetText().View());
         const VynTerminalText lines(text);
@@ -173,7 +160,7 @@ private:
     // highlighted with the others marked.
     void PaintLines(const VynDialog& widget, const VynDlgRect& rect, const std::vector<std::u16string>& lines,
                     const std::vector<bool>& marked, bool focused) {
-        const VynDlgRect area = insideBorder(rect);
+        const VynDlgRect area = VynTerminalInsideBorder(rect);
         if (area.width <= 0 || area.height <= 0) return;
         const int count = static_cast<int>(lines.size());
         const auto first = std::find(marked.begin(), marked.end(), true);
@@ -197,16 +184,16 @@ private:
 
     // Underlines the letter that Alt takes to each widget, where its label shows it.
     void Mnemonics() {
-        for (const VynTerminalFocusable& item : VynTerminalFocusables(_layer)) {
+        for (const VynDlgInteractive& item : VynTerminalInteractives(_layer)) {
             const VynDlgRect* rect = item.label ? _frame.layout.Find(item.label) : nullptr;
-            if (!rect || !VynTerminalMnemonic(item)) continue;
+            if (!rect || !item.mnemonic) continue;
             const VynDlgFace face = VynDlgFaceOf(*item.label);
             const int bodyWidth = rect->width - static_cast<int>(face.lead.size() + face.trail.size());
             const int before =
                 face.centered ? std::max(0, bodyWidth - static_cast<int>(face.body.size())) / 2 : 0;
-            const int letter = VynTerminalMnemonicIndex(face.body);
-            if (letter < 0 || letter >= bodyWidth) continue;
-            _screen.Underline(_layer.x + rect->x + static_cast<int>(face.lead.size()) + before + letter,
+            if (item.mnemonicIndex >= bodyWidth) continue;
+            _screen.Underline(_layer.x + rect->x + static_cast<int>(face.lead.size()) + before +
+                                  item.mnemonicIndex,
                               _layer.y + rect->y);
         }
     }
