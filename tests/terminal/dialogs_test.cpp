@@ -23,9 +23,9 @@ TEST(MenuTerminal, RunsTheChosenDialogThenTellsItsResultAndComesBack) {
 TEST(CalendarTerminal, ArrowsMoveInTheDayGridSpaceChoosesAndEnterConfirms) {
     GalleryTerminal terminal;
     terminal.Start({"calendar", "2024-02-10"});
-    ASSERT_TRUE(terminal.WaitFor("(o) 10")) << terminal.Screen();
+    ASSERT_TRUE(terminal.WaitFor("[10]")) << terminal.Screen();
     terminal.Keys({"Down", "Right", "Space"}); // a week later, then the day after
-    ASSERT_TRUE(terminal.WaitFor("(o) 18")) << terminal.Screen();
+    ASSERT_TRUE(terminal.WaitFor("[18]")) << terminal.Screen();
     terminal.Keys({"Enter"});
     EXPECT_EQ(terminal.WaitExit(), 0);
     EXPECT_TRUE(terminal.WaitFor("2024-02-18")) << terminal.Screen();

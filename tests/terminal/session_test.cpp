@@ -30,7 +30,7 @@ TEST_P(EscapeTerminal, EscapeClosesTheDialogAsCancelled) {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EscapeTerminal,
                          ::testing::Values(DialogRow{"Open", {"open", "txt"}, "Files of type:"},
-                                           DialogRow{"Calendar", {"calendar", "2024-02-10"}, "(o) 10"},
+                                           DialogRow{"Calendar", {"calendar", "2024-02-10"}, "[10]"},
                                            DialogRow{"Login", {"login"}, "User name:"},
                                            DialogRow{"Folder", {"folder", "/"}, "Choose a folder"},
                                            DialogRow{"Options", {"options"}, "Show line numbers"},

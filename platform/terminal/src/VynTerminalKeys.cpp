@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 // Keys of a held key come closer together than this; they repeat a held button.
 constexpr auto repeatInterval = std::chrono::milliseconds(120);
 constexpr int spinnerPage = 10;
+// Letters typed in a tree closer together than this make one name.
+constexpr auto typeAheadPause = std::chrono::milliseconds(1000);
 
 const char16_t helpText[] = u"Tab, Shift-Tab    the next or the previous field\n"
                             u"Alt+letter        press, toggle or go to the widget of that letter\n"
@@ -60,6 +62,14 @@ std::optional<int> movedIndex(int current, const Key& key, int count, int page) 
         return std::nullopt;
     }
     return std::clamp(to, 0, std::max(0, count - 1));
+}
+
+// Whether `text` starts with `prefix` (lower case), whatever the case of `text`.
+bool startsWith(std::u16string_view text, std::u16string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::towlower(text[i]) != static_cast<wint_t>(prefix[i])) return false;
+    return true;
 }
 
 int firstSelected(const VynDlgSelectorList& list) {
@@ -302,16 +312,45 @@ private:
                 VynUser::PressTreeButton(&tree, static_cast<int>(selected - rows.begin()));
             return true;
         }
+        if (key.code == Key::Char && !key.alt && std::iswprint(static_cast<wint_t>(key.ch)))
+            return FindInTree(tree, view, static_cast<char16_t>(key.ch));
         const int page = key.code == Key::PageUp || key.code == Key::PageDown ? PageOf(tree) : 1;
         const UINT nativeKey = key.code == Key::Up || key.code == Key::PageUp       ? VK_UP
                                : key.code == Key::Down || key.code == Key::PageDown ? VK_DOWN
                                : key.code == Key::Left                              ? VK_LEFT
                                : key.code == Key::Right                             ? VK_RIGHT
+                               : key.code == Key::Home                              ? VK_HOME
+                               : key.code == Key::End                               ? VK_END
                                                                                     : 0;
         if (!nativeKey) return false;
         VynCommandWatch watch(&tree);
         for (int i = 0; i < page && watch.IsAlive(); ++i)
             VynUser::PressTreeKey(&tree, nativeKey);
+        return true;
+    }
+
+    // Typing the first letters of a name selects the next shown row that starts
+    // with them (letters typed in a quick run add up), as a click on it does.
+    bool FindInTree(VynDialog& tree, const VynDlgTreeView& view, char16_t letter) {
+        VynTerminalTypeAhead& typed = _layer.typeAhead;
+        const Clock::time_point now = Clock::now();
+        if (now - typed.at > typeAheadPause) typed.text.clear();
+        typed.text += static_cast<char16_t>(std::towlower(letter));
+        typed.at = now;
+        const std::vector<VynDlgTreeRow> rows = view.ShownRows();
+        const auto selected =
+            std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
+        // A longer run may still name the selected row; a new letter looks past it.
+        const std::size_t from = selected == rows.end() ? 0
+                                                        : static_cast<std::size_t>(selected - rows.begin()) +
+                                                              (typed.text.size() > 1 ? 0 : 1);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::size_t row = (from + i) % rows.size();
+            if (startsWith(rows[row].text, typed.text)) {
+                VynUser::PressTreeItem(&tree, static_cast<int>(row));
+                break;
+            }
+        }
         return true;
     }
 

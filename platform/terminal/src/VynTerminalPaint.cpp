@@ -80,8 +80,16 @@ private:
         const bool field = dynamic_cast<VynDlgCombo*>(&widget) || dynamic_cast<VynDlgSpinner*>(&widget);
         if (focused || field || dynamic_cast<VynDlgPushButton*>(&widget))
             Restyle(*rect, focused ? Style::Focus : field ? Style::Field : Style::Button);
+        else if (IsChosenCell(widget))
+            Restyle(*rect, Style::Selection);
         for (VynDialog* child : widget.GetChildren())
             PaintWidget(*child);
+    }
+
+    // The checked day of a grid of radios, highlighted while the focus is elsewhere.
+    static bool IsChosenCell(const VynDialog& widget) {
+        auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget);
+        return radio && radio->GetState() == VynDlgStateOn && VynDlgIsGridRadio(widget);
     }
 
     // Draws the cells of `rect` again in `style`.

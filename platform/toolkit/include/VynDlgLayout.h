@@ -67,7 +67,8 @@ struct VynDlgFace {
     char16_t pad = u' ';   // what fills the rest of the part
     int NaturalWidth() const { return static_cast<int>(lead.size() + trail.size()) + bodyWidth; }
 };
-// Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title", checks
+// Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title" (in a grid of
+// radios, VynDlgIsGridRadio, "[12]" / " 12 "), checks
 // "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
 // (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",
 // separators a line of '-'. Push and check buttons and labels without a title show
