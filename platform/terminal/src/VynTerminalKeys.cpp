@@ -139,7 +139,7 @@ private:
     // a check toggled, a radio checked, as a click on it does.
     void ActByLetter(char16_t letter) {
         for (const VynDlgInteractive& item : VynTerminalInteractives(_layer))
-            if (item.mnemonic == letter) return Click(*item.widget);
+            if (item.mnemonic == letter && item.widget->IsUsable()) return Click(*item.widget);
     }
 
     void Click(VynDialog& widget) {
@@ -254,7 +254,8 @@ private:
     std::vector<VynDialog*> RadioSet(const VynDialog& parent, int x) const {
         std::vector<VynDialog*> set;
         for (const VynDlgInteractive& item : VynTerminalInteractives(_layer))
-            if (dynamic_cast<VynDlgRadioButton*>(item.widget) && item.widget->GetParentWidget() == &parent &&
+            if (dynamic_cast<VynDlgRadioButton*>(item.widget) && item.widget->IsUsable() &&
+                item.widget->GetParentWidget() == &parent &&
                 (x < 0 || _layer.frame->layout.Find(item.widget)->x == x))
                 set.push_back(item.widget);
         return set;

@@ -52,7 +52,8 @@ private:
         int foundArea = 0;
         for (const VynDlgInteractive& item : VynTerminalInteractives(_layer)) {
             const VynDlgRect& rect = *_layer.frame->layout.Find(item.widget);
-            if (contains(rect, _x, _y) && (!found || rect.width * rect.height < foundArea)) {
+            if (item.widget->IsUsable() && contains(rect, _x, _y) &&
+                (!found || rect.width * rect.height < foundArea)) {
                 found = item.widget;
                 foundArea = rect.width * rect.height;
             }

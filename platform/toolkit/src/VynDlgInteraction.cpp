@@ -42,7 +42,7 @@ public:
     void Walk(VynDialog& widget) {
         if (!_layout.Find(&widget)) return;
         if (isNamingLabel(widget)) _label = &widget;
-        if (takesFocus(widget) && widget.IsUsable()) {
+        if (takesFocus(widget)) {
             _items.push_back({&widget, titledByItself(widget) ? &widget : _label});
             _label = nullptr;
         }
@@ -117,6 +117,7 @@ std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgL
     std::vector<VynDlgInteractive> stops;
     std::set<const VynDialog*> radioSets;
     for (const VynDlgInteractive& item : all) {
+        if (!item.widget->IsUsable()) continue;
         if (!radioOf(item)) {
             stops.push_back(item);
             continue;
@@ -124,7 +125,7 @@ std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgL
         const VynDialog* parent = item.widget->GetParentWidget();
         if (!radioSets.insert(parent).second) continue;
         const auto checked = std::find_if(all.begin(), all.end(), [&](const VynDlgInteractive& other) {
-            return radioOf(other) && other.widget->GetParentWidget() == parent &&
+            return radioOf(other) && other.widget->GetParentWidget() == parent && other.widget->IsUsable() &&
                    radioOf(other)->GetState() == VynDlgStateOn;
         });
         stops.push_back(checked != all.end() ? *checked : item);
