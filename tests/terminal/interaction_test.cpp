@@ -22,7 +22,7 @@ TEST(PathEditorTerminal, EnterOnTheAddToggleAddsTheFolderShownInsteadOfClosing) 
 
 TEST(FindTerminal, AltAndALetterTogglesFocusesAndPressesAndTabFollowsTheScreen) {
     GalleryTerminal terminal;
-    terminal.Folder().WriteFile("notes.txt", "The quick brown fox\njumps over the lazy dog.\n");
+    terminal.Folder().WriteFile("notes.txt", "The quick brown fox\njumps over\nthe lazy dog.\nA fox.\n");
     terminal.Start({"find-replace", "notes.txt"});
     ASSERT_TRUE(terminal.WaitFor("^F Find")) << terminal.Screen();
     terminal.Keys({"C-f"});
@@ -84,14 +84,16 @@ TEST(MouseTerminal, AClickTogglesPicksADayAndPressesAButton) {
     EXPECT_TRUE(terminal.WaitFor("2024-03-21")) << terminal.Screen();
 }
 
-TEST(MouseTerminal, ADragOverTheEditorSelectsAndAClickOnACheckTogglesIt) {
+TEST(MouseTerminal, ADragOverTheEditorSelectsTheWheelMovesAndAClickOnACheckTogglesIt) {
     GalleryTerminal terminal;
-    terminal.Folder().WriteFile("notes.txt", "The quick brown fox\njumps over the lazy dog.\n");
+    terminal.Folder().WriteFile("notes.txt", "The quick brown fox\njumps over\nthe lazy dog.\nA fox.\n");
     terminal.Start({"find-replace", "notes.txt"});
     ASSERT_TRUE(terminal.WaitFor("^F Find")) << terminal.Screen();
     const auto [x, y] = terminal.Find("The quick");
     terminal.Click(x + 4, y, x + 9, y); // "quick"
     ASSERT_TRUE(terminal.WaitFor("Ln 1, Col 10 (5 selected)")) << terminal.Screen();
+    terminal.WheelDown(x, y);
+    ASSERT_TRUE(terminal.WaitFor("Ln 4, Col 7")) << terminal.Screen(); // three lines down
     terminal.Keys({"C-f"});
     ASSERT_TRUE(terminal.WaitFor("[ ] Match case")) << terminal.Screen();
     const auto [checkX, checkY] = terminal.Find("[ ] Match case");

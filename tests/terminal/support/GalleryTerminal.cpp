@@ -125,6 +125,12 @@ void GalleryTerminal::Click(int x, int y, int toX, int toY) {
     std::this_thread::sleep_for(pollInterval);
 }
 
+void GalleryTerminal::WheelDown(int x, int y) {
+    constexpr int wheelDown = 65;
+    Type(mouseReport(wheelDown, x, y));
+    std::this_thread::sleep_for(pollInterval);
+}
+
 std::pair<int, int> GalleryTerminal::Find(const std::string& text) const {
     std::istringstream screen(Screen());
     std::string line;
