@@ -469,7 +469,7 @@ VynDlgFace usableFace(const VynDialog& widget) {
         return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), VynDlgFaceText(widget), u"");
     if (auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget)) {
         if (VynDlgIsGridRadio(widget)) return gridCellFace(*radio);
-        return face(stateMark(radio->GetState(), u"(o) ", u"( ) "), title, u"");
+        return face(stateMark(radio->GetState(), u"(o) ", u"( ) "), VynDlgFaceText(widget), u"");
     }
     if (auto* editor = dynamic_cast<const VynDlgEditor*>(&widget)) return editorFace(*editor);
     if (auto* combo = dynamic_cast<const VynDlgCombo*>(&widget)) return comboFace(*combo);
