@@ -32,8 +32,8 @@ std::vector<VynDlgInteractive> VynDlgInteractives(VynDialog& window, const VynDl
 // of one parent) being a single stop, its checked radio (else its first).
 std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgLayout& layout);
 
-// The text a widget shows: its title, or for a button or check that carries only
-// an icon its short help ("Add a directory"). An icon's name is never shown.
+// The text a widget shows: its title, or when it has none its short help (a button
+// that carries only an icon: "Add a directory"). An icon's name is never shown.
 std::u16string VynDlgFaceText(const VynDialog& widget);
 
 // A radio of a grid: its set (the radios of its parent) sits on more than one row
