@@ -84,7 +84,7 @@ TEST(MouseTerminal, AClickTogglesPicksADayAndPressesAButton) {
     EXPECT_TRUE(terminal.WaitFor("2024-03-21")) << terminal.Screen();
 }
 
-TEST(MouseTerminal, ADragOverTheEditorSelectsTheWheelMovesAndAClickOnACheckTogglesIt) {
+TEST(MouseTerminal, ADragOverTheEditorSelectsTheWheelMovesAndClicksToggleACheckAndPickAPage) {
     GalleryTerminal terminal;
     terminal.Folder().WriteFile("notes.txt", "The quick brown fox\njumps over\nthe lazy dog.\nA fox.\n");
     terminal.Start({"find-replace", "notes.txt"});
@@ -99,6 +99,28 @@ TEST(MouseTerminal, ADragOverTheEditorSelectsTheWheelMovesAndAClickOnACheckToggl
     const auto [checkX, checkY] = terminal.Find("[ ] Match case");
     terminal.Click(checkX + 5, checkY);
     EXPECT_TRUE(terminal.WaitFor("[x] Match case")) << terminal.Screen();
+    const auto [tabX, tabY] = terminal.Find(" Replace  Go To");
+    terminal.Click(tabX + 2, tabY);
+    EXPECT_TRUE(terminal.WaitFor("<Replace>")) << terminal.Screen();
+}
+
+TEST(FolderTerminal, TypingANameAndAClickMoveInTheTreeAndThePathLineFollows) {
+    GalleryTerminal terminal;
+    for (const char* folder : {"alpha/inner", "beta", "bravo", "charlie"})
+        terminal.Folder().WriteFile(std::string(folder) + "/file.txt");
+    const std::string root = terminal.Folder().Path().string();
+    terminal.Start({"folder", root}, 100, 40);
+    ASSERT_TRUE(terminal.WaitFor("[+] " + terminal.Folder().Path().filename().string())) << terminal.Screen();
+    terminal.Keys({"Right"});
+    ASSERT_TRUE(terminal.WaitFor("charlie")) << terminal.Screen();
+    terminal.Type("br");
+    ASSERT_TRUE(terminal.WaitFor(root + "/bravo")) << terminal.Screen();
+    const auto [x, y] = terminal.Find("beta");
+    terminal.Click(x + 1, y);
+    ASSERT_TRUE(terminal.WaitFor(root + "/beta")) << terminal.Screen();
+    terminal.Keys({"Enter"});
+    EXPECT_EQ(terminal.WaitExit(), 0);
+    EXPECT_TRUE(terminal.WaitFor(root + "/beta")) << terminal.Screen();
 }
 
 TEST(HelpTerminal, F1ShowsTheKeysAndEnterTakesThemAway) {
