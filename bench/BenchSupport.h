@@ -31,7 +31,7 @@ inline int ManyLines() { return static_cast<int>(Scaled(1'000'000, 100'000)); }
 
 // Prints medians as Google Benchmark's JSON prints its aggregates, so that the
 // table reads plain programs as it reads benchmarks; `unit` is "s" or "bytes".
-inline void PrintMedians(std::initializer_list<std::pair<const char*, double>> medians, const char* unit) {
+inline void PrintMedians(const std::vector<std::pair<const char*, double>>& medians, const char* unit) {
     std::printf("{\"benchmarks\": [");
     const char* separator = "";
     for (const auto& [name, value] : medians) {

@@ -104,6 +104,13 @@ ROWS = [
      "one UTF-16 copy of the text", "memory.copy", 0, 1.5),
     (9, "100,000 delayed destructions, requested then run", "command.delayed",
      "new and delete of the same commands", "command.direct", 0, 3.0),
+    (10, "Terminal redraw after a key at 120 x 40, calendar", "terminal.key.calendar", "5 ms", None, 5 * MS, 1.0),
+    (10, "Terminal redraw after a key at 120 x 40, find dialog", "terminal.key.find", "5 ms", None, 5 * MS, 1.0),
+    (10, "Terminal redraw after a key at 120 x 40, folder tree", "terminal.key.folder", "5 ms", None, 5 * MS, 1.0),
+    (10, "Terminal redraw after a key at 120 x 40, path editor", "terminal.key.directories", "5 ms", None, 5 * MS, 1.0),
+    (10, "Terminal redraw after a key at 120 x 40, options page", "terminal.key.options", "5 ms", None, 5 * MS, 1.0),
+    (10, "Terminal redraw after a key at 120 x 40, file dialog", "terminal.key.stdfile", "5 ms", None, 5 * MS, 1.0),
+    (10, "Terminal redraw after a key at 120 x 40, login panel", "terminal.key.login", "5 ms", None, 5 * MS, 1.0),
 ]
 
 SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}

@@ -8,6 +8,7 @@
 
 #include "Gallery.h"
 #include "SampleFolder.h"
+#include "VynDlgButtons.h"
 #include "VynDlgFolderTree.h"
 #include "VynDlgWindow.h"
 #include "VynNativeShell.h"
@@ -21,13 +22,35 @@ std::string workingDirectory() {
     return getcwd(path, sizeof path) ? path : "/";
 }
 
+// The full path of the chosen folder, on a row under the tree, kept in step with it.
+class PathLine : public VynCommand {
+public:
+    PathLine(VynDlgDialog& dialog, VynDlgFolderTree& tree)
+        : VynCommand(nullptr, "pathLine"), _tree(tree), _label(new VynDlgLabel(&dialog, "path", 0)) {
+        _label->SetGridConstraints(1, 0, 1, 1, 0);
+        AddAnalyseNotificationCB(&tree, tree.GetFolderSelectNotification(), &PathLine::ShowCB, nullptr);
+    }
+
+    void ShowCB(VynCommand*, VynNotification*, void*) {
+        VynUnicodeString path;
+        _tree.GetDirectory(path);
+        _label->SetTitle(path);
+    }
+
+private:
+    VynDlgFolderTree& _tree;
+    VynDlgLabel* _label;
+};
+
 Outcome chooseFolder(Gallery& gallery, const std::string& start) {
     VynDlgDialog dialog(&gallery.Application(), "folder", VynDlgDialogOKCancel);
     dialog.SetTitle("Choose a folder");
     auto* tree = new VynDlgFolderTree(&dialog, "folders", 0);
     tree->SetGridConstraints(0, 0, 1, 1, 0);
     tree->SetVisibleLineCount(folderLines);
+    PathLine path(dialog, *tree);
     tree->SetDirectory(start.c_str());
+    path.ShowCB(nullptr, nullptr, nullptr);
     tree->SetFocusOn();
     const int result = dialog.DisplayBlocked();
     if (!gallery.Interactive()) return {exitOK, gallery.Printed(), ""};

@@ -148,8 +148,8 @@ TEST_F(TreeViewTest, PressesAndKeysWorkTheTreeAsItsOwnProcessing) {
     const struct {
         UINT key;
         const char* selected;
-    } keys[] = {{VK_UP, "a"},   {VK_RIGHT, "a"}, {VK_RIGHT, "a1"},
-                {VK_LEFT, "a"}, {VK_LEFT, "a"},  {VK_UP, "root"}};
+    } keys[] = {{VK_UP, "a"},   {VK_RIGHT, "a"}, {VK_RIGHT, "a1"}, {VK_LEFT, "a"},
+                {VK_LEFT, "a"}, {VK_UP, "root"}, {VK_END, "b"},    {VK_HOME, "root"}};
     for (const auto& key : keys) {
         _tree.PressKey(key.key);
         EXPECT_EQ(Text(Next(nullptr, TVGN_CARET)), key.selected) << key.key;

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandRow{"RenderFindReplace", {"render", "find-replace"}, 0, "[ Find Next ]", ""},
         CommandRow{"RenderOpen", {"render", "open"}, 0, "[All Files (*)", ""},
         CommandRow{"RenderPathEditor", {"render", "path-editor"}, 0, "/usr/local/lib", ""},
-        CommandRow{"RenderCalendar", {"render", "calendar"}, 0, "(o) 29", ""},
+        CommandRow{"RenderCalendar", {"render", "calendar"}, 0, "[29]", ""},
         CommandRow{"RenderFolder", {"render", "folder"}, 0, "[+] letters", ""},
         CommandRow{"RenderLogin", {"render", "login"}, 0, "Password:  [", ""},
         CommandRow{"RenderOptions", {"render", "options"}, 0, "[ ] Wrap long lines", ""},

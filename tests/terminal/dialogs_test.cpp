@@ -23,9 +23,9 @@ TEST(MenuTerminal, RunsTheChosenDialogThenTellsItsResultAndComesBack) {
 TEST(CalendarTerminal, ArrowsMoveInTheDayGridSpaceChoosesAndEnterConfirms) {
     GalleryTerminal terminal;
     terminal.Start({"calendar", "2024-02-10"});
-    ASSERT_TRUE(terminal.WaitFor("(o) 10")) << terminal.Screen();
+    ASSERT_TRUE(terminal.WaitFor("[10]")) << terminal.Screen();
     terminal.Keys({"Down", "Right", "Space"}); // a week later, then the day after
-    ASSERT_TRUE(terminal.WaitFor("(o) 18")) << terminal.Screen();
+    ASSERT_TRUE(terminal.WaitFor("[18]")) << terminal.Screen();
     terminal.Keys({"Enter"});
     EXPECT_EQ(terminal.WaitExit(), 0);
     EXPECT_TRUE(terminal.WaitFor("2024-02-18")) << terminal.Screen();
@@ -56,7 +56,7 @@ TEST(LoginTerminal, TheTypedUserAndChecksComeBackAndThePasswordOnlyByItsLength) 
     terminal.Type("s3cret pass");
     ASSERT_TRUE(terminal.WaitFor("[***********")) << terminal.Screen();
     EXPECT_EQ(terminal.Screen().find("s3cret"), std::string::npos);
-    terminal.Keys({"Tab", "Space", "Tab", "Space", "Enter"}); // both checks toggled, then OK
+    terminal.Keys({"Tab", "Space", "Tab", "Enter", "M-o"}); // both checks toggled, then OK
     EXPECT_EQ(terminal.WaitExit(), 0);
     ASSERT_TRUE(terminal.WaitFor("password: 11 characters")) << terminal.Screen();
     const std::string screen = terminal.Screen();
@@ -69,7 +69,7 @@ TEST(OptionsTerminal, ChecksSpinnerAndComboAreWorkedByKeysAndPrinted) {
     GalleryTerminal terminal;
     terminal.Start({"options"});
     ASSERT_TRUE(terminal.WaitFor("Show line numbers")) << terminal.Screen();
-    terminal.Keys({"M-w", "Space", "M-t", "Up", "Up", "M-t", "Down", "Enter"});
+    terminal.Keys({"M-w", "M-t", "Up", "Up", "M-h", "Down", "Enter"}); // Alt toggles the check
     EXPECT_EQ(terminal.WaitExit(), 0);
     EXPECT_TRUE(terminal.WaitFor("line numbers: on\nwrap: on\ntab width: 6\ntheme: Dark"))
         << terminal.Screen();

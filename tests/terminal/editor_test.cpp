@@ -30,9 +30,9 @@ protected:
         Terminal().Keys({"C-r"});
         ASSERT_TRUE(Terminal().WaitFor("Replace All"));
         Terminal().Type(find);
-        Terminal().Keys({"Tab"});
+        Terminal().Keys({"Tab", "Tab"}); // past Find Next, to the right of the field
         Terminal().Type(replacement);
-        Terminal().Keys({"Tab", "Tab", "Tab", "Enter"});
+        Terminal().Keys({"Tab", "Tab", "Tab", "Enter"}); // Replace, Match case, Replace All
     }
 
 private:

@@ -38,9 +38,9 @@ protected:
         _terminal.Keys({"C-r"});
         ASSERT_TRUE(_terminal.WaitFor("Replace All"));
         _terminal.Type(word);
-        _terminal.Keys({"Tab"});
+        _terminal.Keys({"Tab", "Tab"}); // past Find Next, to the right of the field
         _terminal.Type(with);
-        _terminal.Keys({"Tab", "Tab", "Tab", "Enter", "Escape"});
+        _terminal.Keys({"Tab", "Tab", "Tab", "Enter", "Escape"}); // Replace, Match case, Replace All; close
         ASSERT_TRUE(_terminal.WaitFor("Modified")) << _terminal.Screen();
     }
     // Saving asks `question`: no keeps `kept` on disk; asked again, yes saves `saved`.

@@ -123,6 +123,8 @@ TEST_F(FindReplaceTerminal, TypingMovingAndSelectingEditTheTextThatIsSaved) {
 TEST_F(FindReplaceTerminal, EscapeOnATerminalTooSmallStillAsksBeforeDroppingChanges) {
     Open("one\n");
     Terminal().Type("edited ");
+    // Every letter in before the resize: a terminal too small takes only Escape.
+    ASSERT_TRUE(Terminal().WaitFor("edited one")) << Terminal().Screen();
     ASSERT_TRUE(Terminal().WaitFor("Modified"));
     Terminal().Resize(30, 10);
     ASSERT_TRUE(Terminal().WaitFor("too small"));
@@ -149,9 +151,9 @@ TEST_P(ReplaceAllTerminal, SavedFileIsTheReplacedTextWithItsOwnLineBreaks) {
     Terminal().Keys({"C-r"});
     ASSERT_TRUE(Terminal().WaitFor("Replace All"));
     Terminal().Type("fox");
-    Terminal().Keys({"Tab"});
+    Terminal().Keys({"Tab", "Tab"}); // past Find Next, to the right of the field
     Terminal().Type("cat");
-    Terminal().Keys({"Tab", "Tab", "Tab", "Enter", "Escape"}); // Replace All, then close
+    Terminal().Keys({"Tab", "Tab", "Tab", "Enter", "Escape"}); // Replace, Match case, Replace All; close
     ASSERT_TRUE(Terminal().WaitFor("Modified")) << Terminal().Screen();
     EXPECT_EQ(File(), GetParam().before) << "nothing written before saving";
     Terminal().Keys({"C-s"});

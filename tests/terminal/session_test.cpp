@@ -1,4 +1,5 @@
-// What the terminal front end does for every dialog: Escape closes it, a resize
+// What the terminal front end does for every dialog: a hint line names its keys,
+// Escape closes it, a resize
 // redraws it, and the terminal comes back sane however the program ends.
 #include <csignal>
 #include <gtest/gtest.h>
@@ -14,28 +15,34 @@ struct DialogRow {
     const char* name;
     std::vector<std::string> arguments;
     const char* shown; // a text of the dialog's window
+    const char* hints; // its keys, as the bottom line names them
 };
 
 class EscapeTerminal : public ::testing::TestWithParam<DialogRow> {};
 
-TEST_P(EscapeTerminal, EscapeClosesTheDialogAsCancelled) {
+TEST_P(EscapeTerminal, TheHintLineNamesTheKeysAndEscapeClosesTheDialogAsCancelled) {
     GalleryTerminal terminal;
     terminal.Start(GetParam().arguments);
     ASSERT_TRUE(terminal.WaitFor(GetParam().shown)) << terminal.Screen();
+    EXPECT_TRUE(terminal.WaitFor(std::string("Tab next  ") + GetParam().hints +
+                                 "  Alt+letter jump  Enter OK  Esc cancel  F1 help"))
+        << terminal.Screen();
     terminal.Keys({"Escape"});
     EXPECT_EQ(terminal.WaitExit(), 1);
     EXPECT_TRUE(terminal.WaitFor("Cancelled")) << terminal.Screen();
     EXPECT_EQ(terminal.ModesAfter(), terminal.ModesBefore());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, EscapeTerminal,
-                         ::testing::Values(DialogRow{"Open", {"open", "txt"}, "Files of type:"},
-                                           DialogRow{"Calendar", {"calendar", "2024-02-10"}, "(o) 10"},
-                                           DialogRow{"Login", {"login"}, "User name:"},
-                                           DialogRow{"Folder", {"folder", "/"}, "Choose a folder"},
-                                           DialogRow{"Options", {"options"}, "Show line numbers"},
-                                           DialogRow{"PathEditor", {"path-editor", "/a:/b"}, "Directories"}),
-                         NamedRows::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, EscapeTerminal,
+    ::testing::Values(
+        DialogRow{"Open", {"open", "txt"}, "Files of type:", "Arrows select"},
+        DialogRow{"Calendar", {"calendar", "2024-02-10"}, "[10]", "Arrows choose  PgUp/PgDn previous/next"},
+        DialogRow{"Login", {"login"}, "User name:", "Space toggle"},
+        DialogRow{"Folder", {"folder", "/"}, "Choose a folder", "Arrows move  Space open"},
+        DialogRow{"Options", {"options"}, "Show line numbers", "Space toggle"},
+        DialogRow{"PathEditor", {"path-editor", "/a:/b"}, "Directories", "Space toggle  Arrows select"}),
+    NamedRows::RowName());
 
 TEST(SessionTerminal, ATerminalTooSmallForTheDialogSaysSoUntilItGrowsAgain) {
     GalleryTerminal terminal;

@@ -345,8 +345,10 @@ int CTreeCtrl::ShownRowOf(const VynTreeItem* item, const std::vector<ShownRow>& 
 void CTreeCtrl::ProcessKey(UINT key) {
     const std::vector<ShownRow> rows = Rows();
     const int row = ShownRowOf(m_caret, rows);
-    if (row < 0) {
-        if ((key == VK_DOWN || key == VK_UP) && !rows.empty()) Select(rows.front().item);
+    if (rows.empty()) return;
+    if (key == VK_HOME || key == VK_END || row < 0) {
+        if (key == VK_END) Select(rows.back().item);
+        if (key == VK_HOME || (row < 0 && (key == VK_DOWN || key == VK_UP))) Select(rows.front().item);
         return;
     }
     VynTreeItem* item = m_caret;

@@ -23,6 +23,8 @@ struct VynTerminalKey {
         End,
         PageUp,
         PageDown,
+        F1,
+        Mouse, // a click, a release or the wheel at `x`, `y`
         Resize,
         None, // nothing read (end of input)
     };
@@ -31,6 +33,9 @@ struct VynTerminalKey {
     bool shift = false; // with the arrows, Home and End
     bool alt = false;   // Alt held (or Escape just before the key)
     bool ctrl = false;  // with Home and End
+    enum Press { ButtonDown, ButtonUp, WheelUp, WheelDown };
+    Press press = ButtonDown; // of the mouse
+    int x = 0, y = 0;         // where the mouse is, in screen cells
 };
 
 // How a cell is drawn.

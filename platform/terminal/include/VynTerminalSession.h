@@ -33,16 +33,20 @@ struct VynTerminalRun {
 // send. It is the application's modal driver while it exists: every DisplayBlocked
 // is worked by the person at the terminal, nested as deep as the dialogs nest.
 //
-// Keys: Tab and Shift-Tab move the focus, Alt and a letter to the widget whose label
-// starts with it; Enter presses a button, validates a one-line editor and then
+// Keys: Tab and Shift-Tab move the focus in the window's focus order, Alt and a
+// widget's letter press it, toggle it, check it or focus it (VynDlgInteraction.h);
+// Enter presses a button, toggles a check, validates a one-line editor and then
 // presses the default button (or OK); Space presses a button, toggles, checks and
 // opens a tree's folder; the arrows, Page Up, Page Down, Home and End move in
-// editors, lists, combos, spinners, tab pages and trees, Up and Down between the
-// rows of a grid; Escape presses the window's Cancel, or closes it. A key held down
-// on a button that repeats repeats it. The window is drawn again when the terminal
-// is resized, and a terminal too small for it says so. The application's idle
-// event runs each time the keys have been handled and the front end waits for more
-// (without using the processor).
+// editors, lists, combos, spinners, tab pages and trees (typing a name finds its
+// row), check the next radio of a set (past the edge of a grid of days, into the
+// next month), Up and Down between the rows of a grid; Escape presses the window's
+// Cancel, or closes it; F1 tells the keys. The mouse clicks, drags a selection in
+// an editor and turns its wheel; the bottom line names the top window's keys. A
+// key held down on a button that repeats repeats it. The window is drawn again
+// when the terminal is resized, and a terminal too small for it says so. The
+// application's idle event runs each time the keys have been handled and the front
+// end waits for more (without using the processor).
 class VynTerminalSession : public VynModalDriver {
 public:
     VynTerminalSession();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VynDisplayWidth.h"
+#include "VynDlgEditor.h"
 #include "VynDlgModal.h"
 #include "VynDlgRender.h"
 #include "VynDlgWindow.h"
@@ -52,8 +53,12 @@ std::vector<std::u16string> splitRows(const std::string& text, int width) {
     return rows;
 }
 
+// Built by appending: GCC's -Wrestrict misreads `u" " + string` at -O3.
 std::u16string sided(std::u16string_view inner, int width, char16_t side) {
-    return side + (u" " + VynDisplaySlice(inner, 0, width - sideRoom) + u" ") + side;
+    std::u16string row{side, u' '};
+    row.append(VynDisplaySlice(inner, 0, width - sideRoom));
+    row.append({u' ', side});
+    return row;
 }
 
 bool hasAdditions(const VynTerminalRun& how) { return how.okCancel || how.okOnly || !how.message.empty(); }
@@ -98,4 +103,13 @@ std::string VynTerminalFrame::Text() const {
                 .ConvertToChar();
     }
     return text;
+}
+
+VynDlgRect VynTerminalInsideBorder(const VynDlgRect& rect) {
+    return {rect.x + 1, rect.y + 1, std::max(0, rect.width - 2), std::max(0, rect.height - 2)};
+}
+
+VynDlgRect VynTerminalTextArea(const VynDlgEditor& editor, const VynDlgRect& rect) {
+    if (editor.GetStyle() & VynDlgEditorMultiLine) return VynTerminalInsideBorder(rect);
+    return {rect.x + 1, rect.y, std::max(0, rect.width - 2), 1};
 }

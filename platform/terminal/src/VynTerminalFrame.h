@@ -5,6 +5,7 @@
 #include "VynDlgLayout.h"
 #include "VynDlgRender.h"
 
+class VynDlgEditor;
 class VynDlgWindow;
 struct VynTerminalRun;
 
@@ -31,3 +32,9 @@ struct VynTerminalFrame {
     std::vector<std::u16string> rows; // all of one display width
     std::vector<VynTerminalAddedButton> buttons;
 };
+
+// The inside of a box drawn with a border of one cell (lists, trees, multi-line editors).
+VynDlgRect VynTerminalInsideBorder(const VynDlgRect& rect);
+// Where an editor drawn in `rect` shows its text: inside the brackets of a one-line
+// editor, inside the box of a multi-line one.
+VynDlgRect VynTerminalTextArea(const VynDlgEditor& editor, const VynDlgRect& rect);

@@ -22,6 +22,17 @@ using Clock = std::chrono::steady_clock;
 // Keys of a held key come closer together than this; they repeat a held button.
 constexpr auto repeatInterval = std::chrono::milliseconds(120);
 constexpr int spinnerPage = 10;
+// Letters typed in a tree closer together than this make one name.
+constexpr auto typeAheadPause = std::chrono::milliseconds(1000);
+
+const char16_t helpText[] = u"Tab, Shift-Tab    the next or the previous field\n"
+                            u"Alt+letter        press, toggle or go to the widget of that letter\n"
+                            u"Enter             press a button, toggle a check, confirm\n"
+                            u"Space             press, toggle, check, open or close a folder\n"
+                            u"Arrows, PgUp/PgDn move in editors, lists, trees, tabs and grids\n"
+                            u"Home, End         to the first or the last; in a tree, type a name\n"
+                            u"Mouse             click to focus and press, drag to select, wheel\n"
+                            u"Escape            cancel and close the window";
 
 // Where the selection among `count` entries of a list or combo moves with a key,
 // kept among them; nullopt for a key that does not move it.
@@ -54,6 +65,14 @@ std::optional<int> movedIndex(int current, const Key& key, int count, int page) 
     return std::clamp(to, 0, std::max(0, count - 1));
 }
 
+// Whether `text` starts with `prefix` (lower case), whatever the case of `text`.
+bool startsWith(std::u16string_view text, std::u16string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::towlower(text[i]) != static_cast<wint_t>(prefix[i])) return false;
+    return true;
+}
+
 int firstSelected(const VynDlgSelectorList& list) {
     int line = -1;
     return list.GetSelect(&line, 1) == 1 ? line : -1;
@@ -65,10 +84,12 @@ public:
     explicit Keys(Layer& layer) : _layer(layer) {}
 
     void Handle(const Key& key) {
+        if (key.code == Key::Mouse) return VynTerminalHandleMouse(_layer, key);
+        if (key.code == Key::F1) return VynTerminalTell(u"Keys", helpText);
         if (_layer.how.onKey && _layer.how.onKey(key, _layer.focus.widget)) return;
         if (key.code == Key::Tab || key.code == Key::BackTab) return MoveFocus(key.code == Key::Tab ? 1 : -1);
         if (key.alt && key.code == Key::Char)
-            return FocusByLetter(static_cast<char32_t>(std::towlower(key.ch)));
+            return ActByLetter(static_cast<char16_t>(std::towlower(key.ch)));
         if (key.code == Key::Escape) return Cancel();
         if (_layer.focus.added >= 0) return HandleAdded(key);
         if (VynDialog* widget = _layer.focus.widget; widget && !HandleWidget(*widget, key)) {
@@ -115,14 +136,18 @@ private:
             MoveFocus(step);
     }
 
-    void FocusByLetter(char32_t letter) {
-        const std::vector<VynTerminalFocusable> items = VynTerminalFocusables(_layer);
-        const auto at = std::find(items.begin(), items.end(), _layer.focus);
-        const std::size_t start = at == items.end() ? 0 : static_cast<std::size_t>(at - items.begin()) + 1;
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (const VynTerminalFocusable& item = items[(start + i) % items.size()];
-                VynTerminalMnemonic(item) == letter)
-                return Focus(item);
+    // Alt and a letter: the widget of that letter is focused, and a button pressed,
+    // a check toggled, a radio checked, as a click on it does.
+    void ActByLetter(char16_t letter) {
+        for (const VynDlgInteractive& item : VynTerminalInteractives(_layer))
+            if (item.mnemonic == letter && item.widget->IsUsable()) return Click(*item.widget);
+    }
+
+    void Click(VynDialog& widget) {
+        Focus({&widget, -1});
+        if (auto* button = dynamic_cast<VynDlgPushButton*>(&widget)) PressButton(*button);
+        if (auto* check = dynamic_cast<VynDlgCheckButton*>(&widget)) VynUser::Toggle(check);
+        if (auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget)) VynUser::Check(radio);
     }
 
     void Focus(const VynTerminalFocusable& item) { VynTerminalFocus(_layer, item); }
@@ -180,9 +205,8 @@ private:
             return true;
         }
         if (auto* check = dynamic_cast<VynDlgCheckButton*>(&widget))
-            return IsSpace(key) && VynUser::Toggle(check);
-        if (auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget))
-            return IsSpace(key) && VynUser::Check(radio);
+            return (IsSpace(key) || key.code == Key::Enter) && VynUser::Toggle(check);
+        if (auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget)) return HandleRadio(*radio, key);
         if (auto* editor = dynamic_cast<VynDlgEditor*>(&widget)) return HandleEditor(*editor, key);
         if (auto* list = dynamic_cast<VynDlgSelectorList*>(&widget)) {
             const auto line = movedIndex(firstSelected(*list), key, list->GetLineCount(), PageOf(widget));
@@ -198,6 +222,61 @@ private:
         if (VynDlgTreeView* view = VynDlgTreeViewOf(widget)) return HandleTree(widget, *view, key);
         if (auto* tabs = dynamic_cast<VynDlgTabContainer*>(&widget)) return HandleTabs(*tabs, key);
         return false;
+    }
+
+    // The arrows check the next radio of the set, Up and Down the next in the same
+    // column (a row of radios leaves them to move the focus). Past the edge of a
+    // grid with step buttons (the calendar's days) the step is pressed and the
+    // radio on the other side of the new grid checked; Page Up and Page Down press
+    // the steps alone.
+    bool HandleRadio(VynDlgRadioButton& radio, const Key& key) {
+        if (IsSpace(key)) return VynUser::Check(&radio);
+        const bool paging = key.code == Key::PageUp || key.code == Key::PageDown;
+        const bool vertical = key.code == Key::Up || key.code == Key::Down;
+        const int step = key.code == Key::Up || key.code == Key::Left || key.code == Key::PageUp ? -1 : 1;
+        if (paging) return StepGrid(radio, step);
+        if (!vertical && key.code != Key::Left && key.code != Key::Right) return false;
+        VynDialog& parent = *radio.GetParentWidget();
+        const int column = vertical ? _layer.frame->layout.Find(&radio)->x : -1;
+        const std::vector<VynDialog*> set = RadioSet(parent, column);
+        const auto at = std::find(set.begin(), set.end(), &radio);
+        if (at == set.end() || (vertical && set.size() < 2)) return false;
+        const long to = (at - set.begin()) + step;
+        if (to >= 0 && to < static_cast<long>(set.size()))
+            return ChooseRadio(*set[static_cast<std::size_t>(to)]);
+        if (!StepGrid(radio, step)) return true;
+        const std::vector<VynDialog*> across = RadioSet(parent, column);
+        if (!across.empty()) ChooseRadio(step > 0 ? *across.front() : *across.back());
+        return true;
+    }
+
+    // The usable radios of `parent`, in reading order; those in the column of
+    // cells at `x` unless it is -1.
+    std::vector<VynDialog*> RadioSet(const VynDialog& parent, int x) const {
+        std::vector<VynDialog*> set;
+        for (const VynDlgInteractive& item : VynTerminalInteractives(_layer))
+            if (dynamic_cast<VynDlgRadioButton*>(item.widget) && item.widget->IsUsable() &&
+                item.widget->GetParentWidget() == &parent &&
+                (x < 0 || _layer.frame->layout.Find(item.widget)->x == x))
+                set.push_back(item.widget);
+        return set;
+    }
+
+    bool ChooseRadio(VynDialog& radio) {
+        VynUser::Check(static_cast<VynDlgRadioButton*>(&radio));
+        Focus({&radio, -1});
+        return true;
+    }
+
+    // Presses the window's step button of a grid of radios; false without one. The
+    // focus stays on the set, on its checked radio.
+    bool StepGrid(VynDlgRadioButton& radio, int step) {
+        auto* button = dynamic_cast<VynDlgPushButton*>(VynDlgGridStep(_layer.window, step));
+        if (!button) return false;
+        PressButton(*button);
+        for (VynDialog* other : RadioSet(*radio.GetParentWidget(), -1))
+            if (static_cast<VynDlgRadioButton*>(other)->GetState() == VynDlgStateOn) Focus({other, -1});
+        return true;
     }
 
     bool HandleEditor(VynDlgEditor& editor, const Key& key) {
@@ -248,16 +327,45 @@ private:
                 VynUser::PressTreeButton(&tree, static_cast<int>(selected - rows.begin()));
             return true;
         }
+        if (key.code == Key::Char && !key.alt && std::iswprint(static_cast<wint_t>(key.ch)))
+            return FindInTree(tree, view, static_cast<char16_t>(key.ch));
         const int page = key.code == Key::PageUp || key.code == Key::PageDown ? PageOf(tree) : 1;
         const UINT nativeKey = key.code == Key::Up || key.code == Key::PageUp       ? VK_UP
                                : key.code == Key::Down || key.code == Key::PageDown ? VK_DOWN
                                : key.code == Key::Left                              ? VK_LEFT
                                : key.code == Key::Right                             ? VK_RIGHT
+                               : key.code == Key::Home                              ? VK_HOME
+                               : key.code == Key::End                               ? VK_END
                                                                                     : 0;
         if (!nativeKey) return false;
         VynCommandWatch watch(&tree);
         for (int i = 0; i < page && watch.IsAlive(); ++i)
             VynUser::PressTreeKey(&tree, nativeKey);
+        return true;
+    }
+
+    // Typing the first letters of a name selects the next shown row that starts
+    // with them (letters typed in a quick run add up), as a click on it does.
+    bool FindInTree(VynDialog& tree, const VynDlgTreeView& view, char16_t letter) {
+        VynTerminalTypeAhead& typed = _layer.typeAhead;
+        const Clock::time_point now = Clock::now();
+        if (now - typed.at > typeAheadPause) typed.text.clear();
+        typed.text += static_cast<char16_t>(std::towlower(letter));
+        typed.at = now;
+        const std::vector<VynDlgTreeRow> rows = view.ShownRows();
+        const auto selected =
+            std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
+        // A longer run may still name the selected row; a new letter looks past it.
+        const std::size_t from = selected == rows.end() ? 0
+                                                        : static_cast<std::size_t>(selected - rows.begin()) +
+                                                              (typed.text.size() > 1 ? 0 : 1);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::size_t row = (from + i) % rows.size();
+            if (startsWith(rows[row].text, typed.text)) {
+                VynUser::PressTreeItem(&tree, static_cast<int>(row));
+                break;
+            }
+        }
         return true;
     }
 

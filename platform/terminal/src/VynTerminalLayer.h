@@ -1,10 +1,12 @@
 #pragma once
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "VynCommand.h"
+#include "VynDlgInteraction.h"
 #include "VynTerminalEditing.h"
 #include "VynTerminalFrame.h"
 #include "VynTerminalSession.h"
@@ -15,8 +17,7 @@ class VynDlgWindow;
 // What the focus can be on: a widget, or a button the front end added.
 struct VynTerminalFocusable {
     VynDialog* widget = nullptr;
-    int added = -1;             // index of the added button when there is no widget
-    VynDialog* label = nullptr; // the widget whose title names it (Alt and its first letter)
+    int added = -1; // index of the added button when there is no widget
     bool operator==(const VynTerminalFocusable& other) const {
         return widget == other.widget && added == other.added;
     }
@@ -25,6 +26,12 @@ struct VynTerminalFocusable {
 // The first line shown of a box of lines, and the first column.
 struct VynTerminalScroll {
     int top = 0, left = 0;
+};
+
+// The start of a name typed in a tree, and when its last letter came.
+struct VynTerminalTypeAhead {
+    std::u16string text;
+    std::chrono::steady_clock::time_point at;
 };
 
 // A window being worked, with what the front end keeps about it.
@@ -39,21 +46,19 @@ struct VynTerminalSession::Layer {
     VynTerminalFocusable focus;
     std::map<const VynDialog*, VynTerminalCaret> carets;
     std::map<const VynDialog*, VynTerminalScroll> scrolls;
+    VynTerminalTypeAhead typeAhead;
     std::optional<int> result; // set when the run ends
 };
 
-// The widgets of the window that take the focus, in tree order (only those placed
-// and usable), then the added buttons.
+// Where Tab goes: the window's focus order (VynDlgFocusOrder), then the added buttons.
 std::vector<VynTerminalFocusable> VynTerminalFocusables(const VynTerminalSession::Layer& layer);
 
 // Moves the focus to `item`. A one-line field that gets it has its text selected,
 // so that typing replaces it.
 void VynTerminalFocus(VynTerminalSession::Layer& layer, const VynTerminalFocusable& item);
 
-// Where the letter that Alt takes to a widget is in its label's text; -1 for none.
-int VynTerminalMnemonicIndex(std::u16string_view title);
-// The letter that moves the focus to `item` with Alt (lower case), 0 when none.
-char32_t VynTerminalMnemonic(const VynTerminalFocusable& item);
+// The widgets of the window with the letters Alt takes to them (VynDlgInteractives).
+std::vector<VynDlgInteractive> VynTerminalInteractives(const VynTerminalSession::Layer& layer);
 
 // The editor's caret as the front end keeps it, brought in step with the editor's
 // selection when the program changed that.
@@ -62,6 +67,15 @@ VynTerminalCaret& VynTerminalCaretOf(VynTerminalSession::Layer& layer, const Vyn
 // What a key does in the layer: to the owner's handler first, then to the focus
 // and the window, as user actions.
 void VynTerminalHandleKey(VynTerminalSession::Layer& layer, const VynTerminalKey& key);
+
+// What a click, a release or the wheel does where the mouse is in the layer: a
+// click focuses what it hits and presses, toggles, checks or picks it, or places
+// the caret (a release elsewhere in the editor selects up to there); the wheel
+// moves in what it is over as the arrows do.
+void VynTerminalHandleMouse(VynTerminalSession::Layer& layer, const VynTerminalKey& key);
+
+// A message box with OK, worked at once above the other windows.
+void VynTerminalTell(std::u16string_view title, std::u16string_view message);
 
 // Draws the layer at its place; the top one shows its focus and the caret.
 void VynTerminalPaint(VynTerminalScreen& screen, VynTerminalSession::Layer& layer, bool top);

@@ -34,11 +34,6 @@ int columnOf(std::u16string_view line, int position) {
         line.substr(0, static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(line.size())))));
 }
 
-// The inside of a box drawn with a border of one cell.
-VynDlgRect insideBorder(const VynDlgRect& rect) {
-    return {rect.x + 1, rect.y + 1, std::max(0, rect.width - 2), std::max(0, rect.height - 2)};
-}
-
 std::vector<int> selectedLines(const VynDlgSelectorList& list) {
     std::vector<int> lines(static_cast<std::size_t>(list.GetSelectCount()));
     lines.resize(static_cast<std::size_t>(list.GetSelect(lines.data(), static_cast<int>(lines.size()))));
@@ -57,9 +52,9 @@ public:
         for (int i = 0; i < static_cast<int>(_frame.buttons.size()); ++i) {
             const VynTerminalAddedButton& button = _frame.buttons[static_cast<std::size_t>(i)];
             Put(button.x, button.y, button.face,
-                IsFocused({nullptr, i, nullptr}) ? Style::Focus
-                : button.usable                  ? Style::Button
-                                                 : Style::Dim);
+                IsFocused({nullptr, i}) ? Style::Focus
+                : button.usable         ? Style::Button
+                                        : Style::Dim);
         }
         if (_top) Mnemonics();
     }
@@ -88,8 +83,9 @@ private:
     void PaintWidget(VynDialog& widget) {
         const VynDlgRect* rect = _frame.layout.Find(&widget);
         if (!rect) return;
+        // Insensitive widgets, the days of the neighbouring months among them, are dimmed.
         if (!widget.IsUsable()) return Restyle(*rect, Style::Dim);
-        const bool focused = IsFocused({&widget, -1, nullptr});
+        const bool focused = IsFocused({&widget, -1});
         if (auto* editor = dynamic_cast<VynDlgEditor*>(&widget)) return PaintEditor(*editor, *rect, focused);
         if (auto* list = dynamic_cast<VynDlgSelectorList*>(&widget)) return PaintList(*list, *rect, focused);
         if (const VynDlgTreeView* view = VynDlgTreeViewOf(widget))
@@ -102,8 +98,16 @@ private:
         const bool field = dynamic_cast<VynDlgCombo*>(&widget) || dynamic_cast<VynDlgSpinner*>(&widget);
         if (focused || field || dynamic_cast<VynDlgPushButton*>(&widget))
             Restyle(*rect, focused ? Style::Focus : field ? Style::Field : Style::Button);
+        else if (IsChosenCell(widget))
+            Restyle(*rect, Style::Selection);
         for (VynDialog* child : widget.GetChildren())
             PaintWidget(*child);
+    }
+
+    // The checked day of a grid of radios, highlighted while the focus is elsewhere.
+    static bool IsChosenCell(const VynDialog& widget) {
+        auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget);
+        return radio && radio->GetState() == VynDlgStateOn && VynDlgIsGridRadio(widget);
     }
 
     // Draws the cells of `rect` again in `style`.
@@ -112,15 +116,8 @@ private:
             PutColumns(rect.x, row, _frame.rows[static_cast<std::size_t>(row)], rect.x, rect.width, style);
     }
 
-    // The text area: inside the brackets of a one-line editor, inside the box of a
-    // multi-line one.
-    static VynDlgRect TextArea(const VynDlgEditor& editor, const VynDlgRect& rect) {
-        if (editor.GetStyle() & VynDlgEditorMultiLine) return insideBorder(rect);
-        return {rect.x + 1, rect.y, std::max(0, rect.width - 2), 1};
-    }
-
     void PaintEditor(VynDlgEditor& editor, const VynDlgRect& rect, bool focused) {
-        const VynDlgRect area = TextArea(editor, rect);
+        const VynDlgRect area = VynTerminalTextArea(editor, rect);
         if (area.width <= 0 || area.height <= 0) return;
         const VynUnicodeString text = editor.GetText(); // shared: a password is not copied
         const VynTerminalText lines(text.View());
@@ -184,7 +181,7 @@ private:
     // highlighted with the others marked.
     void PaintLines(const VynDialog& widget, const VynDlgRect& rect, const std::vector<std::u16string>& lines,
                     const std::vector<bool>& marked, bool focused) {
-        const VynDlgRect area = insideBorder(rect);
+        const VynDlgRect area = VynTerminalInsideBorder(rect);
         if (area.width <= 0 || area.height <= 0) return;
         const int count = static_cast<int>(lines.size());
         const auto first = std::find(marked.begin(), marked.end(), true);
@@ -208,7 +205,7 @@ private:
     // A box holding more lines than it shows has a thumb on its right border, as
     // tall as the share of the lines shown and as far down as they are.
     void PaintScrollPosition(const VynDlgRect& rect, int top, int count) {
-        const VynDlgRect area = insideBorder(rect);
+        const VynDlgRect area = VynTerminalInsideBorder(rect);
         if (count <= area.height || rect.width < 2) return;
         const int thumb = std::max(1, area.height * area.height / count);
         const int down = top * (area.height - thumb) / (count - area.height);
@@ -218,16 +215,16 @@ private:
 
     // Underlines the letter that Alt takes to each widget, where its label shows it.
     void Mnemonics() {
-        for (const VynTerminalFocusable& item : VynTerminalFocusables(_layer)) {
+        for (const VynDlgInteractive& item : VynTerminalInteractives(_layer)) {
             const VynDlgRect* rect = item.label ? _frame.layout.Find(item.label) : nullptr;
-            if (!rect || !VynTerminalMnemonic(item)) continue;
+            if (!rect || !item.mnemonic) continue;
             const VynDlgFace face = VynDlgFaceOf(*item.label);
             const int bodyWidth = rect->width - face.MarksWidth();
             const int before = face.centered ? std::max(0, bodyWidth - VynDisplayWidth(face.body)) / 2 : 0;
-            const int letter = VynTerminalMnemonicIndex(face.body);
-            if (letter < 0 || columnOf(face.body, letter) >= bodyWidth) continue;
-            _screen.Underline(_layer.x + rect->x + VynDisplayWidth(face.lead) + before +
-                                  columnOf(face.body, letter),
+            // The letter's column in the face, counted by display width.
+            const int letter = columnOf(face.body, item.mnemonicIndex);
+            if (item.mnemonicIndex < 0 || letter >= bodyWidth) continue;
+            _screen.Underline(_layer.x + rect->x + VynDisplayWidth(face.lead) + before + letter,
                               _layer.y + rect->y);
         }
     }

@@ -138,6 +138,22 @@ VynTerminalKey key(VynTerminalKey::Code code, bool shift = false, bool ctrl = fa
     return {code, 0, shift, false, ctrl};
 }
 
+// The left button's presses and releases, and the wheel; nothing else of the mouse.
+VynTerminalKey mouseKey() {
+    using K = VynTerminalKey;
+    MEVENT event{};
+    if (getmouse(&event) != OK) return {K::Char, 0, false, false};
+    K mouse = key(K::Mouse);
+    mouse.x = event.x;
+    mouse.y = event.y;
+    if (event.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) return mouse;
+    mouse.press = event.bstate & BUTTON1_RELEASED  ? K::ButtonUp
+                  : event.bstate & BUTTON4_PRESSED ? K::WheelUp
+                  : event.bstate & BUTTON5_PRESSED ? K::WheelDown
+                                                   : K::ButtonDown;
+    return mouse.press == K::ButtonDown ? K{K::Char, 0, false, false} : mouse;
+}
+
 VynTerminalKey functionKey(int code) {
     using K = VynTerminalKey;
     switch (code) {
@@ -187,6 +203,10 @@ VynTerminalKey functionKey(int code) {
         return key(K::BackTab);
     case KEY_ENTER:
         return key(K::Enter);
+    case KEY_F(1):
+        return key(K::F1);
+    case KEY_MOUSE:
+        return mouseKey();
     case KEY_RESIZE:
         return key(K::Resize);
     default:
@@ -337,6 +357,8 @@ VynTerminalScreen::VynTerminalScreen() {
     nonl();
     keypad(stdscr, TRUE);
     set_escdelay(25);
+    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
+    mouseinterval(0); // presses and releases as they come, not gathered into clicks
     defineShiftedKeys();
     startColours();
 }

@@ -54,9 +54,12 @@ int VynTerminalSession::Display(VynDlgWindow& window) {
 }
 
 void VynTerminalSession::Tell(const std::u16string& title, const std::u16string& message) {
+    VynTerminalTell(title, message);
+}
+
+void VynTerminalTell(std::u16string_view title, std::u16string_view message) {
     VynDlgNotify box(VynApplication::MainApplication(), "notify", 0);
-    box.DisplayBlocked(VynUnicodeString(std::u16string_view(message)),
-                       VynUnicodeString(std::u16string_view(title)));
+    box.DisplayBlocked(VynUnicodeString(message), VynUnicodeString(title));
 }
 
 namespace {
@@ -86,6 +89,17 @@ void keepFocus(Layer& layer) {
     VynTerminalFocus(layer, focused != items.end() ? *focused
                             : items.empty()        ? VynTerminalFocusable{}
                                                    : items.front());
+}
+
+// The keys of the top window on the screen's last row, when the window leaves it
+// free (a document shows its own).
+void drawHints(VynTerminalScreen& screen, const Layer& top) {
+    if (top.how.fullScreen || top.frame->Height() >= screen.Height()) return;
+    std::u16string line;
+    for (const VynDlgKeyHint& hint : VynDlgKeyHints(top.window, top.frame->layout))
+        line += (line.empty() ? u"" : u"  ") + hint.key + u" " + hint.action;
+    line.resize(static_cast<std::size_t>(std::max(0, screen.Width())), u' ');
+    screen.Put(0, screen.Height() - 1, line, VynTerminalStyle::Title);
 }
 
 std::u16string tooSmall(const VynTerminalFrame& frame, const VynTerminalScreen& screen) {
@@ -127,9 +141,10 @@ bool VynTerminalSession::Draw() {
                              VynDlgLook::Screen);
         layer->x = full ? 0 : std::max(0, (_screen.Width() - layer->frame->Width()) / 2);
         // Above a document the window sits at the bottom, leaving the top of the
-        // document (where its selection is brought) in sight.
+        // document (where its selection is brought) in sight, and above it
         const int room = std::max(0, _screen.Height() - layer->frame->Height());
-        layer->y = full ? 0 : below && below->how.fullScreen ? room : room / 2;
+        // the bottom row left to the hint line.
+        layer->y = full ? 0 : below && below->how.fullScreen ? std::max(0, room - 1) : room / 2;
         below = layer;
     }
     Layer& top = *_layers.back();
@@ -138,6 +153,7 @@ bool VynTerminalSession::Draw() {
         keepFocus(top);
         for (Layer* layer : _layers)
             if (layer->watch.IsAlive()) VynTerminalPaint(_screen, *layer, layer == &top);
+        drawHints(_screen, top);
     } else {
         _screen.HideCursor();
         const std::u16string message = tooSmall(*top.frame, _screen);

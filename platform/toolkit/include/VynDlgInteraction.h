@@ -20,19 +20,25 @@ struct VynDlgInteractive {
 };
 
 // The widgets of `window` that take the focus (buttons, checks, radios, editors,
-// combos, spinners, lists, trees, tab containers) placed in `layout`, visible and
-// usable (of a tab container, its selected page only), in reading order: rows from
-// the top, then from the left. Each gets a letter of its own in the window: its
-// label's first letter that no widget before it took, else none.
+// combos, spinners, lists, trees, tab containers) shown in `layout` (of a tab
+// container, its selected page only), in reading order: rows from the top, then
+// from the left. Each gets a letter of its own in the window: its label's first
+// letter that no widget before it took, else none. Insensitive widgets keep their
+// letter, so that letters do not move while buttons come and go; they do nothing
+// while insensitive (IsUsable).
 std::vector<VynDlgInteractive> VynDlgInteractives(VynDialog& window, const VynDlgLayout& layout);
 
-// Where Tab goes: the same widgets, but a set of radio buttons (those of one
-// parent) is a single stop, its checked radio (else its first).
+// Where Tab goes: the usable ones of the same widgets, a set of radio buttons (those
+// of one parent) being a single stop, its checked radio (else its first).
 std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgLayout& layout);
 
-// The text a widget shows: its title, or for a button or check that carries only
-// an icon its short help ("Add a directory"). An icon's name is never shown.
+// The text a widget shows: its title, or when it has none its short help (a button
+// that carries only an icon: "Add a directory"). An icon's name is never shown.
 std::u16string VynDlgFaceText(const VynDialog& widget);
+
+// A radio of a grid: its set (the radios of its parent) sits on more than one row
+// and more than one column of the parent's grid, as the days of a month do.
+bool VynDlgIsGridRadio(const VynDialog& widget);
 
 // The push button that pages a grid of radios in `direction` (-1 back, +1 forward):
 // the window's usable "Previous" or "Next" button; null when it has none.

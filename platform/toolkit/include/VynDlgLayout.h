@@ -72,7 +72,8 @@ struct VynDlgFace {
     int MarksWidth() const; // the columns of `lead` and `trail`
     int NaturalWidth() const { return MarksWidth() + bodyWidth; }
 };
-// Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title", checks
+// Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title" (in a grid of
+// radios, VynDlgIsGridRadio, "[12]" / " 12 "), checks
 // "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
 // (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",
 // separators a rule. Push and check buttons and labels without a title show

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <map>
 #include <set>
 
 #include "VynDlgButtons.h"
@@ -43,7 +42,7 @@ public:
     void Walk(VynDialog& widget) {
         if (!_layout.Find(&widget)) return;
         if (isNamingLabel(widget)) _label = &widget;
-        if (takesFocus(widget) && widget.IsUsable()) {
+        if (takesFocus(widget)) {
             _items.push_back({&widget, titledByItself(widget) ? &widget : _label});
             _label = nullptr;
         }
@@ -86,22 +85,6 @@ const VynDlgRadioButton* radioOf(const VynDlgInteractive& item) {
     return dynamic_cast<const VynDlgRadioButton*>(item.widget);
 }
 
-// Radios of one parent whose cells lie on more than one row and column.
-std::set<const VynDialog*> radioGridParents(const std::vector<VynDlgInteractive>& items,
-                                            const VynDlgLayout& layout) {
-    std::map<const VynDialog*, std::pair<std::set<int>, std::set<int>>> cells;
-    for (const VynDlgInteractive& item : items)
-        if (radioOf(item)) {
-            auto& [rows, columns] = cells[item.widget->GetParentWidget()];
-            rows.insert(layout.Find(item.widget)->y);
-            columns.insert(layout.Find(item.widget)->x);
-        }
-    std::set<const VynDialog*> grids;
-    for (const auto& [parent, rowsAndColumns] : cells)
-        if (rowsAndColumns.first.size() > 1 && rowsAndColumns.second.size() > 1) grids.insert(parent);
-    return grids;
-}
-
 template <class Widget> bool hasAny(const std::vector<VynDlgInteractive>& items) {
     return std::any_of(items.begin(), items.end(),
                        [](const VynDlgInteractive& item) { return dynamic_cast<Widget*>(item.widget); });
@@ -134,6 +117,7 @@ std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgL
     std::vector<VynDlgInteractive> stops;
     std::set<const VynDialog*> radioSets;
     for (const VynDlgInteractive& item : all) {
+        if (!item.widget->IsUsable()) continue;
         if (!radioOf(item)) {
             stops.push_back(item);
             continue;
@@ -141,7 +125,7 @@ std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgL
         const VynDialog* parent = item.widget->GetParentWidget();
         if (!radioSets.insert(parent).second) continue;
         const auto checked = std::find_if(all.begin(), all.end(), [&](const VynDlgInteractive& other) {
-            return radioOf(other) && other.widget->GetParentWidget() == parent &&
+            return radioOf(other) && other.widget->GetParentWidget() == parent && other.widget->IsUsable() &&
                    radioOf(other)->GetState() == VynDlgStateOn;
         });
         stops.push_back(checked != all.end() ? *checked : item);
@@ -154,6 +138,18 @@ std::u16string VynDlgFaceText(const VynDialog& widget) {
     return std::u16string((title.IsEmpty() ? widget.GetShortHelp() : title).View());
 }
 
+bool VynDlgIsGridRadio(const VynDialog& widget) {
+    const VynDialog* parent = widget.GetParentWidget();
+    if (!dynamic_cast<const VynDlgRadioButton*>(&widget) || !parent) return false;
+    std::set<int> rows, columns;
+    for (const VynDialog* sibling : parent->GetChildren())
+        if (dynamic_cast<const VynDlgRadioButton*>(sibling) && sibling->GetGridConstraints().IsSet()) {
+            rows.insert(sibling->GetGridConstraints().row);
+            columns.insert(sibling->GetGridConstraints().column);
+        }
+    return rows.size() > 1 && columns.size() > 1;
+}
+
 VynDialog* VynDlgGridStep(VynDialog& window, int direction) {
     auto* button = VynDlgFind<VynDlgPushButton>(&window, direction < 0 ? "Previous" : "Next");
     return button && button->IsUsable() ? button : nullptr;
@@ -161,7 +157,9 @@ VynDialog* VynDlgGridStep(VynDialog& window, int direction) {
 
 std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout& layout) {
     const std::vector<VynDlgInteractive> items = VynDlgInteractives(window, layout);
-    const bool grid = !radioGridParents(items, layout).empty();
+    const bool grid = std::any_of(items.begin(), items.end(), [](const VynDlgInteractive& item) {
+        return VynDlgIsGridRadio(*item.widget);
+    });
     std::vector<VynDlgKeyHint> hints{{u"Tab", u"next"}};
     if (hasAny<VynDlgCheckButton>(items) || (hasAny<VynDlgRadioButton>(items) && !grid))
         hints.push_back({u"Space", u"toggle"});

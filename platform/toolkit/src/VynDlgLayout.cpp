@@ -457,6 +457,19 @@ std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line) {
     return units(text);
 }
 
+namespace {
+
+// A cell of a grid of radios (a day of a month) is its number, right-aligned in
+// two columns, the checked one between brackets.
+VynDlgFace gridCellFace(const VynDlgRadioButton& radio) {
+    std::u16string number = units(radio.GetTitle());
+    const int width = VynDisplayWidth(number);
+    if (width < 2) number.insert(0, static_cast<std::size_t>(2 - width), u' ');
+    return face(stateMark(radio.GetState(), u"[", u" "), number, stateMark(radio.GetState(), u"]", u" "));
+}
+
+} // namespace
+
 VynDlgFace VynDlgUsableFaceOf(const VynDialog& widget) {
     const std::u16string title = units(widget.GetTitle());
     if (dynamic_cast<const VynDlgPushButton*>(&widget)) {
@@ -466,8 +479,10 @@ VynDlgFace VynDlgUsableFaceOf(const VynDialog& widget) {
     }
     if (auto* check = dynamic_cast<const VynDlgCheckButton*>(&widget))
         return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), VynDlgFaceText(widget), u"");
-    if (auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget))
-        return face(stateMark(radio->GetState(), u"(o) ", u"( ) "), title, u"");
+    if (auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget)) {
+        if (VynDlgIsGridRadio(widget)) return gridCellFace(*radio);
+        return face(stateMark(radio->GetState(), u"(o) ", u"( ) "), VynDlgFaceText(widget), u"");
+    }
     if (auto* editor = dynamic_cast<const VynDlgEditor*>(&widget)) return editorFace(*editor);
     if (auto* combo = dynamic_cast<const VynDlgCombo*>(&widget)) return comboFace(*combo);
     if (auto* spinner = dynamic_cast<const VynDlgSpinner*>(&widget)) return spinnerFace(*spinner);

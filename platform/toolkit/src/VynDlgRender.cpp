@@ -45,7 +45,10 @@ public:
         std::u16string top = edge(rect.width, g.topLeft, g.horizontal, g.topRight);
         const int room = rect.width - titleOffset - 4; // room left by "+- " and " -+"
         if (!title.empty() && room > 0) {
-            VynDisplayOverwrite(top, titleOffset, u" " + VynDisplayPrefix(title, room) + u" ");
+            // Appended in place: GCC's -Wrestrict misreads `u" " + string` at -O3.
+            std::u16string label(1, u' ');
+            label.append(VynDisplayPrefix(title, room)).push_back(u' ');
+            VynDisplayOverwrite(top, titleOffset, label);
         }
         Put(rect.x, rect.y, top);
         Put(rect.x, rect.y + rect.height - 1, edge(rect.width, g.bottomLeft, g.horizontal, g.bottomRight));

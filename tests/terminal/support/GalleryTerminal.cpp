@@ -60,6 +60,21 @@ std::string capture(const std::string& command, int* status = nullptr) {
     return output;
 }
 
+// An xterm mouse report: the button code and the cell, each as a byte from 32.
+std::string mouseReport(int button, int x, int y) {
+    return std::string("\x1b[M") + static_cast<char>(32 + button) + static_cast<char>(33 + x) +
+           static_cast<char>(33 + y);
+}
+
+// The cells that the UTF-8 text takes (one per character: the screens tested hold
+// no wide ones).
+int cellsOf(const std::string& text) {
+    int cells = 0;
+    for (char byte : text)
+        cells += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return cells;
+}
+
 template <class Check> bool waitUntil(Check check) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!check()) {
@@ -122,6 +137,29 @@ void GalleryTerminal::Keys(const std::vector<std::string>& keys) {
 }
 
 void GalleryTerminal::Type(const std::string& text) { Tmux("send-keys -l -- " + quoted(text)); }
+
+void GalleryTerminal::Click(int x, int y, int toX, int toY) {
+    constexpr int left = 0, released = 3;
+    Type(mouseReport(left, x, y));
+    std::this_thread::sleep_for(pollInterval);
+    Type(mouseReport(released, toX < 0 ? x : toX, toY < 0 ? y : toY));
+    std::this_thread::sleep_for(pollInterval);
+}
+
+void GalleryTerminal::WheelDown(int x, int y) {
+    constexpr int wheelDown = 65;
+    Type(mouseReport(wheelDown, x, y));
+    std::this_thread::sleep_for(pollInterval);
+}
+
+std::pair<int, int> GalleryTerminal::Find(const std::string& text) const {
+    std::istringstream screen(Screen());
+    std::string line;
+    for (int y = 0; std::getline(screen, line); ++y)
+        if (const std::size_t x = line.find(text); x != std::string::npos)
+            return {cellsOf(line.substr(0, x)), y};
+    return {-1, -1};
+}
 
 void GalleryTerminal::Resize(int width, int height) {
     Tmux("resize-window -x " + std::to_string(width) + " -y " + std::to_string(height));

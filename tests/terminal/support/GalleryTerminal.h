@@ -27,6 +27,12 @@ public:
     // Keys by tmux name ("Enter", "Escape", "C-f", "BTab", "M-r").
     void Keys(const std::vector<std::string>& keys);
     void Type(const std::string& text); // literally
+    // The left button pressed at cell (x, y) from the top-left corner, released at
+    // (toX, toY) (the same cell unless given), as an xterm reports it.
+    void Click(int x, int y, int toX = -1, int toY = -1);
+    void WheelDown(int x, int y); // one turn of the wheel towards the user
+    // The cell where `text` first shows on the screen; (-1, -1) when it does not.
+    std::pair<int, int> Find(const std::string& text) const;
     void Resize(int width, int height);
     std::string Screen() const;
     std::string ScreenWithAttributes() const; // with the escape sequences of colours and attributes
