@@ -54,7 +54,10 @@ VynDlgEditor::VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64
     SetLetterSlot(new (std::nothrow) l_VynDlgEditor(parentLetter, name, this, style));
 }
 
-void VynDlgEditor::Changed() { SetSelection(_selectionStart, _selectionEnd); }
+void VynDlgEditor::Changed() {
+    ++_revision;
+    SetSelection(_selectionStart, _selectionEnd);
+}
 
 int VynDlgEditor::TextLength() const { return _text.GetLengthInChar(); }
 
