@@ -53,6 +53,10 @@ public:
     // the dialog.
     Outcome Run() {
         if (!_gallery.Interactive()) return {exitOK, Render(), ""};
+        if (_gallery.TakesScreenshots()) { // the dialog, which is what the picture is of
+            WorkFind(replacePage);
+            return {exitOK, "", ""};
+        }
         VynTerminalRun how;
         how.fullScreen = true;
         how.onKey = [this](const VynTerminalKey& key, VynDialog*) { return OnKey(key); };

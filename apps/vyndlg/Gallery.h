@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "VynTerminalSession.h"
 
 class VynDlgWindow;
+class VynGtkSession;
 
 // What a command ends with: the exit code and what it prints on standard output
 // once the terminal is given back.
@@ -18,16 +20,27 @@ struct Outcome {
 
 enum : int { exitOK = 0, exitCancel = 1, exitUsage = 2 };
 
-// The application of the gallery and its front end: the terminal when standard
-// input and output are terminals, else the printer (every display prints the
-// window's rendering instead of waiting for keys).
+// Where the gallery shows its dialogs: printed (every display prints the window's
+// rendering instead of waiting for keys), in the terminal, or on the desktop.
+enum class FrontEnd { Printer, Terminal, Desktop };
+
+// Whether the desktop front end is built, and a display is there for it.
+bool DesktopBuilt();
+bool DesktopAvailable();
+
+// The application of the gallery and its front end.
 class Gallery {
 public:
-    explicit Gallery(bool interactive);
-    bool Interactive() const { return _session.has_value(); }
+    explicit Gallery(FrontEnd frontEnd);
+    ~Gallery();
+    bool Interactive() const { return _session.has_value() || _desktop; }
+    // On the desktop: each window is drawn once into `png` (its structure written to
+    // `structure` when not empty) and cancelled.
+    void TakeScreenshots(const std::string& png, const std::string& structure);
+    bool TakesScreenshots() const { return _screenshots; }
     VynInteractiveApplication& Application() { return _application; }
     VynTerminalSession& Session() { return *_session; } // only when interactive
-    // Works `window` in the terminal until it ends: 1 for OK, 0 for Cancel.
+    // Works `window` in its front end until it ends: 1 for OK, 0 for Cancel.
     int Show(VynDlgWindow& window, const VynTerminalRun& how);
     void Tell(const std::string& title, const std::string& message); // a message box, or a printed line
     void EndScreen();                                                // gives the terminal back
@@ -38,6 +51,8 @@ private:
     VynInteractiveApplication _application;
     std::optional<VynTerminalSession> _session;
     std::optional<VynTerminalPrinter> _printer;
+    std::unique_ptr<VynGtkSession> _desktop;
+    bool _screenshots = false;
 };
 
 // One dialog of the gallery.

@@ -1,0 +1,117 @@
+#include "VynGtkSession.h"
+
+#include <cstdlib>
+
+#include "VynApplication.h"
+#include "VynDlgFile.h"
+#include "VynDlgWindow.h"
+#include "VynGtkShots.h"
+#include "VynGtkState.h"
+#include "VynGtkWindow.h"
+
+namespace {
+
+std::vector<std::u16string> linesOf(const VynUnicodeString& text) {
+    std::vector<std::u16string> lines;
+    std::u16string_view rest = text.View();
+    for (std::size_t end; (end = rest.find(u'\n')) != std::u16string_view::npos; rest.remove_prefix(end + 1))
+        lines.emplace_back(rest.substr(0, end > 0 && rest[end - 1] == u'\r' ? end - 1 : end));
+    lines.emplace_back(rest);
+    return lines;
+}
+
+// A message box shows its message and OK; a dialog with its own OK and Cancel is
+// shown as it is (they end the display); any other window gets OK and Cancel.
+VynGtkRun modalRun(VynDlgWindow& window) {
+    VynGtkRun how;
+    if (auto* notify = dynamic_cast<VynDlgNotify*>(&window)) {
+        window.SetTitle(notify->GetMessageTitle());
+        how.message = linesOf(notify->GetMessage());
+        how.okOnly = true;
+    } else if (auto* dialog = dynamic_cast<VynDlgDialog*>(&window); !dialog || !dialog->GetOKButton()) {
+        how.okCancel = true;
+    }
+    return how;
+}
+
+gboolean syncLater(gpointer state) {
+    auto* self = static_cast<VynGtkSession::State*>(state);
+    self->syncSource = 0;
+    self->SyncNow();
+    return G_SOURCE_REMOVE;
+}
+
+gboolean idleLater(gpointer state) {
+    auto* self = static_cast<VynGtkSession::State*>(state);
+    self->idleSource = 0;
+    if (VynApplication* application = VynApplication::MainApplication()) application->RunLoopStep();
+    self->SyncNow();
+    return G_SOURCE_REMOVE;
+}
+
+} // namespace
+
+void VynGtkSession::State::AfterAction() {
+    if (!syncSource) syncSource = g_idle_add_full(G_PRIORITY_HIGH_IDLE, syncLater, this, nullptr);
+    if (!idleSource) idleSource = g_idle_add_full(G_PRIORITY_LOW, idleLater, this, nullptr);
+}
+
+void VynGtkSession::State::SyncNow() {
+    for (VynGtkWindow* window : windows)
+        window->Sync();
+    if (!dumpFile.empty()) VynGtkWriteStructure(windows, dumpFile);
+}
+
+void VynGtkSession::State::RunIdleNow() {
+    if (!idleSource) return;
+    g_source_remove(idleSource);
+    idleLater(this);
+}
+
+bool VynGtkSession::Available() { return gtk_init_check(); }
+
+VynGtkSession::VynGtkSession() : _state(std::make_unique<State>()), _previousDriver(VynGetModalDriver()) {
+    gtk_init();
+    if (const char* dump = std::getenv("VYNDLG_GTK_DUMP")) _state->dumpFile = dump;
+    VynSetModalDriver(this);
+}
+
+VynGtkSession::~VynGtkSession() {
+    for (guint* source : {&_state->syncSource, &_state->idleSource})
+        if (*source) g_source_remove(*source);
+    VynSetModalDriver(_previousDriver);
+}
+
+void VynGtkSession::TakeScreenshots(const std::string& png, const std::string& structure) {
+    _state->screenshot = png;
+    _state->structure = structure;
+}
+
+int VynGtkSession::Run(VynDlgWindow& window, const VynGtkRun& how) {
+    GtkWindow* below = _state->windows.empty() ? nullptr : _state->windows.back()->Native();
+    VynGtkWindow shown(*_state, window, how, below);
+    _state->windows.push_back(&shown);
+    _state->SyncNow();
+    if (!_state->screenshot.empty())
+        VynGtkTakeScreenshot(shown, _state->screenshot, _state->structure);
+    else
+        while (!shown.Ended())
+            g_main_context_iteration(nullptr, TRUE);
+    _state->windows.pop_back();
+    const int result = shown.Result();
+    _state->RunIdleNow(); // a window that closed is destroyed there
+    return result;
+}
+
+int VynGtkSession::Display(VynDlgWindow& window) {
+    GtkWindow* below = _state->windows.empty() ? nullptr : _state->windows.back()->Native();
+    if (auto* file = dynamic_cast<VynDlgFile*>(&window))
+        return VynGtkChooseFile(*file, below, _state->screenshot);
+    return Run(window, modalRun(window));
+}
+
+void VynGtkSession::Tell(const std::u16string& title, const std::u16string& message) {
+    VynDlgNotify box(VynApplication::MainApplication(), "notify", 0);
+    box.DisplayBlocked(VynUnicodeString(std::u16string_view(message)),
+                       VynUnicodeString(std::u16string_view(title)));
+}

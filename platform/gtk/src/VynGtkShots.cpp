@@ -1,0 +1,105 @@
+#include "VynGtkShots.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "VynDlgLayout.h"
+#include "VynDlgWindow.h"
+#include "VynGtkWindow.h"
+
+namespace {
+
+std::string oneLine(std::string text) {
+    for (std::size_t at = 0; (at = text.find_first_of("\n\t", at)) != std::string::npos; at += 2)
+        text.replace(at, 1, text[at] == '\n' ? "\\n" : "\\t");
+    return text;
+}
+
+std::string pathOf(const VynDialog& widget, const VynDialog& window) {
+    std::string path = widget.GetName().ConvertToChar();
+    for (const VynDialog* at = widget.GetParentWidget(); at && at != &window; at = at->GetParentWidget())
+        path = std::string(at->GetName().ConvertToChar()) + "/" + path;
+    return path;
+}
+
+void describe(std::string& text, const VynGtkWindow& window) {
+    GtkWidget* native = GTK_WIDGET(window.Native());
+    char line[160];
+    std::snprintf(line, sizeof line, "\t%d\t%d\n", gtk_widget_get_width(native),
+                  gtk_widget_get_height(native));
+    text += "window\t" + oneLine(VynGtkTitle(window.Toolkit())) + line;
+    const VynDlgLayout layout(window.Toolkit());
+    for (const VynGtkBinding* binding : window.Bindings()) {
+        if (&binding->Widget() == &window.Toolkit() || !layout.Find(&binding->Widget())) continue;
+        graphene_rect_t bounds;
+        if (!gtk_widget_compute_bounds(binding->Outer(), native, &bounds))
+            bounds = GRAPHENE_RECT_INIT(0, 0, 0, 0);
+        std::snprintf(line, sizeof line, "\t%s\t%.0f\t%.0f\t%.0f\t%.0f\t%d\t",
+                      G_OBJECT_TYPE_NAME(binding->Outer()), bounds.origin.x, bounds.origin.y,
+                      bounds.size.width, bounds.size.height, gtk_widget_get_mapped(binding->Outer()) ? 1 : 0);
+        text += "widget\t" + pathOf(binding->Widget(), window.Toolkit()) + line +
+                oneLine(VynGtkTitle(binding->Widget())) + "\t" + oneLine(binding->ShownText()) + "\n";
+    }
+}
+
+} // namespace
+
+std::string VynGtkStructure(const std::vector<VynGtkWindow*>& windows) {
+    std::string text;
+    for (const VynGtkWindow* window : windows)
+        if (window->IsAlive()) describe(text, *window);
+    return text;
+}
+
+void VynGtkWriteStructure(const std::vector<VynGtkWindow*>& windows, const std::string& file) {
+    const std::string partial = file + ".partial";
+    std::ofstream(partial, std::ios::binary) << VynGtkStructure(windows);
+    std::rename(partial.c_str(), file.c_str());
+}
+
+void VynGtkWaitFirstFrame(GtkWindow* window) {
+    bool drawn = false;
+    gtk_widget_add_tick_callback(
+        GTK_WIDGET(window),
+        +[](GtkWidget*, GdkFrameClock*, gpointer done) -> gboolean {
+            *static_cast<bool*>(done) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &drawn, nullptr);
+    while (!drawn)
+        g_main_context_iteration(nullptr, TRUE);
+    // The tick comes before the paint of its frame: that frame is drawn next.
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window));
+    bool painted = false;
+    const gulong handler = g_signal_connect_swapped(clock, "after-paint",
+                                                    G_CALLBACK(+[](bool* done) { *done = true; }), &painted);
+    while (!painted)
+        g_main_context_iteration(nullptr, TRUE);
+    g_signal_handler_disconnect(clock, handler);
+}
+
+bool VynGtkSavePng(GtkWindow* window, const std::string& png) {
+    GtkWidget* widget = GTK_WIDGET(window);
+    const int width = gtk_widget_get_width(widget), height = gtk_widget_get_height(widget);
+    GdkPaintable* paintable = gtk_widget_paintable_new(widget);
+    GtkSnapshot* snapshot = gtk_snapshot_new();
+    gdk_paintable_snapshot(paintable, snapshot, width, height);
+    GskRenderNode* node = gtk_snapshot_free_to_node(snapshot);
+    g_object_unref(paintable);
+    if (!node) return false;
+    const graphene_rect_t viewport =
+        GRAPHENE_RECT_INIT(0, 0, static_cast<float>(width), static_cast<float>(height));
+    GdkTexture* texture =
+        gsk_renderer_render_texture(gtk_native_get_renderer(GTK_NATIVE(window)), node, &viewport);
+    gsk_render_node_unref(node);
+    const bool saved = texture && gdk_texture_save_to_png(texture, png.c_str());
+    if (texture) g_object_unref(texture);
+    return saved;
+}
+
+void VynGtkTakeScreenshot(VynGtkWindow& window, const std::string& png, const std::string& structure) {
+    VynGtkWaitFirstFrame(window.Native());
+    if (!VynGtkSavePng(window.Native(), png))
+        std::fprintf(stderr, "vyndlg: could not write %s\n", png.c_str());
+    if (!structure.empty()) VynGtkWriteStructure({&window}, structure);
+}
