@@ -59,6 +59,10 @@ void VynGtkSession::State::AfterAction() {
 void VynGtkSession::State::SyncNow() {
     for (VynGtkWindow* window : windows)
         window->Sync();
+    Dump();
+}
+
+void VynGtkSession::State::Dump() {
     if (!dumpFile.empty()) VynGtkWriteStructure(windows, dumpFile);
 }
 
@@ -85,6 +89,7 @@ VynGtkSession::~VynGtkSession() {
 void VynGtkSession::TakeScreenshots(const std::string& png, const std::string& structure) {
     _state->screenshot = png;
     _state->structure = structure;
+    _state->dumpFile.clear(); // the structure is the screenshot's
 }
 
 int VynGtkSession::Run(VynDlgWindow& window, const VynGtkRun& how) {

@@ -3,9 +3,13 @@
 #include <cstdio>
 #include <fstream>
 
+#include "VynDlgControl.h"
 #include "VynDlgLayout.h"
 #include "VynDlgWindow.h"
 #include "VynGtkWindow.h"
+#ifdef GDK_WINDOWING_X11
+#include <gdk/x11/gdkx.h>
+#endif
 
 namespace {
 
@@ -13,6 +17,27 @@ std::string oneLine(std::string text) {
     for (std::size_t at = 0; (at = text.find_first_of("\n\t", at)) != std::string::npos; at += 2)
         text.replace(at, 1, text[at] == '\n' ? "\\n" : "\\t");
     return text;
+}
+
+// The X window's number, for tools that act on X windows; 0 elsewhere.
+unsigned long xWindowOf(GtkWindow* window) {
+#ifdef GDK_WINDOWING_X11
+    GdkSurface* surface = gtk_native_get_surface(GTK_NATIVE(window));
+    if (surface && GDK_IS_X11_SURFACE(surface)) return gdk_x11_surface_get_xid(surface);
+#endif
+    return 0;
+}
+
+// Shown to a person: not hidden, and on the selected page of every tab container above.
+bool isShown(const VynDialog& widget) {
+    for (const VynDialog* at = &widget; at; at = at->GetParentWidget()) {
+        const auto* page = dynamic_cast<const VynDlgTabPage*>(at);
+        const auto* tabs = page ? dynamic_cast<const VynDlgTabContainer*>(at->GetParentWidget()) : nullptr;
+        if (at->GetVisibility() != VynDlgShow || (tabs && tabs->GetPage(tabs->GetSelectedPage()) != page))
+            return false;
+        if (dynamic_cast<const VynDlgWindow*>(at)) break;
+    }
+    return true;
 }
 
 std::string pathOf(const VynDialog& widget, const VynDialog& window) {
@@ -25,12 +50,13 @@ std::string pathOf(const VynDialog& widget, const VynDialog& window) {
 void describe(std::string& text, const VynGtkWindow& window) {
     GtkWidget* native = GTK_WIDGET(window.Native());
     char line[160];
-    std::snprintf(line, sizeof line, "\t%d\t%d\n", gtk_widget_get_width(native),
-                  gtk_widget_get_height(native));
+    std::snprintf(line, sizeof line, "\t%d\t%d\t%lu\n", gtk_widget_get_width(native),
+                  gtk_widget_get_height(native), xWindowOf(window.Native()));
     text += "window\t" + oneLine(VynGtkTitle(window.Toolkit())) + line;
     const VynDlgLayout layout(window.Toolkit());
     for (const VynGtkBinding* binding : window.Bindings()) {
-        if (&binding->Widget() == &window.Toolkit() || !layout.Find(&binding->Widget())) continue;
+        const VynDialog& widget = binding->Widget();
+        if (&widget == &window.Toolkit() || !layout.Find(&widget) || !isShown(widget)) continue;
         graphene_rect_t bounds;
         if (!gtk_widget_compute_bounds(binding->Outer(), native, &bounds))
             bounds = GRAPHENE_RECT_INIT(0, 0, 0, 0);

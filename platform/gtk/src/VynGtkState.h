@@ -20,5 +20,6 @@ struct VynGtkSession::State {
     // and the application's idle event runs once nothing else is pending.
     void AfterAction();
     void SyncNow();
+    void Dump();       // the structure of the windows, when VYNDLG_GTK_DUMP asks for it
     void RunIdleNow(); // the pending idle event, at once
 };

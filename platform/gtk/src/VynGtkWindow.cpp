@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "VynDlgButtons.h"
+#include "VynDlgEditor.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
 #include "VynGtkState.h"
@@ -74,12 +76,23 @@ VynGtkWindow::VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, 
     g_signal_connect(keys, "key-pressed", G_CALLBACK(KeyPressed), this);
     gtk_widget_add_controller(GTK_WIDGET(_native), keys);
     g_signal_connect(_native, "close-request", G_CALLBACK(CloseRequested), this);
+    g_signal_connect_swapped(_native, "realize", G_CALLBACK(+[](VynGtkWindow* self) { self->WatchFrames(); }),
+                             this);
     Sync();
+    FocusFirst();
     if (how.large) gtk_window_set_default_size(_native, 900, 640);
     gtk_window_present(_native);
 }
 
+void VynGtkWindow::WatchFrames() {
+    if (_session.dumpFile.empty()) return;
+    _clock = gtk_widget_get_frame_clock(GTK_WIDGET(_native));
+    _painted = g_signal_connect_swapped(_clock, "after-paint",
+                                        G_CALLBACK(+[](VynGtkWindow* self) { self->_session.Dump(); }), this);
+}
+
 VynGtkWindow::~VynGtkWindow() {
+    if (_clock) g_signal_handler_disconnect(_clock, _painted);
     g_signal_handlers_disconnect_by_data(_native, this);
     _order.clear();
     _bindings.clear();
@@ -112,6 +125,29 @@ void VynGtkWindow::AddButtons(const VynGtkRun& how, GtkWidget* box) {
 void VynGtkWindow::Answer(int result) {
     if (_syncing || (result == VynDlgResultOK && _window.GetOKSensitivity() != VynDlgEnable)) return;
     _result = result;
+}
+
+// The widget that asked for the focus, else the first field the user can type in,
+// else the checked radio of a set.
+void VynGtkWindow::FocusFirst() {
+    const auto first = [&](auto&& wanted) {
+        const auto found = std::find_if(_order.begin(), _order.end(), [&](VynGtkBinding* binding) {
+            return binding->Widget().IsUsable() && wanted(binding->Widget());
+        });
+        return found == _order.end() ? nullptr : *found;
+    };
+    VynGtkBinding* focus = first([](VynDialog& widget) { return widget.HasFocus(); });
+    if (!focus)
+        focus = first([](VynDialog& widget) {
+            auto* editor = dynamic_cast<VynDlgEditor*>(&widget);
+            return editor && !(editor->GetStyle() & VynDlgEditorReadOnly);
+        });
+    if (!focus)
+        focus = first([](VynDialog& widget) {
+            auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget);
+            return radio && radio->GetState() == VynDlgStateOn;
+        });
+    if (focus) gtk_widget_grab_focus(focus->Outer());
 }
 
 bool VynGtkWindow::Ended() const {

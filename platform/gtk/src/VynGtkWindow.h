@@ -45,6 +45,7 @@ public:
 private:
     void AddButtons(const VynGtkRun& how, GtkWidget* box);
     void Answer(int result);
+    void FocusFirst();
     void AddNewWidgets();
     void DropGoneWidgets();
     void PlaceWidgets();
@@ -52,6 +53,7 @@ private:
     static gboolean KeyPressed(GtkEventControllerKey*, guint keyval, guint, GdkModifierType state,
                                gpointer self);
     static gboolean CloseRequested(GtkWindow*, gpointer self);
+    void WatchFrames(); // each frame drawn updates the structure dump
 
     VynGtkSession::State& _session;
     VynDlgWindow& _window;
@@ -59,6 +61,8 @@ private:
     VynGtkRun _how;
     GtkWindow* _native = nullptr;
     GtkWidget* _ok = nullptr; // the added OK button
+    GdkFrameClock* _clock = nullptr;
+    gulong _painted = 0;
     std::unordered_map<const VynDialog*, std::unique_ptr<VynGtkBinding>> _bindings;
     std::vector<VynGtkBinding*> _order;
     std::optional<int> _result;
