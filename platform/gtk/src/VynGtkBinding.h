@@ -29,7 +29,8 @@ public:
 
     VynDialog& Widget() const { return _widget; }
     bool IsAlive() const { return _watch.IsAlive(); }
-    GtkWidget* Outer() const { return _outer; } // what its parent holds
+    GtkWidget* Outer() const { return _outer; }             // what its parent holds
+    virtual GtkWidget* Focusable() const { return _outer; } // what takes the keys
     // The GTK widget whose text a person reads (the structure dump reports it).
     virtual std::string ShownText() const { return {}; }
 

@@ -192,6 +192,7 @@ public:
             text += (text.empty() ? "" : "\n") + line;
         return text;
     }
+    GtkWidget* Focusable() const override { return GTK_WIDGET(_box); }
     void Sync() override {
         if (std::vector<std::string> lines = linesOf(_list); lines != _shown) {
             _shown = std::move(lines);

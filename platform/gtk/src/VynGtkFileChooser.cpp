@@ -31,9 +31,12 @@ void addFilters(GtkFileChooser* chooser, const VynDlgFile& dialog) {
 
 int VynGtkChooseFile(VynDlgFile& dialog, GtkWindow* below, const std::string& screenshot) {
     const bool folders = dialog.GetFilterCount() == 0;
+    const std::string title = VynGtkTitle(dialog);
     GtkWidget* window = gtk_file_chooser_dialog_new(
-        VynGtkTitle(dialog).c_str(), below,
-        folders ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+        !title.empty() ? title.c_str()
+        : folders      ? "Choose a folder"
+                       : "Choose a file",
+        below, folders ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
         GTK_RESPONSE_CANCEL, folders ? "_Select" : "_Open", GTK_RESPONSE_ACCEPT, nullptr);
     auto* chooser = GTK_FILE_CHOOSER(window);
     addFilters(chooser, dialog);

@@ -47,6 +47,17 @@ std::string pathOf(const VynDialog& widget, const VynDialog& window) {
     return path;
 }
 
+void describeWidget(std::string& text, GtkWidget* gtk, GtkWidget* window, const std::string& path,
+                    const std::string& title, const std::string& shown) {
+    graphene_rect_t bounds;
+    if (!gtk_widget_compute_bounds(gtk, window, &bounds)) bounds = GRAPHENE_RECT_INIT(0, 0, 0, 0);
+    char line[160];
+    std::snprintf(line, sizeof line, "\t%s\t%.0f\t%.0f\t%.0f\t%.0f\t%d\t", G_OBJECT_TYPE_NAME(gtk),
+                  bounds.origin.x, bounds.origin.y, bounds.size.width, bounds.size.height,
+                  gtk_widget_get_mapped(gtk) ? 1 : 0);
+    text += "widget\t" + path + line + oneLine(title) + "\t" + oneLine(shown) + "\n";
+}
+
 void describe(std::string& text, const VynGtkWindow& window) {
     GtkWidget* native = GTK_WIDGET(window.Native());
     char line[160];
@@ -57,14 +68,13 @@ void describe(std::string& text, const VynGtkWindow& window) {
     for (const VynGtkBinding* binding : window.Bindings()) {
         const VynDialog& widget = binding->Widget();
         if (&widget == &window.Toolkit() || !layout.Find(&widget) || !isShown(widget)) continue;
-        graphene_rect_t bounds;
-        if (!gtk_widget_compute_bounds(binding->Outer(), native, &bounds))
-            bounds = GRAPHENE_RECT_INIT(0, 0, 0, 0);
-        std::snprintf(line, sizeof line, "\t%s\t%.0f\t%.0f\t%.0f\t%.0f\t%d\t",
-                      G_OBJECT_TYPE_NAME(binding->Outer()), bounds.origin.x, bounds.origin.y,
-                      bounds.size.width, bounds.size.height, gtk_widget_get_mapped(binding->Outer()) ? 1 : 0);
-        text += "widget\t" + pathOf(binding->Widget(), window.Toolkit()) + line +
-                oneLine(VynGtkTitle(binding->Widget())) + "\t" + oneLine(binding->ShownText()) + "\n";
+        describeWidget(text, binding->Outer(), native, pathOf(widget, window.Toolkit()), VynGtkTitle(widget),
+                       binding->ShownText());
+    }
+    // The front end's own buttons, by their label after a '+'.
+    for (GtkWidget* button : window.AddedButtons()) {
+        const std::string label = gtk_button_get_label(GTK_BUTTON(button));
+        describeWidget(text, button, native, "+" + label, label, label);
     }
 }
 

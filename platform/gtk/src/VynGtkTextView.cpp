@@ -44,6 +44,7 @@ public:
                 }));
     }
 
+    GtkWidget* Focusable() const override { return GTK_WIDGET(_view); }
     void Sync() override {
         if (_editor.GetRevision() != _seenRevision) {
             VynGtkLoadBuffer(_buffer, _editor.GetText().View());

@@ -3,6 +3,7 @@
 // press on the native tree, whose handlers fill or empty the folder: the view then
 // shows the rows it has now. A folder not yet opened holds one empty row so that
 // it shows its expander.
+#include <algorithm>
 #include <vector>
 
 #include "VynDlgTreeView.h"
@@ -52,15 +53,19 @@ public:
             text += (text.empty() ? "" : "\n") + VynGtkUtf8(row.text);
         return text;
     }
+    GtkWidget* Focusable() const override { return GTK_WIDGET(_view); }
     void Sync() override {
         VynDlgTreeView* tree = VynDlgTreeViewOf(Widget());
         std::vector<VynDlgTreeRow> rows = tree ? tree->ShownRows() : std::vector<VynDlgTreeRow>();
-        if (!sameRows(rows, _rows)) Fill(rows);
+        if (!sameRows(rows, _rows)) {
+            Fill(rows);
+            _cursor = -1;
+        }
         _rows = std::move(rows);
-        GtkTreeSelection* selection = gtk_tree_view_get_selection(_view);
-        gtk_tree_selection_unselect_all(selection);
-        for (std::size_t row = 0; row < _rows.size(); ++row)
-            if (_rows[row].selected) gtk_tree_selection_select_iter(selection, &_iters[row]);
+        const auto selected =
+            std::find_if(_rows.begin(), _rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
+        const int row = selected == _rows.end() ? -1 : static_cast<int>(selected - _rows.begin());
+        if (row != _cursor) MoveCursor(row);
     }
 
 private:
@@ -89,6 +94,16 @@ private:
             }
         gtk_adjustment_set_value(scroll, top);
     }
+    // The cursor on the selected row, and that row in sight: the keys go on from it.
+    void MoveCursor(int row) {
+        _cursor = row;
+        if (row < 0) return gtk_tree_selection_unselect_all(gtk_tree_view_get_selection(_view));
+        GtkTreePath* path =
+            gtk_tree_model_get_path(GTK_TREE_MODEL(_store), &_iters[static_cast<std::size_t>(row)]);
+        gtk_tree_view_set_cursor(_view, path, nullptr, FALSE);
+        gtk_tree_view_scroll_to_cell(_view, path, nullptr, FALSE, 0, 0);
+        gtk_tree_path_free(path);
+    }
     int RowOf(GtkTreeIter& iter) const {
         int row = -1;
         gtk_tree_model_get(GTK_TREE_MODEL(_store), &iter, RowColumn, &row, -1);
@@ -111,12 +126,14 @@ private:
             _rows[static_cast<std::size_t>(row)].selected)
             return;
         Act([&] { VynUser::PressTreeItem(&Widget(), row); });
+        _cursor = row;
     }
 
     GtkTreeStore* _store;
     GtkTreeView* _view;
     std::vector<VynDlgTreeRow> _rows; // as shown
     std::vector<GtkTreeIter> _iters;  // of each shown row
+    int _cursor = -1;                 // the row the cursor was put on
 };
 
 } // namespace

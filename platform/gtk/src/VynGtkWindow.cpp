@@ -109,6 +109,7 @@ void VynGtkWindow::AddButtons(const VynGtkRun& how, GtkWidget* box) {
         GtkWidget* button = gtk_button_new_with_label(title);
         g_signal_connect(button, "clicked", clicked, this);
         gtk_box_append(GTK_BOX(row), button);
+        _added.push_back(button);
         return button;
     };
     _ok = add("OK", G_CALLBACK(+[](GtkButton*, gpointer self) {
@@ -147,7 +148,7 @@ void VynGtkWindow::FocusFirst() {
             auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget);
             return radio && radio->GetState() == VynDlgStateOn;
         });
-    if (focus) gtk_widget_grab_focus(focus->Outer());
+    if (focus) gtk_widget_grab_focus(focus->Focusable());
 }
 
 bool VynGtkWindow::Ended() const {

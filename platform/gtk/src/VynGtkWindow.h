@@ -41,6 +41,8 @@ public:
     VynDialog* WidgetOf(GtkWidget* gtk) const;
     // Every binding, in tree order.
     const std::vector<VynGtkBinding*>& Bindings() const { return _order; }
+    // The buttons the front end added (OK, Cancel).
+    const std::vector<GtkWidget*>& AddedButtons() const { return _added; }
 
 private:
     void AddButtons(const VynGtkRun& how, GtkWidget* box);
@@ -61,6 +63,7 @@ private:
     VynGtkRun _how;
     GtkWindow* _native = nullptr;
     GtkWidget* _ok = nullptr; // the added OK button
+    std::vector<GtkWidget*> _added;
     GdkFrameClock* _clock = nullptr;
     gulong _painted = 0;
     std::unordered_map<const VynDialog*, std::unique_ptr<VynGtkBinding>> _bindings;

@@ -1,5 +1,6 @@
 #include "DesktopGallery.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -152,8 +153,14 @@ bool DesktopGallery::WaitUntil(const std::function<bool(const std::vector<ShownW
 
 bool DesktopGallery::WaitForWindow(const std::function<bool(const ShownWindow&)>& check) {
     std::string top;
+    // Drawn: laid out, every widget mapped.
+    const auto drawn = [](const ShownWindow& window) {
+        return window.width > 0 && std::all_of(window.widgets.begin(), window.widgets.end(),
+                                               [](const ShownWidget& widget) { return widget.mapped; });
+    };
     const bool shown = WaitUntil([&](const std::vector<ShownWindow>& windows) {
-        top = !windows.empty() && check(windows.back()) ? windows.back().xWindow : "";
+        top =
+            !windows.empty() && check(windows.back()) && drawn(windows.back()) ? windows.back().xWindow : "";
         return !top.empty() && top != "0";
     });
     if (!shown) return false;
@@ -164,6 +171,18 @@ bool DesktopGallery::WaitForWindow(const std::function<bool(const ShownWindow&)>
 
 bool DesktopGallery::WaitForWindow(const std::string& title) {
     return WaitForWindow([&](const ShownWindow& window) { return window.title == title; });
+}
+
+bool DesktopGallery::WaitForXWindow(const std::string& titlePattern) {
+    std::string found;
+    const bool shown = waitFor([&] {
+        found = Xdotool("search --onlyvisible --name " + quoted(titlePattern) + " | tail -1");
+        return !found.empty();
+    });
+    if (!shown) return false;
+    _top = found.substr(0, found.find('\n'));
+    Xdotool("windowfocus --sync " + _top);
+    return true;
 }
 
 std::string DesktopGallery::Xdotool(const std::string& arguments) const {

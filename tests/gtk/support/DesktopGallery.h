@@ -55,6 +55,9 @@ public:
     // and resizing then go to it.
     bool WaitForWindow(const std::function<bool(const ShownWindow&)>& check);
     bool WaitForWindow(const std::string& title);
+    // Waits for an X window whose title matches the extended regular expression
+    // (a window of GTK's own, such as its file chooser) and works it.
+    bool WaitForXWindow(const std::string& titlePattern);
     // Waits until `check` holds for the windows shown, bottom first.
     bool WaitUntil(const std::function<bool(const std::vector<ShownWindow>&)>& check);
     std::vector<ShownWindow> Windows() const;
