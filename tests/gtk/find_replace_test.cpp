@@ -70,4 +70,21 @@ TEST_F(FindReplaceDesktop, FindNextSelectsTheOccurrenceAndReplaceAllIsSavedByteF
     EXPECT_EQ(File(), "The quick brown cat\njumps over\nthe cat.\n");
 }
 
+TEST_F(FindReplaceDesktop, TheNotFoundBoxClosesWithEscapeAndWithOK) {
+    Open("The quick brown fox\n");
+    Gallery().Keys("ctrl+f");
+    ASSERT_TRUE(Gallery().WaitForWindow(showsPage("pageFind"))) << Gallery().Dump();
+    Gallery().Type("zebra");
+    for (const char* key : {"Escape", "Return"}) {
+        SCOPED_TRACE(key);
+        Gallery().Keys("Return");
+        ASSERT_TRUE(Gallery().WaitForWindow([](const ShownWindow& window) {
+            return window.title == "Find" && window.Find("+Cannot find \"zebra\"") && window.Find("+OK");
+        })) << Gallery().Dump();
+        Gallery().Keys(key);
+        ASSERT_TRUE(Gallery().WaitForWindow(showsPage("pageFind"))) << Gallery().Dump();
+        EXPECT_EQ(Gallery().Windows().size(), 2u) << "the box closed, the dialog stayed";
+    }
+}
+
 } // namespace

@@ -71,10 +71,11 @@ void describe(std::string& text, const VynGtkWindow& window) {
         describeWidget(text, binding->Outer(), native, pathOf(widget, window.Toolkit()), VynGtkTitle(widget),
                        binding->ShownText());
     }
-    // The front end's own buttons, by their label after a '+'.
-    for (GtkWidget* button : window.AddedButtons()) {
-        const std::string label = gtk_button_get_label(GTK_BUTTON(button));
-        describeWidget(text, button, native, "+" + label, label, label);
+    // The front end's own widgets, by their text after a '+'.
+    for (GtkWidget* added : window.Added()) {
+        const std::string label = GTK_IS_BUTTON(added) ? gtk_button_get_label(GTK_BUTTON(added))
+                                                       : gtk_label_get_text(GTK_LABEL(added));
+        describeWidget(text, added, native, "+" + label, label, label);
     }
 }
 

@@ -15,7 +15,8 @@ class VynGtkWindow;
 // pages), X-WINDOW being the X window's number (0 without X), PATH being the names from the
 // window down joined by '/', the rectangle in pixels of the window, TITLE the
 // toolkit's text and SHOWN-TEXT what the GTK widget shows ('\n' for breaks);
-// the buttons the front end adds come last, PATH being '+' and their label.
+// what the front end adds (a message's lines, OK, Cancel) comes last, PATH being
+// '+' and its text.
 std::string VynGtkStructure(const std::vector<VynGtkWindow*>& windows);
 // Written whole (to a temporary file renamed over it), so a reader never sees half.
 void VynGtkWriteStructure(const std::vector<VynGtkWindow*>& windows, const std::string& file);

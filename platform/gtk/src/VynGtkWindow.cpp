@@ -100,8 +100,10 @@ VynGtkWindow::~VynGtkWindow() {
 }
 
 void VynGtkWindow::AddButtons(const VynGtkRun& how, GtkWidget* box) {
-    for (const std::u16string& line : how.message)
-        gtk_box_append(GTK_BOX(box), gtk_label_new(VynGtkUtf8(line).c_str()));
+    for (const std::u16string& line : how.message) {
+        _added.push_back(gtk_label_new(VynGtkUtf8(line).c_str()));
+        gtk_box_append(GTK_BOX(box), _added.back());
+    }
     if (!how.okCancel && !how.okOnly) return;
     GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, spacing);
     gtk_widget_set_halign(row, GTK_ALIGN_END);

@@ -41,8 +41,8 @@ public:
     VynDialog* WidgetOf(GtkWidget* gtk) const;
     // Every binding, in tree order.
     const std::vector<VynGtkBinding*>& Bindings() const { return _order; }
-    // The buttons the front end added (OK, Cancel).
-    const std::vector<GtkWidget*>& AddedButtons() const { return _added; }
+    // What the front end added: the lines of a message, OK, Cancel.
+    const std::vector<GtkWidget*>& Added() const { return _added; }
 
 private:
     void AddButtons(const VynGtkRun& how, GtkWidget* box);
