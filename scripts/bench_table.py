@@ -64,6 +64,19 @@ ROWS = [
     (7, "Render options page", "dialog.render.options", "1 ms", None, MS, 1.0),
     (8, "Peak resident size: load, build, find, replace, goto", "memory.peak",
      "one UTF-16 copy of the text", "memory.copy", 0, 1.5),
+    (9, "Desktop: find dialog shown to its first frame", "desktop.show.find",
+     "an empty window shown the same way", "desktop.show.empty", 0, 3.0),
+    (9, "Desktop: calendar shown to its first frame", "desktop.show.calendar",
+     "an empty window shown the same way", "desktop.show.empty", 0, 3.0),
+    (9, "Desktop: directory list editor shown to its first frame", "desktop.show.directories",
+     "an empty window shown the same way", "desktop.show.empty", 0, 3.0),
+    (9, "Desktop: options page shown to its first frame", "desktop.show.options",
+     "an empty window shown the same way", "desktop.show.empty", 0, 3.0),
+    (9, "Desktop: a key in the find field to the next frame", "desktop.key.frame", "16 ms", None, 16 * MS, 1.0),
+    (9, "Desktop: find-replace document opened on the large text", "desktop.document.open",
+     "the same text set into a GTK text buffer, shown", "desktop.document.buffer", 0, 2.0),
+    (9, "Desktop: peak resident size, that document open", "desktop.memory.peak",
+     "one UTF-16 copy of the text", "desktop.memory.copy", 0, 3.0),
 ]
 
 SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}

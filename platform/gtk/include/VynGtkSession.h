@@ -59,8 +59,11 @@ public:
     // A message box with OK, worked at once.
     void Tell(const std::u16string& title, const std::u16string& message);
 
-    // From now on each window run is drawn once, to `png`, its structure written to
-    // `structure` (when not empty), and then cancelled.
+    // From now on each window run is shown until its first frame is drawn, then
+    // cancelled.
+    void EndAtFirstFrame();
+    // As EndAtFirstFrame, the frame saved to `png`, the window's structure written to
+    // `structure` (when not empty).
     void TakeScreenshots(const std::string& png, const std::string& structure);
 
     struct State;

@@ -60,6 +60,15 @@ bool VynGtkIsPairAt(std::u16string_view text, std::size_t at) {
 
 std::string VynGtkTitle(const VynDialog& widget) { return VynGtkUtf8(widget.GetTitle().View()); }
 
+std::string VynGtkJoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (&line != &lines.front()) text += '\n';
+        text += line;
+    }
+    return text;
+}
+
 const char* VynGtkThemeIcon(const std::string& toolkitIcon) {
     static const struct {
         const char *toolkit, *theme;

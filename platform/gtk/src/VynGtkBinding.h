@@ -88,5 +88,7 @@ std::string VynGtkUtf8(std::u16string_view text);
 // A surrogate pair starts at `at`: two units of one character.
 bool VynGtkIsPairAt(std::u16string_view text, std::size_t at);
 std::string VynGtkTitle(const VynDialog& widget);
+// Lines as one text, "\n" between them.
+std::string VynGtkJoinLines(const std::vector<std::string>& lines);
 // The theme icon for a toolkit icon name ("add", "up", "down", "delete"...).
 const char* VynGtkThemeIcon(const std::string& toolkitIcon);

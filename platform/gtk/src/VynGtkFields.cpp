@@ -186,12 +186,7 @@ public:
                             [&] { VynUser::SelectLine(&binding->_list, gtk_list_box_row_get_index(row)); });
                 }));
     }
-    std::string ShownText() const override {
-        std::string text;
-        for (const std::string& line : _shown)
-            text += (text.empty() ? "" : "\n") + line;
-        return text;
-    }
+    std::string ShownText() const override { return VynGtkJoinLines(_shown); }
     GtkWidget* Focusable() const override { return GTK_WIDGET(_box); }
     void Sync() override {
         if (std::vector<std::string> lines = linesOf(_list); lines != _shown) {

@@ -86,7 +86,10 @@ VynGtkSession::~VynGtkSession() {
     VynSetModalDriver(_previousDriver);
 }
 
+void VynGtkSession::EndAtFirstFrame() { _state->firstFrameOnly = true; }
+
 void VynGtkSession::TakeScreenshots(const std::string& png, const std::string& structure) {
+    EndAtFirstFrame();
     _state->screenshot = png;
     _state->structure = structure;
     _state->dumpFile.clear(); // the structure is the screenshot's
@@ -99,6 +102,8 @@ int VynGtkSession::Run(VynDlgWindow& window, const VynGtkRun& how) {
     _state->SyncNow();
     if (!_state->screenshot.empty())
         VynGtkTakeScreenshot(shown, _state->screenshot, _state->structure);
+    else if (_state->firstFrameOnly)
+        VynGtkWaitFirstFrame(shown.Native());
     else
         while (!shown.Ended())
             g_main_context_iteration(nullptr, TRUE);

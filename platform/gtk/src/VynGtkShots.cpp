@@ -94,25 +94,21 @@ void VynGtkWriteStructure(const std::vector<VynGtkWindow*>& windows, const std::
     std::rename(partial.c_str(), file.c_str());
 }
 
-void VynGtkWaitFirstFrame(GtkWindow* window) {
-    bool drawn = false;
-    gtk_widget_add_tick_callback(
-        GTK_WIDGET(window),
-        +[](GtkWidget*, GdkFrameClock*, gpointer done) -> gboolean {
-            *static_cast<bool*>(done) = true;
-            return G_SOURCE_REMOVE;
-        },
-        &drawn, nullptr);
-    while (!drawn)
-        g_main_context_iteration(nullptr, TRUE);
-    // The tick comes before the paint of its frame: that frame is drawn next.
+void VynGtkWaitNextFrame(GtkWindow* window) {
     GdkFrameClock* clock = gtk_widget_get_frame_clock(GTK_WIDGET(window));
     bool painted = false;
     const gulong handler = g_signal_connect_swapped(clock, "after-paint",
                                                     G_CALLBACK(+[](bool* done) { *done = true; }), &painted);
+    gtk_widget_queue_draw(GTK_WIDGET(window));
     while (!painted)
         g_main_context_iteration(nullptr, TRUE);
     g_signal_handler_disconnect(clock, handler);
+}
+
+void VynGtkWaitFirstFrame(GtkWindow* window) {
+    while (!gtk_widget_get_mapped(GTK_WIDGET(window)))
+        g_main_context_iteration(nullptr, TRUE);
+    VynGtkWaitNextFrame(window);
 }
 
 bool VynGtkSavePng(GtkWindow* window, const std::string& png) {

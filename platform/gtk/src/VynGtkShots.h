@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "VynGtkFrame.h"
+
 class VynDlgFile;
 class VynGtkWindow;
 
@@ -21,8 +23,6 @@ std::string VynGtkStructure(const std::vector<VynGtkWindow*>& windows);
 // Written whole (to a temporary file renamed over it), so a reader never sees half.
 void VynGtkWriteStructure(const std::vector<VynGtkWindow*>& windows, const std::string& file);
 
-// Waits until `window` has drawn its first frame.
-void VynGtkWaitFirstFrame(GtkWindow* window);
 // Draws `window` with GTK's renderer into a PNG; false when it could not.
 bool VynGtkSavePng(GtkWindow* window, const std::string& png);
 // The window's first frame saved, and its structure when `structure` is not empty.

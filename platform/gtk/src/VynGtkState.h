@@ -14,6 +14,7 @@ struct VynGtkSession::State {
     guint syncSource = 0;               // the pending bringing in step of the windows
     guint idleSource = 0;               // the pending idle event of the application
     std::string dumpFile;               // VYNDLG_GTK_DUMP
+    bool firstFrameOnly = false;        // runs end at their first frame
     std::string screenshot, structure;  // where a screenshot goes, when one is asked for
 
     // After a user action: the windows are brought in step before the next frame,

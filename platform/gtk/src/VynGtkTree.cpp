@@ -48,12 +48,11 @@ public:
             G_CALLBACK(+[](GtkTreeSelection*, gpointer self) { static_cast<TreeBinding*>(self)->Chosen(); }));
     }
     std::string ShownText() const override {
-        std::string text;
+        std::vector<std::string> lines;
         for (const VynDlgTreeRow& row : _rows)
-            text += (text.empty() ? "" : "\n") + VynGtkUtf8(row.text);
-        return text;
+            lines.push_back(VynGtkUtf8(row.text));
+        return VynGtkJoinLines(lines);
     }
-    GtkWidget* Focusable() const override { return GTK_WIDGET(_view); }
     void Sync() override {
         VynDlgTreeView* tree = VynDlgTreeViewOf(Widget());
         std::vector<VynDlgTreeRow> rows = tree ? tree->ShownRows() : std::vector<VynDlgTreeRow>();
