@@ -177,27 +177,27 @@ TEST(DirectoryConcatenationCheckTest, WithoutItsListSettingAPathReportsTheCheckA
 // insensitive buttons, OK among them until the first change, are drawn in braces.
 TEST_F(LayoutTest, ThreeDirectoriesWithTheMiddleOneSelected) {
     EXPECT_EQ(VynDlgRender(*editor), golden(R"(
-+-------------------------------+
-|Directories:                   |
-|+----------+ [ ] VynDlgAddDir  |
-||          | {  VynDlgMoveUp  }|
-||          | { VynDlgMoveDown }|
-|+----------+ {  VynDlgDelete  }|
-|              { OK } [ Cancel ]|
-+-------------------------------+)"));
++-------------------------------------+
+|Directories:                         |
+|+----------+ [ ] Add a directory     |
+||          | {       Move up        }|
+||          | {      Move down       }|
+|+----------+ { Remove the directory }|
+|                    { OK } [ Cancel ]|
++-------------------------------------+)"));
 
     Add(Texts{"/usr/share/parts", "/home/me/parts", "/opt/parts"});
     ASSERT_TRUE(Select(1));
     EXPECT_EQ(VynDlgRender(*editor), golden(R"(
-+---------------------------------------+
-|Directories:                           |
-|+------------------+ [ ] VynDlgAddDir  |
-||  /usr/share/parts| [  VynDlgMoveUp  ]|
-||> /home/me/parts  | [ VynDlgMoveDown ]|
-||  /opt/parts      | [  VynDlgDelete  ]|
-|+------------------+                   |
-|                      [ OK ] [ Cancel ]|
-+---------------------------------------+)"));
++---------------------------------------------+
+|Directories:                                 |
+|+------------------+ [ ] Add a directory     |
+||  /usr/share/parts| [       Move up        ]|
+||> /home/me/parts  | [      Move down       ]|
+||  /opt/parts      | [ Remove the directory ]|
+|+------------------+                         |
+|                            [ OK ] [ Cancel ]|
++---------------------------------------------+)"));
 }
 
 // The rejected directory stays listed and selected, the list takes the room the
@@ -207,12 +207,12 @@ TEST_F(LayoutTest, ARejectedDirectoryAfterAValidOne) {
     EXPECT_EQ(VynDlgRender(*editor, 40, 10), golden(R"(
 +--------------------------------------+
 |Directories:                          |
-|+-----------------+ [ ] VynDlgAddDir  |
-||  /data          | [  VynDlgMoveUp  ]|
-||> /odd:name      | [ VynDlgMoveDown ]|
-||                 | [  VynDlgDelete  ]|
-||                 |                   |
-|+-----------------+                   |
+|+-----------+ [ ] Add a directory     |
+||  /data    | [       Move up        ]|
+||> /odd:name| [      Move down       ]|
+||           | [ Remove the directory ]|
+||           |                         |
+|+-----------+                         |
 |                     { OK } [ Cancel ]|
 +--------------------------------------+)"));
     EXPECT_EQ(Tooltip(), "ERROR IN CONCATENATION");

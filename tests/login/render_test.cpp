@@ -30,7 +30,7 @@ TEST_F(LoginTest, PanelShowsItsItemsStackedWithTheResourceTextsAndAMaskedPasswor
     panel.WaitAuthentication(user, password);
     EXPECT_EQ(shown, golden(R"(
 +- Login ------------------------+
-|            I_Server            |
+|                                |
 |User:     [alice               ]|
 |Password: [******              ]|
 |[x] Remember me                 |

@@ -24,8 +24,8 @@ const RenderCase renderCases[] = {
     {"Plain", 0, R"(
 +- Options ----------------------------+
 |General    ---------------------------|
-|  I_Tools   [x] Save automatically    |
-|            Backups: [3   ]           |
+|     [x] Save automatically           |
+|     Backups: [3   ]                  |
 +--------------------------------------+)"},
     {"NoIconColumn", 1, R"(
 +- Options ----------------------------+
@@ -42,8 +42,8 @@ const RenderCase renderCases[] = {
     {"NoSpacingStrip", 4, R"(
 +- Options ----------------------------+
 |General    ---------------------------|
-|  I_Tools   [x] Save automatically    |
-|            Backups: [3   ]           |
+|     [x] Save automatically           |
+|     Backups: [3   ]                  |
 +--------------------------------------+)"},
 };
 

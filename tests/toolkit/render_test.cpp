@@ -147,9 +147,11 @@ TEST_F(RenderTest, TabContainerShowsTheSelectedPageOnly) {
 +---------------------+)"));
 }
 
-TEST_F(RenderTest, InsensitiveWidgetsShowBracesAndButtonsWithoutTitleTheirIcon) {
+TEST_F(RenderTest, InsensitiveWidgetsShowBracesAndButtonsWithoutTitleTheirShortHelpNeverTheIcon) {
     makeAt<VynDlgPushButton>(_dialog, "ok", "OK", 0, 0)->SetSensitivity(VynDlgDisable);
-    makeAt<VynDlgPushButton>(_dialog, "save", "", 0, 1)->SetIconName("VynSave", "", "", "", 0);
+    auto* save = makeAt<VynDlgPushButton>(_dialog, "save", "", 0, 1);
+    save->SetIconName("VynSave", "", "", "", 0);
+    save->SetShortHelp("Save it");
     auto* bold = makeAt<VynDlgCheckButton>(_dialog, "bold", "Bold", 1, 0);
     bold->SetState(VynDlgStateOn, 0);
     bold->SetSensitivity(VynDlgDisable);
@@ -166,8 +168,8 @@ TEST_F(RenderTest, InsensitiveWidgetsShowBracesAndButtonsWithoutTitleTheirIcon) 
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
 +---------------------+
-|{  OK   } [ VynSave ]|
-|{x} Bold  [ ] VynPin |
+|{  OK   } [ Save it ]|
+|{x} Bold  [ ]        |
 |{bob    } {5        }|
 |{ } Alone            |
 +---------------------+)"));

@@ -71,7 +71,7 @@ struct VynDlgFace {
 // "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
 // (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",
 // separators a line of '-'. Push and check buttons and labels without a title show
-// their icon name instead (a label centred in its cell); an insensitive widget
+// their short help instead (VynDlgFaceText; a label centred in its cell); an insensitive widget
 // draws its brackets as braces ("{ Title }", "{x} Title", "{o} Title", "{5}").
 VynDlgFace VynDlgFaceOf(const VynDialog& widget);
 

@@ -8,6 +8,7 @@
 #include "VynDlgButtons.h"
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
+#include "VynDlgInteraction.h"
 #include "VynDlgLists.h"
 #include "VynDlgTreeView.h"
 #include "VynDlgWindow.h"
@@ -449,21 +450,15 @@ std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line) {
 
 namespace {
 
-// A button or label without a title shows its icon, by name.
-std::u16string shownText(const VynDialog& widget) {
-    const VynUnicodeString title = widget.GetTitle();
-    return units(title.IsEmpty() ? VynUnicodeString(widget.GetIconName()) : title);
-}
-
 VynDlgFace usableFace(const VynDialog& widget) {
     const std::u16string title = units(widget.GetTitle());
     if (dynamic_cast<const VynDlgPushButton*>(&widget)) {
-        VynDlgFace button = face(u"[ ", shownText(widget), u" ]");
+        VynDlgFace button = face(u"[ ", VynDlgFaceText(widget), u" ]");
         button.centered = true;
         return button;
     }
     if (auto* check = dynamic_cast<const VynDlgCheckButton*>(&widget))
-        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), shownText(widget), u"");
+        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), VynDlgFaceText(widget), u"");
     if (auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget))
         return face(stateMark(radio->GetState(), u"(o) ", u"( ) "), title, u"");
     if (auto* editor = dynamic_cast<const VynDlgEditor*>(&widget)) return editorFace(*editor);
@@ -475,7 +470,7 @@ VynDlgFace usableFace(const VynDialog& widget) {
         line.pad = u'-';
         return line;
     }
-    VynDlgFace label = face(u"", shownText(widget), u"");
+    VynDlgFace label = face(u"", VynDlgFaceText(widget), u"");
     label.centered = title.empty(); // an icon
     return label;
 }
