@@ -151,12 +151,13 @@ TEST_F(DesktopTest, ALoginIsTypedAndThePasswordIsNowhereToBeRead) {
     gallery.Start({"login"});
     ASSERT_TRUE(gallery.WaitForWindow("Log in")) << gallery.Dump() << gallery.Error();
     gallery.Type("ada");
-    gallery.Keys("Tab");
+    gallery.Keys("alt+p"); // the letter the toolkit gives the password's label
     gallery.Type(password);
     ASSERT_TRUE(gallery.WaitUntil([&](const std::vector<ShownWindow>& windows) {
         const ShownWidget* user = windows.empty() ? nullptr : windows.back().Find("VynDlgPassword");
         return user && user->text == "ada";
-    })) << gallery.Dump();
+    })) << gallery.Dump()
+        << gallery.Error();
     gallery.Keys("Return");
     EXPECT_EQ(gallery.WaitExit(), 0);
     EXPECT_EQ(gallery.Output(),

@@ -60,6 +60,17 @@ bool VynGtkIsPairAt(std::u16string_view text, std::size_t at) {
 
 std::string VynGtkTitle(const VynDialog& widget) { return VynGtkUtf8(widget.GetTitle().View()); }
 
+std::string VynGtkMnemonicTitle(const VynDialog& widget, int index) {
+    const VynUnicodeString title = widget.GetTitle();
+    std::u16string marked;
+    for (std::size_t at = 0; at < title.View().size(); ++at) {
+        const char16_t unit = title.View()[at];
+        if (unit == u'_' || static_cast<int>(at) == index) marked += u'_';
+        marked += unit;
+    }
+    return VynGtkUtf8(marked);
+}
+
 std::string VynGtkJoinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {

@@ -44,8 +44,13 @@ public:
     virtual void Sync() = 0;
 
     VynGtkBinding* parent = nullptr; // the binding of its toolkit parent, null for the window
-    VynGtkCell cell;                 // where its parent placed it
-    bool placed = false;             // it has had a cell from the layout
+    // The letter of its title that Alt takes to `target` (from the toolkit).
+    struct Mnemonic {
+        int index = -1;
+        GtkWidget* target = nullptr;
+    } mnemonic;
+    VynGtkCell cell;     // where its parent placed it
+    bool placed = false; // it has had a cell from the layout
 
 protected:
     // Connects `callback(instance, ..., this)`; disconnected with the binding.
@@ -88,6 +93,8 @@ std::string VynGtkUtf8(std::u16string_view text);
 // A surrogate pair starts at `at`: two units of one character.
 bool VynGtkIsPairAt(std::u16string_view text, std::size_t at);
 std::string VynGtkTitle(const VynDialog& widget);
+// The title with its mnemonic letter marked for GTK ("_" before it, other "_" doubled).
+std::string VynGtkMnemonicTitle(const VynDialog& widget, int index);
 // Lines as one text, "\n" between them.
 std::string VynGtkJoinLines(const std::vector<std::string>& lines);
 // The theme icon for a toolkit icon name ("add", "up", "down", "delete"...).

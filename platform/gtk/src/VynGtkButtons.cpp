@@ -29,16 +29,14 @@ public:
                     binding->Act([&] { VynUser::Press(&binding->_button); });
                 }));
     }
-    std::string ShownText() const override {
-        const char* label = gtk_button_get_label(GTK_BUTTON(Outer()));
-        return label && !showsIconOnly(_button) ? label : "";
-    }
+    std::string ShownText() const override { return showsIconOnly(_button) ? "" : VynGtkTitle(_button); }
     void Sync() override {
         auto* button = GTK_BUTTON(Outer());
         if (showsIconOnly(_button)) {
             showIcon(Outer(), _button);
         } else {
-            const std::string title = VynGtkTitle(_button);
+            const std::string title = VynGtkMnemonicTitle(_button, mnemonic.index);
+            gtk_button_set_use_underline(button, TRUE);
             if (title != (gtk_button_get_label(button) ? gtk_button_get_label(button) : ""))
                 gtk_button_set_label(button, title.c_str());
         }
@@ -77,13 +75,11 @@ public:
                     binding->Act([&] { binding->Toggled(gtk_check_button_get_active(gtk)); });
                 }));
     }
-    std::string ShownText() const override {
-        const char* label = gtk_check_button_get_label(GTK_CHECK_BUTTON(Outer()));
-        return label ? label : "";
-    }
+    std::string ShownText() const override { return VynGtkTitle(_button); }
     void Sync() override {
         auto* check = GTK_CHECK_BUTTON(Outer());
-        gtk_check_button_set_label(check, VynGtkTitle(_button).c_str());
+        gtk_check_button_set_use_underline(check, TRUE);
+        gtk_check_button_set_label(check, VynGtkMnemonicTitle(_button, mnemonic.index).c_str());
         gtk_check_button_set_active(check, _button.GetState() == VynDlgStateOn);
     }
     void JoinGroupOf(GtkWidget* first) {

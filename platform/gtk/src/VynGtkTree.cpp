@@ -53,6 +53,7 @@ public:
             lines.push_back(VynGtkUtf8(row.text));
         return VynGtkJoinLines(lines);
     }
+    GtkWidget* Focusable() const override { return GTK_WIDGET(_view); }
     void Sync() override {
         VynDlgTreeView* tree = VynDlgTreeViewOf(Widget());
         std::vector<VynDlgTreeRow> rows = tree ? tree->ShownRows() : std::vector<VynDlgTreeRow>();

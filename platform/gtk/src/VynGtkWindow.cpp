@@ -6,6 +6,7 @@
 
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
+#include "VynDlgInteraction.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
 #include "VynGtkState.h"
@@ -174,7 +175,9 @@ void VynGtkWindow::Sync() {
     _syncing = true;
     DropGoneWidgets();
     AddNewWidgets();
-    PlaceWidgets();
+    const VynDlgLayout natural(_window);
+    PlaceWidgets(natural);
+    GiveMnemonics(natural);
     for (VynGtkBinding* binding : _order) {
         VynDialog& widget = binding->Widget();
         gtk_widget_set_sensitive(binding->Outer(), widget.GetSensitivity() == VynDlgEnable);
@@ -230,8 +233,19 @@ void VynGtkWindow::AddNewWidgets() {
     _order = std::move(order);
 }
 
-void VynGtkWindow::PlaceWidgets() {
-    const VynDlgLayout natural(_window);
+// Alt and a widget's letter, as the toolkit gives them, underlined in its label.
+void VynGtkWindow::GiveMnemonics(const VynDlgLayout& layout) {
+    for (VynGtkBinding* binding : _order)
+        binding->mnemonic = {};
+    for (const VynDlgInteractive& interactive : VynDlgInteractives(_window, layout)) {
+        VynGtkBinding* label = BindingOf(interactive.label);
+        VynGtkBinding* target = BindingOf(interactive.widget);
+        if (label && target && interactive.mnemonic)
+            label->mnemonic = {interactive.mnemonicIndex, target->Focusable()};
+    }
+}
+
+void VynGtkWindow::PlaceWidgets(const VynDlgLayout& natural) {
     const VynDlgLayout grown(_window, natural.Window().width + growWidth,
                              natural.Window().height + growHeight);
     std::map<VynGtkBinding*, std::vector<std::pair<VynGtkBinding*, VynDlgRect>>> byParent;
@@ -265,6 +279,18 @@ void VynGtkWindow::PlaceWidgets() {
     }
 }
 
+// Alt and a letter: the focus to the widget the toolkit gave that letter.
+bool VynGtkWindow::FocusByLetter(char32_t letter) {
+    const VynDlgLayout layout(_window);
+    for (const VynDlgInteractive& interactive : VynDlgInteractives(_window, layout))
+        if (interactive.mnemonic == letter)
+            if (VynGtkBinding* binding = BindingOf(interactive.widget)) {
+                gtk_widget_grab_focus(binding->Focusable());
+                return true;
+            }
+    return false;
+}
+
 bool VynGtkWindow::OnKey(guint keyval, GdkModifierType state) {
     VynGtkKey key;
     key.control = state & GDK_CONTROL_MASK;
@@ -284,6 +310,7 @@ bool VynGtkWindow::OnKey(guint keyval, GdkModifierType state) {
         if (handled) _session.AfterAction();
         if (handled) return true;
     }
+    if (key.code == VynGtkKey::Char && key.alt) return FocusByLetter(key.ch);
     if (key.code != VynGtkKey::Escape) return false;
     if (_how.okCancel || _how.okOnly) {
         Answer(VynDlgResultCancel);

@@ -50,8 +50,10 @@ private:
     void FocusFirst();
     void AddNewWidgets();
     void DropGoneWidgets();
-    void PlaceWidgets();
+    void PlaceWidgets(const VynDlgLayout& natural);
+    void GiveMnemonics(const VynDlgLayout& layout);
     bool OnKey(guint keyval, GdkModifierType state);
+    bool FocusByLetter(char32_t letter);
     static gboolean KeyPressed(GtkEventControllerKey*, guint keyval, guint, GdkModifierType state,
                                gpointer self);
     static gboolean CloseRequested(GtkWindow*, gpointer self);
