@@ -122,6 +122,15 @@ void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
     setenv("VYNDLG_GTK_DUMP", (_folder / "structure").c_str(), 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
     setenv("GTK_A11Y", "none", 1); // no accessibility bus on the test's server
+    // Drawn by the CPU, without GL: the same on every machine, and no GL driver's
+    // allocations for the leak checker to report.
+    setenv("GSK_RENDERER", "cairo", 1);
+    setenv("GDK_DEBUG", "gl-disable", 1);
+    const char* leakOptions = std::getenv("LSAN_OPTIONS");
+    setenv("LSAN_OPTIONS",
+           ((leakOptions ? std::string(leakOptions) + ":" : std::string()) + "suppressions=" + VYN_LEAK_SUPPRESSIONS)
+               .c_str(),
+           1);
     const int output = open((_folder / "output").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int error = open((_folder / "error").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int input = open("/dev/null", O_RDONLY);
