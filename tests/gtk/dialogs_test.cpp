@@ -103,7 +103,7 @@ TEST_F(DesktopTest, ADayOfTheCalendarIsChosenWithTheMouse) {
     ASSERT_TRUE(gallery.WaitForWindow("Calendar")) << gallery.Dump() << gallery.Error();
     gallery.Click("DayFrame/18"); // the grid starts on Sunday 28 January
     gallery.Click("+OK");
-    EXPECT_EQ(gallery.WaitExit(), 0);
+    EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
     EXPECT_EQ(gallery.Output(), "2024-02-14\n");
 }
 
@@ -123,7 +123,7 @@ TEST_F(DesktopTest, AFolderIsOpenedAndChosenInTheTree) {
     ASSERT_TRUE(treeShows("projects\\nalpha\\nbeta")) << gallery.Dump();
     gallery.Keys("Down Down");
     gallery.Click("buttonBar/ok");
-    EXPECT_EQ(gallery.WaitExit(), 0);
+    EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
     EXPECT_EQ(gallery.Output(), (gallery.Folder() / "projects/beta").string() + "\n");
 }
 
@@ -142,7 +142,7 @@ TEST_F(DesktopTest, ADirectoryIsAddedWithTheChooserInThePathEditor) {
     })) << gallery.Dump();
     ASSERT_TRUE(gallery.WaitForWindow("Directories"));
     gallery.Click("buttonBar/ok");
-    EXPECT_EQ(gallery.WaitExit(), 0);
+    EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
     EXPECT_EQ(gallery.Output(), "/usr/lib:" + (gallery.Folder() / "extra/lib").string() + "\n");
 }
 
@@ -159,7 +159,7 @@ TEST_F(DesktopTest, ALoginIsTypedAndThePasswordIsNowhereToBeRead) {
     })) << gallery.Dump()
         << gallery.Error();
     gallery.Keys("Return");
-    EXPECT_EQ(gallery.WaitExit(), 0);
+    EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
     EXPECT_EQ(gallery.Output(),
               "user: ada\nRemember me: off\nUse a secure connection: on\npassword: 11 characters\n");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(gallery.Folder().Path()))

@@ -65,7 +65,7 @@ TEST_F(FindReplaceDesktop, FindNextSelectsTheOccurrenceAndReplaceAllIsSavedByteF
     Gallery().Keys("ctrl+s");
     EXPECT_TRUE(TitleIs("notes.txt  Ln 1, Col 1  Saved")) << Gallery().Dump();
     Gallery().Keys("Escape");
-    EXPECT_EQ(Gallery().WaitExit(), 0);
+    EXPECT_EQ(Gallery().WaitExit(), 0) << Gallery().Error();
     EXPECT_EQ(Gallery().Output(), "notes.txt: saved\n");
     EXPECT_EQ(File(), "The quick brown cat\njumps over\nthe cat.\n");
 }

@@ -126,6 +126,14 @@ void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
     // allocations for the leak checker to report.
     setenv("GSK_RENDERER", "cairo", 1);
     setenv("GDK_DEBUG", "gl-disable", 1);
+    // Stacks deep enough for the suppressions to see past GLib's allocator, which has
+    // no frame pointers.
+    const char* addressOptions = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS",
+           ((addressOptions ? std::string(addressOptions) + ":" : std::string()) +
+            "fast_unwind_on_malloc=0:malloc_context_size=8")
+               .c_str(),
+           1);
     const char* leakOptions = std::getenv("LSAN_OPTIONS");
     setenv("LSAN_OPTIONS",
            ((leakOptions ? std::string(leakOptions) + ":" : std::string()) + "suppressions=" + VYN_LEAK_SUPPRESSIONS)
