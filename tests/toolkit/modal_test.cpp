@@ -23,6 +23,14 @@ TEST_F(ToolkitTest, WithoutDriverModalDisplaysReturnAtOnceAsCancelled) {
     EXPECT_EQ(file.DisplayBlocked(), VynDlgResultCancel);
 }
 
+TEST_F(ToolkitTest, AMessageBoxGivesItsMessageLineByLineWhateverItsBreaks) {
+    VynDlgNotify box(&_application, "box", 0);
+    box.DisplayBlocked("Cannot find \"fox\"\r\nin the text\nat all\n", "Find");
+    EXPECT_THAT(box.GetMessageLines(), ElementsAre(u"Cannot find \"fox\"", u"in the text", u"at all", u""));
+    box.DisplayBlocked("", "Find");
+    EXPECT_THAT(box.GetMessageLines(), ElementsAre(u""));
+}
+
 TEST_F(ToolkitTest, DriverWorksTheShownDialogAndGivesTheResult) {
     VynDlgDialog* dialog = MakeSample(false);
     _recorder.ListenToAll(dialog);

@@ -107,14 +107,15 @@ private:
     VynDlgSpinner& _spinner;
 };
 
-std::vector<std::string> entriesOf(const VynDlgCombo& combo) {
-    std::vector<std::string> entries;
-    for (int index = 0; index < combo.GetLineCount(); ++index) {
-        VynUnicodeString entry;
-        combo.GetLine(entry, index);
-        entries.emplace_back(entry.ConvertToChar());
+// The lines of a list or the entries of a combo, in UTF-8.
+template <class Lines> std::vector<std::string> linesOf(const Lines& widget) {
+    std::vector<std::string> lines;
+    for (int line = 0; line < widget.GetLineCount(); ++line) {
+        VynUnicodeString text;
+        widget.GetLine(text, line);
+        lines.emplace_back(text.ConvertToChar());
     }
-    return entries;
+    return lines;
 }
 
 // A combo as a drop-down of its entries.
@@ -140,7 +141,7 @@ public:
     }
     void Sync() override {
         auto* dropDown = GTK_DROP_DOWN(Outer());
-        if (std::vector<std::string> entries = entriesOf(_combo); entries != _shown) {
+        if (std::vector<std::string> entries = linesOf(_combo); entries != _shown) {
             _shown = std::move(entries);
             std::vector<const char*> strings;
             for (const std::string& entry : _shown)
@@ -159,16 +160,6 @@ private:
     VynDlgCombo& _combo;
     std::vector<std::string> _shown;
 };
-
-std::vector<std::string> linesOf(const VynDlgSelectorList& list) {
-    std::vector<std::string> lines;
-    for (int line = 0; line < list.GetLineCount(); ++line) {
-        VynUnicodeString text;
-        list.GetLine(text, line);
-        lines.emplace_back(text.ConvertToChar());
-    }
-    return lines;
-}
 
 // A selector list as a list box in a scrolled window, as many lines tall as the
 // layout made it.
