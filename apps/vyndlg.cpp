@@ -38,8 +38,9 @@ std::string help() {
     return text +
            "\nEach dialog prints its result when it closes. Exit code 0 on OK, 1 on Cancel or an error,\n"
            "2 on a usage error. With a display (DISPLAY or WAYLAND_DISPLAY) the dialogs open as\n"
-           "desktop windows, else in the terminal; --gtk and --terminal choose. Without either, a\n"
-           "dialog is printed instead of waiting for keys.\n";
+           "desktop windows, else in the terminal; --gtk and --terminal choose. With standard output\n"
+           "redirected, a dialog is worked on the terminal and only its result is printed; without any\n"
+           "terminal, it is printed instead of waiting for keys.\n";
 }
 
 Outcome usage(const std::string& why) { return {exitUsage, "", why + "\nTry 'vyndlg --help'."}; }

@@ -10,6 +10,7 @@ command -v g++ >/dev/null || need+=(g++)
 [ -f /usr/include/unicode/uchar.h ] || need+=(libicu-dev)
 [ -f /usr/include/ncursesw/curses.h ] || need+=(libncurses-dev)
 command -v tmux >/dev/null || need+=(tmux) # the gallery's tests run it in a terminal
+command -v gcore >/dev/null || need+=(gdb) # and take core dumps of it
 # The desktop front end, and what its tests need: an X server, real input, icons, a font.
 [ -f /usr/include/gtk-4.0/gtk/gtk.h ] || need+=(libgtk-4-dev)
 command -v Xvfb >/dev/null || need+=(xvfb)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "VynDlgControl.h"
 #include "VynDlgWindow.h"
 #ifdef VYNDLG_DESKTOP
 #include "VynGtkSession.h"
@@ -50,15 +51,24 @@ bool DesktopBuilt() { return false; }
 bool DesktopAvailable() { return false; }
 #endif
 
-Gallery::Gallery(FrontEnd frontEnd) : _application("vyndlg") {
-    if (frontEnd == FrontEnd::Terminal) _session.emplace();
-    if (frontEnd == FrontEnd::Printer) _printer.emplace();
+Gallery::Gallery(FrontEnd frontEnd) : _application("vyndlg"), _interactive(frontEnd != FrontEnd::Printer) {
+    if (frontEnd == FrontEnd::Printer) {
+        _printer.emplace();
+        return;
+    }
+    _previousDriver = VynGetModalDriver();
+    VynSetModalDriver(this);
 #ifdef VYNDLG_DESKTOP
-    if (frontEnd == FrontEnd::Desktop) _desktop = std::make_unique<VynGtkSession>();
+    if (frontEnd == FrontEnd::Desktop)
+        _desktop = std::make_unique<VynGtkSession>(); // the driver while it lives
 #endif
 }
 
-Gallery::~Gallery() = default;
+Gallery::~Gallery() {
+    if (!_interactive) return;
+    EndScreen(); // which gives the driver back to this one
+    VynSetModalDriver(_previousDriver);
+}
 
 void Gallery::TakeScreenshots([[maybe_unused]] const std::string& png,
                               [[maybe_unused]] const std::string& structure) {
@@ -68,11 +78,23 @@ void Gallery::TakeScreenshots([[maybe_unused]] const std::string& png,
 #endif
 }
 
+VynTerminalSession& Gallery::Session() {
+    if (!_session) _session.emplace();
+    return *_session;
+}
+
+int Gallery::Columns() {
+    constexpr int desktopColumns = 1000;
+    return _desktop ? desktopColumns : Session().Columns();
+}
+
+int Gallery::Display(VynDlgWindow& window) { return Session().Display(window); }
+
 int Gallery::Show(VynDlgWindow& window, const VynTerminalRun& how) {
 #ifdef VYNDLG_DESKTOP
     if (_desktop) return _desktop->Run(window, desktopRun(how));
 #endif
-    return _session->Run(window, how);
+    return Session().Run(window, how);
 }
 
 void Gallery::Tell(const std::string& title, const std::string& message) {
@@ -81,10 +103,17 @@ void Gallery::Tell(const std::string& title, const std::string& message) {
 #ifdef VYNDLG_DESKTOP
     if (_desktop) return _desktop->Tell(title16, message16);
 #endif
-    if (_session)
-        _session->Tell(title16, message16);
+    if (_interactive)
+        Session().Tell(title16, message16);
     else
         std::printf("%s: %s\n", title.c_str(), message.c_str());
+}
+
+bool Gallery::Ask(const std::string& title, const std::string& question) {
+    VynDlgDialog dialog(&_application, "question", 0);
+    dialog.SetTitle(title.c_str());
+    (new VynDlgLabel(&dialog, "question", 0))->SetTitle(question.c_str());
+    return dialog.DisplayBlocked() == VynDlgResultOK;
 }
 
 std::string RenderEntry(Gallery& gallery, const GalleryEntry& entry) {

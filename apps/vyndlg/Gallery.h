@@ -28,27 +28,37 @@ enum class FrontEnd { Printer, Terminal, Desktop };
 bool DesktopBuilt();
 bool DesktopAvailable();
 
-// The application of the gallery and its front end.
-class Gallery {
+// The application of the gallery and its front end. The terminal is taken over
+// only when the first window is shown, so that what a command does before (reading
+// its file) can still be ended with Ctrl-C and reports its errors on a plain terminal.
+class Gallery : private VynModalDriver {
 public:
     explicit Gallery(FrontEnd frontEnd);
-    ~Gallery();
-    bool Interactive() const { return _session.has_value() || _desktop; }
+    ~Gallery() override;
+    bool Interactive() const { return _interactive; }
     // On the desktop: each window is drawn once into `png` (its structure written to
     // `structure` when not empty) and cancelled.
     void TakeScreenshots(const std::string& png, const std::string& structure);
     bool TakesScreenshots() const { return _screenshots; }
     VynInteractiveApplication& Application() { return _application; }
-    VynTerminalSession& Session() { return *_session; } // only when interactive
+    VynTerminalSession& Session(); // only in the terminal; takes the terminal over
+    // The width the windows have room for, in character cells: the terminal's, or on
+    // the desktop as much as any dialog asks for.
+    int Columns();
     // Works `window` in its front end until it ends: 1 for OK, 0 for Cancel.
     int Show(VynDlgWindow& window, const VynTerminalRun& how);
     void Tell(const std::string& title, const std::string& message); // a message box, or a printed line
+    bool Ask(const std::string& title, const std::string& question); // true when the user says OK
     void EndScreen();                                                // gives the terminal back
     // Without a terminal: what the modal displays drew since the last call.
     std::string Printed() { return _printer ? _printer->TakeText() : std::string(); }
 
 private:
+    int Display(VynDlgWindow& window) override; // until the session replaces it
+
     VynInteractiveApplication _application;
+    bool _interactive;
+    VynModalDriver* _previousDriver = nullptr;
     std::optional<VynTerminalSession> _session;
     std::optional<VynTerminalPrinter> _printer;
     std::unique_ptr<VynGtkSession> _desktop;

@@ -61,7 +61,8 @@ TEST_F(FindReplaceDesktop, FindNextSelectsTheOccurrenceAndReplaceAllIsSavedByteF
     ASSERT_TRUE(Shows(findWhat, "fox") && Shows(replaceWith, "cat")) << Gallery().Dump();
     Gallery().Click("container/pageReplace/globalFrame/replaceFrame/butFrame/replaceAll");
     Gallery().Keys("Escape");
-    ASSERT_TRUE(Gallery().WaitForWindow("notes.txt  Ln 1, Col 1  Modified")) << Gallery().Dump();
+    ASSERT_TRUE(Gallery().WaitForWindow("notes.txt  Ln 1, Col 1  Modified  Replaced 2 occurrences"))
+        << Gallery().Dump();
     Gallery().Keys("ctrl+s");
     EXPECT_TRUE(TitleIs("notes.txt  Ln 1, Col 1  Saved")) << Gallery().Dump();
     Gallery().Keys("Escape");

@@ -187,7 +187,7 @@ TEST_F(FindReplaceTerminal, QuittingWithUnsavedChangesAsksAndThenLeavesTheFileUn
     EXPECT_EQ(Terminal().Screen().find("has unsaved changes"), std::string::npos);
     Terminal().Keys({"Escape"});
     ASSERT_TRUE(Terminal().WaitFor("has unsaved changes"));
-    Terminal().Keys({"Enter"}); // OK: quit without saving
+    Terminal().Keys({"BTab", "Enter"}); // Discard: quit without saving
     EXPECT_EQ(Terminal().WaitExit(), 1);
     EXPECT_TRUE(Terminal().WaitFor("notes.txt: changes not saved"));
     EXPECT_EQ(File(), text);

@@ -328,13 +328,14 @@ TEST_F(AnswerDialogTest, ButtonsComeLastAcrossTheDialogWithOKTheDefault) {
     EXPECT_EQ(VynDlgFind<VynDlgPushButton>(_dialog, "buttonBar/ok"), _dialog->GetOKButton());
     EXPECT_EQ(VynDlgFind<VynDlgPushButton>(_dialog, "buttonBar/cancel"), _dialog->GetCancelButton());
     VynDlgFind<VynDlgEditor>(_dialog, "name")->SetVisibleTextWidth(20);
-    EXPECT_EQ(VynDlgRender(*_dialog), R"(+----------------------+
-|[                    ]|
-|+--------------------+|
-||                    ||
-|+--------------------+|
-|     [ OK ] [ Cancel ]|
-+----------------------+)");
+    EXPECT_EQ(VynDlgRender(*_dialog), R"(+------------------------+
+| [                    ] |
+| +--------------------+ |
+| |                    | |
+| +--------------------+ |
++------------------------+
+|      [ OK ] [ Cancel ] |
++------------------------+)");
 }
 
 // An unusable OK is drawn greyed.
@@ -354,7 +355,7 @@ TEST_F(AnswerDialogTest, OKFollowsTheOKSensitivity) {
         EXPECT_EQ(_dialog->GetOKButton()->GetSensitivity(), step.expected);
     }
     EXPECT_EQ(_dialog->GetCancelButton()->GetSensitivity(), VynDlgEnable);
-    EXPECT_THAT(VynDlgRender(*_dialog), ::testing::HasSubstr("|{ OK } [ Cancel ]|"));
+    EXPECT_THAT(VynDlgRender(*_dialog), ::testing::HasSubstr("| { OK } [ Cancel ] |"));
 }
 
 // The buttons bit gives OK and Cancel to a dialog made with the toolkit's letter.
