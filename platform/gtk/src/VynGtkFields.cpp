@@ -40,13 +40,11 @@ public:
     std::string ShownText() const override { return IsPassword() ? std::string() : Text(); }
     void Sync() override {
         auto* entry = GTK_EDITABLE(Outer());
-        const VynUnicodeString text = _editor.GetText();
-        if (text != _seenText && VynUnicodeString(Text().c_str()) != text)
-            gtk_editable_set_text(entry, text.ConvertToChar());
+        const bool changed = _editor.GetRevision() != _seenRevision; // by the program
+        if (changed) gtk_editable_set_text(entry, _editor.GetText().ConvertToChar());
         int start = 0, end = 0;
         _editor.GetSelection(start, end);
-        if (text != _seenText || start != _seenStart || end != _seenEnd)
-            gtk_editable_select_region(entry, start, end);
+        if (changed || start != _seenStart || end != _seenEnd) gtk_editable_select_region(entry, start, end);
         Remember();
     }
 
@@ -68,14 +66,15 @@ private:
             Remember();
         });
     }
-    // What the toolkit holds after the user's own action, which the entry shows.
+    // What the entry shows of the toolkit's editor: its text as of that revision, its
+    // selection. No copy of the text is kept, a password's included.
     void Remember() {
-        _seenText = _editor.GetText();
+        _seenRevision = _editor.GetRevision();
         _editor.GetSelection(_seenStart, _seenEnd);
     }
 
     VynDlgEditor& _editor;
-    VynUnicodeString _seenText;
+    unsigned _seenRevision = ~0u;
     int _seenStart = -1, _seenEnd = -1;
 };
 
