@@ -39,6 +39,10 @@ VynGtkRun desktopRun(const VynTerminalRun& how) {
     return run;
 }
 
+VynGtkSession& desktop(const std::unique_ptr<VynModalDriver>& session) {
+    return static_cast<VynGtkSession&>(*session);
+}
+
 } // namespace
 
 bool DesktopBuilt() { return true; }
@@ -73,7 +77,7 @@ Gallery::~Gallery() {
 void Gallery::TakeScreenshots([[maybe_unused]] const std::string& png,
                               [[maybe_unused]] const std::string& structure) {
 #ifdef VYNDLG_DESKTOP
-    if (_desktop) _desktop->TakeScreenshots(png, structure);
+    if (_desktop) desktop(_desktop).TakeScreenshots(png, structure);
     _screenshots = _desktop != nullptr;
 #endif
 }
@@ -92,7 +96,7 @@ int Gallery::Display(VynDlgWindow& window) { return Session().Display(window); }
 
 int Gallery::Show(VynDlgWindow& window, const VynTerminalRun& how) {
 #ifdef VYNDLG_DESKTOP
-    if (_desktop) return _desktop->Run(window, desktopRun(how));
+    if (_desktop) return desktop(_desktop).Run(window, desktopRun(how));
 #endif
     return Session().Run(window, how);
 }
@@ -101,7 +105,7 @@ void Gallery::Tell(const std::string& title, const std::string& message) {
     const std::u16string title16(VynUnicodeString(title.c_str()).View());
     const std::u16string message16(VynUnicodeString(message.c_str()).View());
 #ifdef VYNDLG_DESKTOP
-    if (_desktop) return _desktop->Tell(title16, message16);
+    if (_desktop) return desktop(_desktop).Tell(title16, message16);
 #endif
     if (_interactive)
         Session().Tell(title16, message16);

@@ -8,7 +8,6 @@
 #include "VynTerminalSession.h"
 
 class VynDlgWindow;
-class VynGtkSession;
 
 // What a command ends with: the exit code and what it prints on standard output
 // once the terminal is given back.
@@ -61,7 +60,7 @@ private:
     VynModalDriver* _previousDriver = nullptr;
     std::optional<VynTerminalSession> _session;
     std::optional<VynTerminalPrinter> _printer;
-    std::unique_ptr<VynGtkSession> _desktop;
+    std::unique_ptr<VynModalDriver> _desktop; // a VynGtkSession, where that front end is built
     bool _screenshots = false;
 };
 

@@ -57,6 +57,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 XServer::XServer() {
+#ifndef VYNDLG_DESKTOP
+    return; // the tests skip: nothing to show
+#endif
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return;
     _pid = fork();
@@ -136,7 +139,8 @@ void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
            1);
     const char* leakOptions = std::getenv("LSAN_OPTIONS");
     setenv("LSAN_OPTIONS",
-           ((leakOptions ? std::string(leakOptions) + ":" : std::string()) + "suppressions=" + VYN_LEAK_SUPPRESSIONS)
+           ((leakOptions ? std::string(leakOptions) + ":" : std::string()) +
+            "suppressions=" + VYN_LEAK_SUPPRESSIONS)
                .c_str(),
            1);
     const int output = open((_folder / "output").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
