@@ -89,8 +89,8 @@ void VynGtkSession::TakeScreenshots(const std::string& png, const std::string& s
 int VynGtkSession::Run(VynDlgWindow& window, const VynGtkRun& how) {
     GtkWindow* below = _state->windows.empty() ? nullptr : _state->windows.back()->Native();
     VynGtkWindow shown(*_state, window, how, below);
-    _state->windows.push_back(&shown);
-    _state->SyncNow();
+    _state->windows.push_back(&shown); // in step already: made so
+    _state->Dump();
     if (!_state->screenshot.empty())
         VynGtkTakeScreenshot(shown, _state->screenshot, _state->structure);
     else if (_state->firstFrameOnly)
