@@ -31,6 +31,28 @@ TEST_F(ToolkitTest, AMessageBoxGivesItsMessageLineByLineWhateverItsBreaks) {
     EXPECT_THAT(box.GetMessageLines(), ElementsAre(u""));
 }
 
+// What a front end adds to a modal window: a message box's message and OK, OK and
+// Cancel where the window has none of its own.
+TEST_F(ToolkitTest, FrontEndsAddTheMessageAndTheButtonsAWindowLacks) {
+    VynDlgNotify box(&_application, "box", 0);
+    box.DisplayBlocked("Cannot find \"fox\"", "Find");
+    box.SetTitle("");
+    VynDlgModalAdditions added = VynDlgModalAdditionsOf(box);
+    EXPECT_THAT(added.message, ElementsAre(u"Cannot find \"fox\""));
+    EXPECT_TRUE(added.okOnly);
+    EXPECT_FALSE(added.okCancel);
+    EXPECT_EQ(box.GetTitle(), "Find");
+
+    VynDlgDialog plain(&_application, "plain", 0);
+    added = VynDlgModalAdditionsOf(plain);
+    EXPECT_TRUE(added.message.empty());
+    EXPECT_TRUE(added.okCancel);
+
+    VynDlgDialog answered(&_application, "answered", VynDlgDialogOKCancel);
+    added = VynDlgModalAdditionsOf(answered);
+    EXPECT_FALSE(added.okCancel || added.okOnly) << "its own OK and Cancel end the display";
+}
+
 TEST_F(ToolkitTest, DriverWorksTheShownDialogAndGivesTheResult) {
     VynDlgDialog* dialog = MakeSample(false);
     _recorder.ListenToAll(dialog);

@@ -1,6 +1,7 @@
 #include "VynGtkSession.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "VynApplication.h"
 #include "VynDlgFile.h"
@@ -11,17 +12,13 @@
 
 namespace {
 
-// A message box shows its message and OK; a dialog with its own OK and Cancel is
-// shown as it is (they end the display); any other window gets OK and Cancel.
+// How a modal display shows a window: with what the toolkit has front ends add.
 VynGtkRun modalRun(VynDlgWindow& window) {
+    VynDlgModalAdditions added = VynDlgModalAdditionsOf(window);
     VynGtkRun how;
-    if (auto* notify = dynamic_cast<VynDlgNotify*>(&window)) {
-        window.SetTitle(notify->GetMessageTitle());
-        how.message = notify->GetMessageLines();
-        how.okOnly = true;
-    } else if (auto* dialog = dynamic_cast<VynDlgDialog*>(&window); !dialog || !dialog->GetOKButton()) {
-        how.okCancel = true;
-    }
+    how.message = std::move(added.message);
+    how.okOnly = added.okOnly;
+    how.okCancel = added.okCancel;
     return how;
 }
 

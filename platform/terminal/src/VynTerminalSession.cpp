@@ -17,18 +17,13 @@ namespace {
 using Key = VynTerminalKey;
 using Layer = VynTerminalSession::Layer;
 
-// How a modal display shows a window: a message box its message and OK, a dialog
-// with its own OK and Cancel as it is (they end the display), any other window
-// with OK and Cancel added.
+// How a modal display shows a window: with what the toolkit has front ends add.
 VynTerminalRun modalRun(VynDlgWindow& window) {
+    VynDlgModalAdditions added = VynDlgModalAdditionsOf(window);
     VynTerminalRun how;
-    if (auto* notify = dynamic_cast<VynDlgNotify*>(&window)) {
-        window.SetTitle(notify->GetMessageTitle());
-        how.message = notify->GetMessageLines();
-        how.okOnly = true;
-    } else if (auto* dialog = dynamic_cast<VynDlgDialog*>(&window); !dialog || !dialog->GetOKButton()) {
-        how.okCancel = true;
-    }
+    how.message = std::move(added.message);
+    how.okOnly = added.okOnly;
+    how.okCancel = added.okCancel;
     return how;
 }
 
