@@ -1,6 +1,8 @@
-// vyndlg: the gallery of the library's dialogs, worked in the terminal.
+// vyndlg: the gallery of the library's dialogs, worked on the desktop or in the terminal.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ std::string helpLine(const std::string& command, const std::string& summary) {
 }
 
 std::string help() {
-    std::string text = "Usage: vyndlg [COMMAND [ARGUMENTS]]\n\n"
+    std::string text = "Usage: vyndlg [--gtk | --terminal] [COMMAND [ARGUMENTS]]\n\n"
                        "With no command, a menu of every dialog. Commands:\n";
     std::string names;
     for (const GalleryEntry& entry : GalleryEntries()) {
@@ -31,12 +33,14 @@ std::string help() {
     }
     text += helpLine("render NAME", "the dialog drawn on sample data; NAME is one of " + names) +
             helpLine("filters EXT...", "the default filter rows of those extensions") +
+            helpLine("screenshot NAME FILE", "the dialog on sample data drawn on the desktop into a PNG") +
             helpLine("--help", "this text");
     return text +
            "\nEach dialog prints its result when it closes. Exit code 0 on OK, 1 on Cancel or an error,\n"
-           "2 on a usage error. With standard output redirected, a dialog is worked on the terminal\n"
-           "and only its result is printed; without any terminal, it is printed instead of waiting\n"
-           "for keys.\n";
+           "2 on a usage error. With a display (DISPLAY or WAYLAND_DISPLAY) the dialogs open as\n"
+           "desktop windows, else in the terminal; --gtk and --terminal choose. With standard output\n"
+           "redirected, a dialog is worked on the terminal and only its result is printed; without any\n"
+           "terminal, it is printed instead of waiting for keys.\n";
 }
 
 Outcome usage(const std::string& why) { return {exitUsage, "", why + "\nTry 'vyndlg --help'."}; }
@@ -44,6 +48,22 @@ Outcome usage(const std::string& why) { return {exitUsage, "", why + "\nTry 'vyn
 bool countFits(const GalleryEntry& entry, std::size_t count) {
     return static_cast<int>(count) >= entry.minimumArguments &&
            (entry.maximumArguments < 0 || static_cast<int>(count) <= entry.maximumArguments);
+}
+
+// The dialog on its sample data, drawn once on the desktop; the structure of its
+// window goes to the file VYNDLG_GTK_DUMP names, when set.
+Outcome screenshot(Gallery& gallery, const GalleryEntry& entry, const std::string& png) {
+    std::remove(png.c_str());
+    const char* structure = std::getenv("VYNDLG_GTK_DUMP");
+    gallery.TakeScreenshots(png, structure ? structure : "");
+    if (!gallery.TakesScreenshots())
+        return {exitCancel, "", "screenshot needs the desktop front end and a display"};
+    entry.run(gallery, entry.sample);
+    if (FILE* file = std::fopen(png.c_str(), "rb")) {
+        std::fclose(file);
+        return {exitOK, "", ""};
+    }
+    return {exitCancel, "", "could not write " + png};
 }
 
 Outcome runCommand(Gallery& gallery, const std::vector<std::string>& words) {
@@ -58,6 +78,11 @@ Outcome runCommand(Gallery& gallery, const std::vector<std::string>& words) {
         return entry ? Outcome{exitOK, RenderEntry(gallery, *entry), ""}
                      : usage("render needs the name of one dialog");
     }
+    if (command == "screenshot") {
+        const GalleryEntry* entry = arguments.size() == 2 ? entryNamed(arguments.front()) : nullptr;
+        return entry ? screenshot(gallery, *entry, arguments.back())
+                     : usage("screenshot needs the name of one dialog and a PNG file");
+    }
     const GalleryEntry* entry = entryNamed(command);
     if (!entry) return usage("unknown command '" + command + "'");
     if (!countFits(*entry, arguments.size()))
@@ -65,18 +90,37 @@ Outcome runCommand(Gallery& gallery, const std::vector<std::string>& words) {
     return entry->run(gallery, arguments);
 }
 
+// Printing commands print; the others open a desktop window where a display is
+// there, else work in the terminal, else print. --gtk and --terminal choose.
+std::optional<FrontEnd> frontEndFor(std::vector<std::string>& words, std::string& error) {
+    const bool desktopWanted = !words.empty() && words.front() == "--gtk";
+    const bool terminalWanted = !words.empty() && words.front() == "--terminal";
+    if (desktopWanted || terminalWanted) words.erase(words.begin());
+    const std::string command = words.empty() ? "" : words.front();
+    if (command == "render" || command == "filters" || command == "--help" || command == "-h")
+        return FrontEnd::Printer;
+    if (desktopWanted || command == "screenshot") {
+        if (DesktopAvailable()) return FrontEnd::Desktop;
+        error = DesktopBuilt() ? "no display for the desktop front end (DISPLAY or WAYLAND_DISPLAY)"
+                               : "the desktop front end is not built";
+        return std::nullopt;
+    }
+    if (!terminalWanted && DesktopAvailable()) return FrontEnd::Desktop;
+    return VynTerminalScreen::IsInteractive() ? FrontEnd::Terminal : FrontEnd::Printer;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> words(argv + 1, argv + argc);
-    const bool printsOnly = words.empty() ? false
-                                          : words.front() == "render" || words.front() == "filters" ||
-                                                words.front() == "--help" || words.front() == "-h";
+    std::vector<std::string> words(argv + 1, argv + argc);
     Outcome outcome;
-    {
-        Gallery gallery(!printsOnly && VynTerminalScreen::IsInteractive());
+    std::string error;
+    if (const std::optional<FrontEnd> frontEnd = frontEndFor(words, error)) {
+        Gallery gallery(*frontEnd);
         outcome = runCommand(gallery, words);
         gallery.EndScreen();
+    } else {
+        outcome = {exitUsage, "", error};
     }
     std::fputs(outcome.output.c_str(), stdout);
     if (!outcome.error.empty()) std::fprintf(stderr, "vyndlg: %s\n", outcome.error.c_str());

@@ -16,6 +16,16 @@ cmake --build "$BUILD_DIR" -j"$(nproc)" --target vyn_benchmarks >/dev/null
 # The raw results stay beside the build, one JSON file per benchmark program.
 results="$BUILD_DIR/bench-results"
 mkdir -p "$results"
+xserver=""
+trap '[ -z "$xserver" ] || kill "$xserver"' EXIT
+# The desktop front end's benchmarks draw on a display: an X server of our own
+# when there is none.
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+  xserver=$!
+  read -r display <&3
+  export DISPLAY=":$display"
+fi
 for bench in "$BUILD_DIR"/bench/*_bench; do
   # Plain programs ignore the options and print their medians in the same form;
   # the folder tree's small folder has no row.

@@ -111,6 +111,19 @@ ROWS = [
     (10, "Terminal redraw after a key at 120 x 40, options page", "terminal.key.options", "5 ms", None, 5 * MS, 1.0),
     (10, "Terminal redraw after a key at 120 x 40, file dialog", "terminal.key.stdfile", "5 ms", None, 5 * MS, 1.0),
     (10, "Terminal redraw after a key at 120 x 40, login panel", "terminal.key.login", "5 ms", None, 5 * MS, 1.0),
+    (11, "Desktop: find dialog shown to its first frame", "desktop.show.find",
+     "an empty window shown the same way", "desktop.show.empty", 0, 3.0),
+    (11, "Desktop: calendar shown to its first frame", "desktop.show.calendar",
+     "an empty window shown the same way", "desktop.show.empty", 0, 3.0),
+    (11, "Desktop: directory list editor shown to its first frame", "desktop.show.directories",
+     "an empty window shown the same way", "desktop.show.empty", 0, 3.0),
+    (11, "Desktop: options page shown to its first frame", "desktop.show.options",
+     "an empty window shown the same way", "desktop.show.empty", 0, 3.0),
+    (11, "Desktop: a key in the find field to the next frame", "desktop.key.frame", "16 ms", None, 16 * MS, 1.0),
+    (11, "Desktop: find-replace document opened on the large text", "desktop.document.open",
+     "the same text set into a GTK text buffer, shown", "desktop.document.buffer", 0, 2.0),
+    (11, "Desktop: peak resident size, that document open", "desktop.memory.peak",
+     "one UTF-16 copy of the text", "desktop.memory.copy", 0, 3.0),
 ]
 
 SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}

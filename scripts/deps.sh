@@ -14,6 +14,13 @@ command -v tmux >/dev/null || need+=(tmux) # the gallery's tests run it in a ter
 command -v gcore >/dev/null || need+=(gdb) # and take core dumps of it
 command -v doxygen >/dev/null || need+=(doxygen) # the API reference
 command -v dot >/dev/null || need+=(graphviz)
+# The desktop front end, and what its tests need: an X server, real input, icons, a font.
+[ -f /usr/include/gtk-4.0/gtk/gtk.h ] || need+=(libgtk-4-dev)
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xauth >/dev/null || need+=(xauth)
+command -v xdotool >/dev/null || need+=(xdotool)
+[ -d /usr/share/icons/Adwaita ] || need+=(adwaita-icon-theme)
+[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
 # The second compiler, with the fuzzing engine and sanitizer runtimes of fuzz/.
 command -v clang++ >/dev/null || need+=(clang)
 compgen -G "/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a" >/dev/null || need+=(libclang-rt-14-dev)

@@ -59,6 +59,10 @@ public:
     Outcome Run() {
         if (_file) TellInterruptedSaves();
         if (!_gallery.Interactive()) return {exitOK, Render(), ""};
+        if (_gallery.TakesScreenshots()) { // the dialog, which is what the picture is of
+            WorkFind(replacePage);
+            return {exitOK, "", ""};
+        }
         VynTerminalRun how;
         how.fullScreen = true;
         how.onKey = [this](const VynTerminalKey& key, VynDialog*) { return OnKey(key); };
@@ -114,7 +118,7 @@ private:
     }
 
     // The dialog until it is closed; the toolkit then destroys it.
-    void WorkFind(std::uint64_t page) { _gallery.Show(*_find->Open(page, _gallery.Session().Columns()), {}); }
+    void WorkFind(std::uint64_t page) { _gallery.Show(*_find->Open(page, _gallery.Columns()), {}); }
 
     void Save() {
         if (!_file) return;

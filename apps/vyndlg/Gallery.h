@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,19 +19,32 @@ struct Outcome {
 
 enum : int { exitOK = 0, exitCancel = 1, exitUsage = 2 };
 
-// The application of the gallery and its front end: the terminal when there is one
-// (VynTerminalScreen::IsInteractive), else the printer (every display prints the
-// window's rendering instead of waiting for keys). The terminal is taken over only
-// when the first window is shown, so that what a command does before (reading its
-// file) can still be ended with Ctrl-C and reports its errors on a plain terminal.
+// Where the gallery shows its dialogs: printed (every display prints the window's
+// rendering instead of waiting for keys), in the terminal, or on the desktop.
+enum class FrontEnd { Printer, Terminal, Desktop };
+
+// Whether the desktop front end is built, and a display is there for it.
+bool DesktopBuilt();
+bool DesktopAvailable();
+
+// The application of the gallery and its front end. The terminal is taken over
+// only when the first window is shown, so that what a command does before (reading
+// its file) can still be ended with Ctrl-C and reports its errors on a plain terminal.
 class Gallery : private VynModalDriver {
 public:
-    explicit Gallery(bool interactive);
+    explicit Gallery(FrontEnd frontEnd);
     ~Gallery() override;
     bool Interactive() const { return _interactive; }
+    // On the desktop: each window is drawn once into `png` (its structure written to
+    // `structure` when not empty) and cancelled.
+    void TakeScreenshots(const std::string& png, const std::string& structure);
+    bool TakesScreenshots() const { return _screenshots; }
     VynInteractiveApplication& Application() { return _application; }
-    VynTerminalSession& Session(); // only when interactive; takes the terminal over
-    // Works `window` in the terminal until it ends: 1 for OK, 0 for Cancel.
+    VynTerminalSession& Session(); // only in the terminal; takes the terminal over
+    // The width the windows have room for, in character cells: the terminal's, or on
+    // the desktop as much as any dialog asks for.
+    int Columns();
+    // Works `window` in its front end until it ends: 1 for OK, 0 for Cancel.
     int Show(VynDlgWindow& window, const VynTerminalRun& how);
     void Tell(const std::string& title, const std::string& message); // a message box, or a printed line
     bool Ask(const std::string& title, const std::string& question); // true when the user says OK
@@ -46,6 +60,8 @@ private:
     VynModalDriver* _previousDriver = nullptr;
     std::optional<VynTerminalSession> _session;
     std::optional<VynTerminalPrinter> _printer;
+    std::unique_ptr<VynModalDriver> _desktop; // a VynGtkSession, where that front end is built
+    bool _screenshots = false;
 };
 
 // One dialog of the gallery.

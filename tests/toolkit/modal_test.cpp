@@ -23,6 +23,36 @@ TEST_F(ToolkitTest, WithoutDriverModalDisplaysReturnAtOnceAsCancelled) {
     EXPECT_EQ(file.DisplayBlocked(), VynDlgResultCancel);
 }
 
+TEST_F(ToolkitTest, AMessageBoxGivesItsMessageLineByLineWhateverItsBreaks) {
+    VynDlgNotify box(&_application, "box", 0);
+    box.DisplayBlocked("Cannot find \"fox\"\r\nin the text\nat all\n", "Find");
+    EXPECT_THAT(box.GetMessageLines(), ElementsAre(u"Cannot find \"fox\"", u"in the text", u"at all", u""));
+    box.DisplayBlocked("", "Find");
+    EXPECT_THAT(box.GetMessageLines(), ElementsAre(u""));
+}
+
+// What a front end adds to a modal window: a message box's message and OK, OK and
+// Cancel where the window has none of its own.
+TEST_F(ToolkitTest, FrontEndsAddTheMessageAndTheButtonsAWindowLacks) {
+    VynDlgNotify box(&_application, "box", 0);
+    box.DisplayBlocked("Cannot find \"fox\"", "Find");
+    box.SetTitle("");
+    VynDlgModalAdditions added = VynDlgModalAdditionsOf(box);
+    EXPECT_THAT(added.message, ElementsAre(u"Cannot find \"fox\""));
+    EXPECT_TRUE(added.okOnly);
+    EXPECT_FALSE(added.okCancel);
+    EXPECT_EQ(box.GetTitle(), "Find");
+
+    VynDlgDialog plain(&_application, "plain", 0);
+    added = VynDlgModalAdditionsOf(plain);
+    EXPECT_TRUE(added.message.empty());
+    EXPECT_TRUE(added.okCancel);
+
+    VynDlgDialog answered(&_application, "answered", VynDlgDialogOKCancel);
+    added = VynDlgModalAdditionsOf(answered);
+    EXPECT_FALSE(added.okCancel || added.okOnly) << "its own OK and Cancel end the display";
+}
+
 TEST_F(ToolkitTest, DriverWorksTheShownDialogAndGivesTheResult) {
     VynDlgDialog* dialog = MakeSample(false);
     _recorder.ListenToAll(dialog);

@@ -28,6 +28,9 @@ const ActionCase actionCases[] = {
     {"Type",
      [](VynDialog* s) { return VynUser::Type(VynDlgFind<VynDlgEditor>(s, "text"), "hi"); },
      {"text modify"}},
+    {"Edit",
+     [](VynDialog* s) { return VynUser::Edit(VynDlgFind<VynDlgEditor>(s, "text"), 0, 0, "hi"); },
+     {"text modify"}},
     {"Validate",
      [](VynDialog* s) { return VynUser::Validate(VynDlgFind<VynDlgEditor>(s, "text")); },
      {"text validate"}},
@@ -77,6 +80,9 @@ const ActionCase refusedCases[] = {
      {}},
     {"TypeReadOnly",
      [](VynDialog* s) { return VynUser::Type(VynDlgFind<VynDlgEditor>(s, "locked"), "x"); },
+     {}},
+    {"EditReadOnly",
+     [](VynDialog* s) { return VynUser::Edit(VynDlgFind<VynDlgEditor>(s, "locked"), 0, 0, "x"); },
      {}},
     {"HiddenWidget",
      [](VynDialog* s) {
@@ -164,6 +170,37 @@ TEST_F(ToolkitTest, ActionsChangeTheWidgetsAsTheUserSeesThem) {
     EXPECT_EQ(line, 2);
     EXPECT_EQ(Find<VynDlgCombo>("unit")->GetSelect(), 1);
     EXPECT_EQ(Find<VynDlgSpinner>("size")->GetCurrentValue(), 10);
+}
+
+// An edit of a range, as typing, deleting or pasting there: the caret after what
+// came in (a break grown to "\r\n" included), the revision moved on each change only.
+TEST_F(ToolkitTest, EditsReplaceTheirRangeAndMoveTheCaretAfterIt) {
+    auto* editor = Find<VynDlgEditor>("text");
+    VynUser::Type(editor, "one\ntwo");
+    struct Row {
+        int start, end;
+        const char* text;
+        const char* after;
+        int caret;
+    } const rows[] = {
+        {3, 3, "\n", "one\r\n\r\ntwo", 5},
+        {0, 3, "", "\r\n\r\ntwo", 0},
+        {9, 2, "!", "\r\n!", 3},
+        {-5, 0, "a", "a\r\n!", 1},
+    };
+    for (const Row& row : rows) {
+        const unsigned before = editor->GetRevision();
+        EXPECT_EQ(VynUser::Edit(editor, row.start, row.end, row.text), 1);
+        EXPECT_EQ(editor->GetText(), row.after);
+        int start = -1, end = -1;
+        editor->GetSelection(start, end);
+        EXPECT_EQ(start, row.caret) << row.after;
+        EXPECT_EQ(end, row.caret);
+        EXPECT_NE(editor->GetRevision(), before);
+    }
+    const unsigned edited = editor->GetRevision();
+    VynUser::Select(editor, 0, 1);
+    EXPECT_EQ(editor->GetRevision(), edited) << "a selection leaves the text as it was";
 }
 
 TEST_F(ToolkitTest, RadiosAreExclusiveWithinTheirFrameOnly) {

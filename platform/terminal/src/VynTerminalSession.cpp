@@ -17,28 +17,13 @@ namespace {
 using Key = VynTerminalKey;
 using Layer = VynTerminalSession::Layer;
 
-// The lines of a message, whatever its breaks.
-std::vector<std::u16string> linesOf(const VynUnicodeString& text) {
-    std::vector<std::u16string> lines;
-    std::u16string_view rest = text.View();
-    for (std::size_t end; (end = rest.find(u'\n')) != std::u16string_view::npos; rest.remove_prefix(end + 1))
-        lines.emplace_back(rest.substr(0, end > 0 && rest[end - 1] == u'\r' ? end - 1 : end));
-    lines.emplace_back(rest);
-    return lines;
-}
-
-// How a modal display shows a window: a message box its message and OK, a dialog
-// with its own OK and Cancel as it is (they end the display), any other window
-// with OK and Cancel added.
+// How a modal display shows a window: with what the toolkit has front ends add.
 VynTerminalRun modalRun(VynDlgWindow& window) {
+    VynDlgModalAdditions added = VynDlgModalAdditionsOf(window);
     VynTerminalRun how;
-    if (auto* notify = dynamic_cast<VynDlgNotify*>(&window)) {
-        window.SetTitle(notify->GetMessageTitle());
-        how.message = linesOf(notify->GetMessage());
-        how.okOnly = true;
-    } else if (auto* dialog = dynamic_cast<VynDlgDialog*>(&window); !dialog || !dialog->GetOKButton()) {
-        how.okCancel = true;
-    }
+    how.message = std::move(added.message);
+    how.okOnly = added.okOnly;
+    how.okCancel = added.okCancel;
     return how;
 }
 

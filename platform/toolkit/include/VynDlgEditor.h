@@ -39,6 +39,10 @@ public:
     void SetSelection(int start, int end);
     void GetSelection(int& start, int& end) const;
 
+    // Changes with every change of the text, so that a view of it knows when to
+    // catch up without comparing texts.
+    unsigned GetRevision() const { return _revision; }
+
     int GetLineCount() const;
     void GetLine(VynUnicodeString& out, int index) const; // empty outside 0..count-1
     int GetLineStart(int index) const;                    // its first position; 0 outside
@@ -88,6 +92,7 @@ private:
     int _selectionEnd = 0;
     int _visibleWidth = 0;
     int _keepSelectionVisible = 0;
+    unsigned _revision = 0;
 };
 
 // The native side of an editor.

@@ -24,6 +24,9 @@ int Press(VynDlgPushButton* button); // activate
 // style does not repeat: nothing is emitted and the result is 0.
 int Hold(VynDlgPushButton* button, int repeats);
 int Type(VynDlgEditor* editor, const VynUnicodeString& text); // replaces the text, caret after it: modify
+// Replaces the characters [start, end) by `text` as typing, deleting or pasting
+// there does, caret after it: modify. The cost follows the edit, not the text.
+int Edit(VynDlgEditor* editor, int start, int end, const VynUnicodeString& text);
 // Enter: extended modify; in a single-line editor, then a press of the window's
 // default button when it has one.
 int Validate(VynDlgEditor* editor);

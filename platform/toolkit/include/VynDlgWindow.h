@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "VynDialog.h"
 #include "VynDlgAttachments.h"
 #include "VynDlgModal.h"
@@ -147,6 +150,8 @@ public:
     int DisplayBlocked(const VynUnicodeString& message, const VynUnicodeString& title);
     const VynUnicodeString& GetMessage() const { return _message; }
     const VynUnicodeString& GetMessageTitle() const { return _messageTitle; }
+    // The message's lines, whatever its breaks ("\r\n", "\n").
+    std::vector<std::u16string> GetMessageLines() const;
 
 private:
     VynUnicodeString _message;

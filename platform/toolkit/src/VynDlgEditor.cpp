@@ -75,6 +75,7 @@ VynDlgEditor::VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64
 
 // A password's text lives in secret storage, whatever brought it in.
 void VynDlgEditor::Changed() {
+    ++_revision;
     if (GetStyle() & VynDlgEditorPassword) _text.KeepSecret();
     SetSelection(_selectionStart, _selectionEnd);
 }

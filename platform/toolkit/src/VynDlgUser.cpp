@@ -1,5 +1,7 @@
 #include "VynDlgUser.h"
 
+#include <algorithm>
+
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
 #include "VynDlgFile.h"
@@ -63,6 +65,19 @@ int Type(VynDlgEditor* editor, const VynUnicodeString& text) {
     editor->SetText(text, 0);
     const int end = editor->GetText().GetLengthInChar();
     editor->SetSelection(end, end);
+    emit(editor, editor->GetEditModifyNotification());
+    return 1;
+}
+
+int Edit(VynDlgEditor* editor, int start, int end, const VynUnicodeString& text) {
+    if (!usable(editor) || (editor->GetStyle() & VynDlgEditorReadOnly)) return 0;
+    const int length = editor->GetText().GetLengthInChar();
+    const int from = std::clamp(std::min(start, end), 0, length);
+    const int to = std::clamp(std::max(start, end), 0, length);
+    editor->ReplaceText(from, to, text, 0);
+    // Breaks become "\r\n": the caret follows what the text grew by.
+    const int caret = to + editor->GetText().GetLengthInChar() - length;
+    editor->SetSelection(caret, caret);
     emit(editor, editor->GetEditModifyNotification());
     return 1;
 }

@@ -202,6 +202,15 @@ VynDlgDocument::VynDlgDocument(VynCommand* application, const VynString& name, s
 VynDlgNotify::VynDlgNotify(VynCommand* application, const VynString& name, std::uint64_t style)
     : VynDlgDialog(application, name, style) {}
 
+std::vector<std::u16string> VynDlgNotify::GetMessageLines() const {
+    std::vector<std::u16string> lines;
+    std::u16string_view rest = _message.View();
+    for (std::size_t end; (end = rest.find(u'\n')) != std::u16string_view::npos; rest.remove_prefix(end + 1))
+        lines.emplace_back(rest.substr(0, end > 0 && rest[end - 1] == u'\r' ? end - 1 : end));
+    lines.emplace_back(rest);
+    return lines;
+}
+
 int VynDlgNotify::DisplayBlocked(const VynUnicodeString& message, const VynUnicodeString& title) {
     _message = message;
     _messageTitle = title;

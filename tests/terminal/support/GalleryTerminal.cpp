@@ -34,8 +34,9 @@ std::string quoted(const std::string& word) {
     return result + "'";
 }
 
+// The gallery in the terminal (or printing) whatever display the machine has.
 std::string commandLine(const std::vector<std::string>& arguments) {
-    std::string line = quoted(VYNDLG_PATH);
+    std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY " + quoted(VYNDLG_PATH);
     for (const std::string& argument : arguments)
         line += " " + quoted(argument);
     return line;

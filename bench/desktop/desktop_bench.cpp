@@ -1,0 +1,173 @@
+// The desktop front end, measured on the X server of DISPLAY: each dialog shown
+// until its first frame against an empty window shown the same way; a key typed
+// into the find field until the next frame; the find-replace document opened on
+// a large text against setting the same text into a GTK text buffer shown the
+// same way. Each operation and its anchor alternate on the same data.
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "VynDlgCalendar.h"
+#include "VynDlgDirectoryConcatenation.h"
+#include "VynDlgToolsOptionsFrame.h"
+#include "VynGtkFrame.h"
+#include "VynGtkSession.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int rounds = 7, keys = 30, documentRounds = 3;
+
+double secondsOf(const std::function<void()>& work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+VynInteractiveApplication& application() { return bench::FindDialog::Application(); }
+
+// A dialog made, shown until its first frame, and destroyed.
+void showOnce(VynGtkSession& session, const std::function<VynDlgWindow*()>& make) {
+    VynDlgWindow* window = make();
+    window->SetVisibility(VynDlgShow);
+    session.Run(*window, {});
+    delete window;
+    VynCommand::RunDelayedDestructions();
+}
+
+VynDlgWindow* emptyWindow() { return new VynDlgDialog(&application(), "empty", 0); }
+
+VynDlgWindow* findDialog(VynDlgEditor* editor) {
+    setenv("VynDlgFindAndReplaceNew", "1", 1);
+    return new VynDlgFindAndReplace(editor, "find", 0);
+}
+
+VynDlgWindow* calendar(VynDialog* host) { return new VynDlgCalendar(host, "calendar", 0); }
+
+VynDlgWindow* directories(VynDialog* host) {
+    auto* editor = new VynDlgDirectoryConcatenation(host, "directories", 0);
+    editor->SetConcatenatedPath("/usr/local/bin:/usr/bin:/bin");
+    return editor;
+}
+
+VynDlgWindow* options() {
+    auto* page = new VynDlgDialog(&application(), "page", 0);
+    new VynDlgToolsOptionsFrame(page, "toolsOptions", "I_Tools", 0);
+    return page;
+}
+
+// Keys typed into the focused field of the top window, each until its frame; then
+// the window is closed.
+std::vector<double> typeKeys(VynDlgWindow& window) {
+    std::vector<double> times;
+    GListModel* toplevels = gtk_window_get_toplevels();
+    auto* shown = GTK_WINDOW(g_list_model_get_item(toplevels, g_list_model_get_n_items(toplevels) - 1));
+    GtkWidget* field = gtk_window_get_focus(shown);
+    for (int key = 0; key < keys && field && GTK_IS_EDITABLE(field); ++key)
+        times.push_back(secondsOf([&] {
+            int end = -1;
+            gtk_editable_insert_text(GTK_EDITABLE(field), "a", 1, &end);
+            VynGtkWaitNextFrame(shown);
+        }));
+    g_object_unref(shown);
+    VynUser::Close(&window);
+    return times;
+}
+
+std::u16string documentText() { return bench::WordText(bench::LargeTextCharacters()); }
+
+// The gallery's document: a window with the text in a multi-line editor.
+void openDocument(VynGtkSession& session, const std::u16string& text) {
+    auto* window = new VynDlgDocument(&application(), "document", 0);
+    auto* editor = new VynDlgEditor(window, "editor", bench::fullEditor);
+    editor->SetText(VynUnicodeString(std::u16string_view(text)), 0);
+    editor->SetVisibleTextWidth(60);
+    editor->SetVisibleLineCount(12);
+    window->SetVisibility(VynDlgShow);
+    VynGtkRun how;
+    how.large = true;
+    session.Run(*window, how);
+    delete window;
+}
+
+// The same text set into a text view's buffer in a window of the same size.
+void loadBuffer(const std::string& utf8) {
+    GtkWindow* window = GTK_WINDOW(gtk_window_new());
+    gtk_window_set_default_size(window, 900, 640);
+    GtkWidget* scrolled = gtk_scrolled_window_new();
+    GtkWidget* view = gtk_text_view_new();
+    gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(scrolled), view);
+    gtk_window_set_child(window, scrolled);
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+    gtk_text_buffer_begin_irreversible_action(buffer);
+    gtk_text_buffer_set_text(buffer, utf8.data(), static_cast<int>(utf8.size()));
+    gtk_text_buffer_end_irreversible_action(buffer);
+    gtk_window_present(window);
+    VynGtkWaitFirstFrame(window);
+    gtk_window_destroy(window);
+}
+
+std::string utf8Of(const std::u16string& text) {
+    return VynUnicodeString(std::u16string_view(text)).ConvertToChar();
+}
+
+} // namespace
+
+int main() {
+    if (!VynGtkSession::Available()) return 0; // no display: nothing to measure
+    bench::FindDialog host(u"a few words\r\nto find in\r\n");
+    std::vector<double> empty, find, days, paths, page, typed;
+    {
+        VynGtkSession session;
+        session.EndAtFirstFrame();
+        for (int round = 0; round < rounds; ++round) {
+            empty.push_back(secondsOf([&] { showOnce(session, emptyWindow); }));
+            find.push_back(secondsOf([&] { showOnce(session, [&] { return findDialog(host.editor); }); }));
+            days.push_back(secondsOf([&] { showOnce(session, [&] { return calendar(host.host); }); }));
+            paths.push_back(secondsOf([&] { showOnce(session, [&] { return directories(host.host); }); }));
+            page.push_back(secondsOf([&] { showOnce(session, options); }));
+        }
+    }
+    {
+        VynGtkSession session;
+        VynDlgWindow* dialog = findDialog(host.editor);
+        dialog->SetVisibility(VynDlgShow);
+        g_timeout_add(
+            200,
+            +[](gpointer window) {
+                auto* self = static_cast<std::pair<VynDlgWindow*, std::vector<double>*>*>(window);
+                *self->second = typeKeys(*self->first);
+                return G_SOURCE_REMOVE;
+            },
+            new std::pair<VynDlgWindow*, std::vector<double>*>(dialog, &typed));
+        session.Run(*dialog, {});
+        VynCommand::RunDelayedDestructions();
+    }
+    std::vector<double> document, buffer;
+    {
+        const std::u16string text = documentText();
+        const std::string utf8 = utf8Of(text);
+        VynGtkSession session;
+        session.EndAtFirstFrame();
+        for (int round = 0; round < documentRounds; ++round) {
+            document.push_back(secondsOf([&] { openDocument(session, text); }));
+            buffer.push_back(secondsOf([&] { loadBuffer(utf8); }));
+        }
+    }
+    bench::PrintMedians({{"desktop.show.empty", median(empty)},
+                         {"desktop.show.find", median(find)},
+                         {"desktop.show.calendar", median(days)},
+                         {"desktop.show.directories", median(paths)},
+                         {"desktop.show.options", median(page)},
+                         {"desktop.key.frame", typed.empty() ? 1.0 : median(typed)},
+                         {"desktop.document.open", median(document)},
+                         {"desktop.document.buffer", median(buffer)}},
+                        "s");
+}

@@ -1,0 +1,95 @@
+#include "VynGtkBinding.h"
+
+#include <cstring>
+
+#include "VynDialog.h"
+#include "VynDlgTreeView.h"
+#include "VynGtkState.h"
+#include "VynGtkWindow.h"
+
+VynGtkBinding::VynGtkBinding(VynGtkWindow& window, VynDialog& widget, GtkWidget* outer)
+    : _window(window), _widget(widget), _outer(outer), _watch(&widget) {}
+
+VynGtkBinding::~VynGtkBinding() {
+    for (gpointer instance : _connected)
+        g_signal_handlers_disconnect_by_data(instance, this);
+}
+
+void VynGtkBinding::Connect(gpointer instance, const char* signal, GCallback callback) {
+    g_signal_connect(instance, signal, callback, this);
+    _connected.push_back(instance);
+}
+
+bool VynGtkBinding::Quiet() const { return _window.Syncing(); }
+
+void VynGtkBinding::AfterAction() { _window.Session().AfterAction(); }
+
+void VynGtkBinding::Adopt(VynGtkBinding&) {}
+void VynGtkBinding::Place(VynGtkBinding&, const VynGtkCell&) {}
+void VynGtkBinding::Drop(GtkWidget*) {}
+
+std::unique_ptr<VynGtkBinding> VynGtkMakeBinding(VynGtkWindow& window, VynDialog& widget) {
+    if (VynDlgTreeViewOf(widget)) return VynGtkMakeTree(window, widget);
+    if (auto made = VynGtkMakeButton(window, widget)) return made;
+    if (auto made = VynGtkMakeField(window, widget)) return made;
+    if (auto made = VynGtkMakeTextView(window, widget)) return made;
+    if (auto made = VynGtkMakeContainer(window, widget)) return made;
+    return VynGtkMakeFace(window, widget);
+}
+
+// A lone surrogate becomes U+FFFD, one character for one unit.
+std::string VynGtkUtf8(std::u16string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        char32_t code = text[at];
+        if (VynGtkIsPairAt(text, at))
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[++at] - 0xDC00);
+        else if (code >= 0xD800 && code < 0xE000)
+            code = 0xFFFD;
+        char bytes[6];
+        utf8.append(bytes, static_cast<std::size_t>(g_unichar_to_utf8(code, bytes)));
+    }
+    return utf8;
+}
+
+bool VynGtkIsPairAt(std::u16string_view text, std::size_t at) {
+    return text[at] >= 0xD800 && text[at] < 0xDC00 && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
+           text[at + 1] < 0xE000;
+}
+
+std::string VynGtkTitle(const VynDialog& widget) { return VynGtkUtf8(widget.GetTitle().View()); }
+
+std::string VynGtkMnemonicTitle(const VynDialog& widget, int index) {
+    const VynUnicodeString title = widget.GetTitle();
+    std::u16string marked;
+    for (std::size_t at = 0; at < title.View().size(); ++at) {
+        const char16_t unit = title.View()[at];
+        if (unit == u'_' || static_cast<int>(at) == index) marked += u'_';
+        marked += unit;
+    }
+    return VynGtkUtf8(marked);
+}
+
+std::string VynGtkJoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (&line != &lines.front()) text += '\n';
+        text += line;
+    }
+    return text;
+}
+
+const char* VynGtkThemeIcon(const std::string& toolkitIcon) {
+    static const struct {
+        const char *toolkit, *theme;
+    } icons[] = {
+        {"VynDlgAddDir", "folder-new-symbolic"},
+        {"VynDlgMoveUp", "go-up-symbolic"},
+        {"VynDlgMoveDown", "go-down-symbolic"},
+        {"VynDlgDelete", "edit-delete-symbolic"},
+    };
+    for (const auto& icon : icons)
+        if (toolkitIcon == icon.toolkit) return icon.theme;
+    return "image-missing";
+}

@@ -1,0 +1,115 @@
+#include "VynGtkSession.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "VynApplication.h"
+#include "VynDlgFile.h"
+#include "VynDlgWindow.h"
+#include "VynGtkShots.h"
+#include "VynGtkState.h"
+#include "VynGtkWindow.h"
+
+namespace {
+
+// How a modal display shows a window: with what the toolkit has front ends add.
+VynGtkRun modalRun(VynDlgWindow& window) {
+    VynDlgModalAdditions added = VynDlgModalAdditionsOf(window);
+    VynGtkRun how;
+    how.message = std::move(added.message);
+    how.okOnly = added.okOnly;
+    how.okCancel = added.okCancel;
+    return how;
+}
+
+gboolean syncLater(gpointer state) {
+    auto* self = static_cast<VynGtkSession::State*>(state);
+    self->syncSource = 0;
+    self->SyncNow();
+    return G_SOURCE_REMOVE;
+}
+
+gboolean idleLater(gpointer state) {
+    auto* self = static_cast<VynGtkSession::State*>(state);
+    self->idleSource = 0;
+    if (VynApplication* application = VynApplication::MainApplication()) application->RunLoopStep();
+    self->SyncNow();
+    return G_SOURCE_REMOVE;
+}
+
+} // namespace
+
+void VynGtkSession::State::AfterAction() {
+    if (!syncSource) syncSource = g_idle_add_full(G_PRIORITY_HIGH_IDLE, syncLater, this, nullptr);
+    if (!idleSource) idleSource = g_idle_add_full(G_PRIORITY_LOW, idleLater, this, nullptr);
+}
+
+void VynGtkSession::State::SyncNow() {
+    for (VynGtkWindow* window : windows)
+        window->Sync();
+    Dump();
+}
+
+void VynGtkSession::State::Dump() {
+    if (!dumpFile.empty()) VynGtkWriteStructure(windows, dumpFile);
+}
+
+void VynGtkSession::State::RunIdleNow() {
+    if (!idleSource) return;
+    g_source_remove(idleSource);
+    idleLater(this);
+}
+
+bool VynGtkSession::Available() { return gtk_init_check(); }
+
+VynGtkSession::VynGtkSession() : _state(std::make_unique<State>()), _previousDriver(VynGetModalDriver()) {
+    gtk_init();
+    if (const char* dump = std::getenv("VYNDLG_GTK_DUMP")) _state->dumpFile = dump;
+    VynSetModalDriver(this);
+}
+
+VynGtkSession::~VynGtkSession() {
+    for (guint* source : {&_state->syncSource, &_state->idleSource})
+        if (*source) g_source_remove(*source);
+    VynSetModalDriver(_previousDriver);
+}
+
+void VynGtkSession::EndAtFirstFrame() { _state->firstFrameOnly = true; }
+
+void VynGtkSession::TakeScreenshots(const std::string& png, const std::string& structure) {
+    EndAtFirstFrame();
+    _state->screenshot = png;
+    _state->structure = structure;
+    _state->dumpFile.clear(); // the structure is the screenshot's
+}
+
+int VynGtkSession::Run(VynDlgWindow& window, const VynGtkRun& how) {
+    GtkWindow* below = _state->windows.empty() ? nullptr : _state->windows.back()->Native();
+    VynGtkWindow shown(*_state, window, how, below);
+    _state->windows.push_back(&shown); // in step already: made so
+    _state->Dump();
+    if (!_state->screenshot.empty())
+        VynGtkTakeScreenshot(shown, _state->screenshot, _state->structure);
+    else if (_state->firstFrameOnly)
+        VynGtkWaitFirstFrame(shown.Native());
+    else
+        while (!shown.Ended())
+            g_main_context_iteration(nullptr, TRUE);
+    _state->windows.pop_back();
+    const int result = shown.Result();
+    _state->RunIdleNow(); // a window that closed is destroyed there
+    return result;
+}
+
+int VynGtkSession::Display(VynDlgWindow& window) {
+    GtkWindow* below = _state->windows.empty() ? nullptr : _state->windows.back()->Native();
+    if (auto* file = dynamic_cast<VynDlgFile*>(&window))
+        return VynGtkChooseFile(*file, below, _state->screenshot);
+    return Run(window, modalRun(window));
+}
+
+void VynGtkSession::Tell(const std::u16string& title, const std::u16string& message) {
+    VynDlgNotify box(VynApplication::MainApplication(), "notify", 0);
+    box.DisplayBlocked(VynUnicodeString(std::u16string_view(message)),
+                       VynUnicodeString(std::u16string_view(title)));
+}

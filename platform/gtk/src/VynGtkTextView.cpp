@@ -1,0 +1,130 @@
+// A multi-line editor as a GTK text view. The toolkit editor keeps the text of
+// record; the view's buffer holds the copy shown. The user's edits reach the
+// toolkit as edits of their range, which the buffer then makes too, so typing
+// costs what the edit costs; the buffer is loaded again only when the program
+// changed the text.
+#include <algorithm>
+
+#include "VynDlgEditor.h"
+#include "VynDlgUser.h"
+#include "VynGtkBinding.h"
+#include "VynGtkText.h"
+#include "VynGtkWindow.h"
+
+namespace {
+
+constexpr int cellWidth = 8, lineHeight = 18; // pixels of a text cell
+
+class TextBinding : public VynGtkBinding {
+public:
+    TextBinding(VynGtkWindow& window, VynDlgEditor& editor)
+        : VynGtkBinding(window, editor, gtk_scrolled_window_new()), _editor(editor),
+          _view(GTK_TEXT_VIEW(gtk_text_view_new())), _buffer(gtk_text_view_get_buffer(_view)) {
+        gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(Outer()), GTK_WIDGET(_view));
+        gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(Outer()), TRUE);
+        gtk_text_view_set_monospace(_view, TRUE);
+        gtk_text_view_set_editable(_view, !(editor.GetStyle() & VynDlgEditorReadOnly));
+        const int lines = editor.GetVisibleLineCount() > 0 ? editor.GetVisibleLineCount() : 5;
+        const int width = editor.GetVisibleTextWidth() > 0 ? editor.GetVisibleTextWidth() : 10;
+        gtk_widget_set_size_request(Outer(), width * cellWidth, lines * lineHeight);
+        Connect(_buffer, "insert-text",
+                G_CALLBACK(+[](GtkTextBuffer*, GtkTextIter* at, char* text, int length, gpointer self) {
+                    static_cast<TextBinding*>(self)->Inserted(
+                        *at, std::string(text, static_cast<std::size_t>(length)));
+                }));
+        Connect(_buffer, "delete-range",
+                G_CALLBACK(+[](GtkTextBuffer*, GtkTextIter* start, GtkTextIter* end, gpointer self) {
+                    static_cast<TextBinding*>(self)->Deleted(*start, *end);
+                }));
+        Connect(_buffer, "mark-set",
+                G_CALLBACK(+[](GtkTextBuffer* buffer, GtkTextIter*, GtkTextMark* mark, gpointer self) {
+                    if (mark == gtk_text_buffer_get_insert(buffer) ||
+                        mark == gtk_text_buffer_get_selection_bound(buffer))
+                        static_cast<TextBinding*>(self)->Selected();
+                }));
+    }
+
+    GtkWidget* Focusable() const override { return GTK_WIDGET(_view); }
+    void Sync() override {
+        if (_editor.GetRevision() != _seenRevision) {
+            VynGtkLoadBuffer(_buffer, _editor.GetText().View());
+            _seenRevision = _editor.GetRevision();
+            _seenStart = _seenEnd = -1;
+        }
+        int start = 0, end = 0;
+        _editor.GetSelection(start, end);
+        if (start == _seenStart && end == _seenEnd) return;
+        GtkTextIter from = IterAt(start), to = IterAt(end);
+        gtk_text_buffer_select_range(_buffer, &to, &from);
+        gtk_text_view_scroll_to_mark(_view, gtk_text_buffer_get_insert(_buffer), 0.1, FALSE, 0, 0);
+        _seenStart = start;
+        _seenEnd = end;
+    }
+
+private:
+    // Lines are the same on both sides; inside a line the toolkit counts UTF-16
+    // units and the buffer characters.
+    GtkTextIter IterAt(int position) const {
+        const VynUnicodeString text = _editor.GetText();
+        const int line = std::max(0, _editor.GetLineIndex(position));
+        const int lineStart = _editor.GetLineStart(line);
+        const int offset = std::clamp(position - lineStart, 0, _editor.GetLineLength(line));
+        const std::u16string_view units =
+            text.View().substr(static_cast<std::size_t>(lineStart), static_cast<std::size_t>(offset));
+        int characters = 0;
+        for (std::size_t at = 0; at < units.size(); ++at, ++characters)
+            if (VynGtkIsPairAt(units, at)) ++at;
+        GtkTextIter iter;
+        gtk_text_buffer_get_iter_at_line_offset(_buffer, &iter, line, characters);
+        return iter;
+    }
+    int PositionOf(const GtkTextIter& iter) const {
+        const VynUnicodeString text = _editor.GetText();
+        const int lineStart = _editor.GetLineStart(gtk_text_iter_get_line(&iter));
+        const std::u16string_view rest =
+            text.View().substr(static_cast<std::size_t>(std::min(lineStart, text.GetLengthInChar())));
+        std::size_t units = 0;
+        for (int characters = gtk_text_iter_get_line_offset(&iter); characters > 0 && units < rest.size();
+             --characters)
+            units += VynGtkIsPairAt(rest, units) ? 2 : 1;
+        return lineStart + static_cast<int>(units);
+    }
+    void Edited(int start, int end, const VynUnicodeString& text) {
+        Act([&] {
+            VynUser::Edit(&_editor, start, end, text);
+            _seenRevision = _editor.GetRevision();
+            _editor.GetSelection(_seenStart, _seenEnd);
+        });
+    }
+    void Inserted(const GtkTextIter& at, const std::string& text) {
+        const int position = PositionOf(at);
+        Edited(position, position, VynUnicodeString(text.c_str()));
+    }
+    void Deleted(const GtkTextIter& start, const GtkTextIter& end) {
+        Edited(PositionOf(start), PositionOf(end), VynUnicodeString());
+    }
+    void Selected() {
+        GtkTextIter from, to;
+        gtk_text_buffer_get_selection_bounds(_buffer, &from, &to);
+        const int start = PositionOf(from), end = PositionOf(to);
+        if (start == _seenStart && end == _seenEnd) return;
+        Act([&] {
+            VynUser::Select(&_editor, start, end);
+            _editor.GetSelection(_seenStart, _seenEnd);
+        });
+    }
+
+    VynDlgEditor& _editor;
+    GtkTextView* _view;
+    GtkTextBuffer* _buffer;
+    unsigned _seenRevision = ~0u;
+    int _seenStart = -1, _seenEnd = -1;
+};
+
+} // namespace
+
+std::unique_ptr<VynGtkBinding> VynGtkMakeTextView(VynGtkWindow& window, VynDialog& widget) {
+    auto* editor = dynamic_cast<VynDlgEditor*>(&widget);
+    if (!editor || !(editor->GetStyle() & VynDlgEditorMultiLine)) return nullptr;
+    return std::make_unique<TextBinding>(window, *editor);
+}

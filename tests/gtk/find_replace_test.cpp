@@ -1,0 +1,91 @@
+// The find-and-replace gallery on the desktop, worked with real keys and clicks.
+#include <gtest/gtest.h>
+
+#include "support/DesktopGallery.h"
+
+namespace {
+
+class FindReplaceDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifndef VYNDLG_DESKTOP
+        GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
+#endif
+    }
+    void Open(const std::string& bytes) {
+        _gallery.Folder().WriteFile("notes.txt", bytes);
+        _gallery.Start({"find-replace", "notes.txt"});
+        ASSERT_TRUE(_gallery.WaitForWindow("notes.txt  Ln 1, Col 1")) << _gallery.Dump() << _gallery.Error();
+    }
+    DesktopGallery& Gallery() { return _gallery; }
+    std::string File() const { return ReadFile(_gallery.Folder() / "notes.txt"); }
+    bool Shows(const std::string& path, const std::string& text) {
+        return _gallery.WaitUntil([&](const std::vector<ShownWindow>& windows) {
+            const ShownWidget* widget = windows.empty() ? nullptr : windows.back().Find(path);
+            return widget && widget->text == text;
+        });
+    }
+    bool TitleIs(const std::string& title) {
+        return _gallery.WaitUntil([&](const std::vector<ShownWindow>& windows) {
+            return !windows.empty() && windows.front().title == title;
+        });
+    }
+
+private:
+    DesktopGallery _gallery;
+};
+
+const std::string findWhat = "container/pageReplace/globalFrame/replaceFrame/whatFrame/findReplace";
+const std::string replaceWith = "container/pageReplace/globalFrame/replaceFrame/whatFrame/replaceReplace";
+
+// The find dialog has no title: it is known by its page.
+std::function<bool(const ShownWindow&)> showsPage(const std::string& page) {
+    return [=](const ShownWindow& window) { return window.Find("container/" + page) != nullptr; };
+}
+
+TEST_F(FindReplaceDesktop, FindNextSelectsTheOccurrenceAndReplaceAllIsSavedByteForByte) {
+    const std::string text = "The quick brown fox\njumps over\nthe fox.\n";
+    Open(text);
+    Gallery().Keys("ctrl+f");
+    ASSERT_TRUE(Gallery().WaitForWindow(showsPage("pageFind"))) << Gallery().Dump();
+    Gallery().Type("fox");
+    Gallery().Keys("Return");
+    EXPECT_TRUE(TitleIs("notes.txt  Ln 1, Col 20 (3 selected)")) << Gallery().Dump();
+    Gallery().Keys("Escape");
+    ASSERT_TRUE(Gallery().WaitForWindow("notes.txt  Ln 1, Col 20 (3 selected)")) << Gallery().Dump();
+    Gallery().Keys("ctrl+r");
+    ASSERT_TRUE(Gallery().WaitForWindow(showsPage("pageReplace"))) << Gallery().Dump();
+    Gallery().Type("fox"); // over the text of the last search, which the field shows selected
+    Gallery().Click(replaceWith);
+    Gallery().Type("cat");
+    ASSERT_TRUE(Shows(findWhat, "fox") && Shows(replaceWith, "cat")) << Gallery().Dump();
+    Gallery().Click("container/pageReplace/globalFrame/replaceFrame/butFrame/replaceAll");
+    Gallery().Keys("Escape");
+    ASSERT_TRUE(Gallery().WaitForWindow("notes.txt  Ln 1, Col 1  Modified  Replaced 2 occurrences"))
+        << Gallery().Dump();
+    Gallery().Keys("ctrl+s");
+    EXPECT_TRUE(TitleIs("notes.txt  Ln 1, Col 1  Saved")) << Gallery().Dump();
+    Gallery().Keys("Escape");
+    EXPECT_EQ(Gallery().WaitExit(), 0) << Gallery().Error();
+    EXPECT_EQ(Gallery().Output(), "notes.txt: saved\n");
+    EXPECT_EQ(File(), "The quick brown cat\njumps over\nthe cat.\n");
+}
+
+TEST_F(FindReplaceDesktop, TheNotFoundBoxClosesWithEscapeAndWithOK) {
+    Open("The quick brown fox\n");
+    Gallery().Keys("ctrl+f");
+    ASSERT_TRUE(Gallery().WaitForWindow(showsPage("pageFind"))) << Gallery().Dump();
+    Gallery().Type("zebra");
+    for (const char* key : {"Escape", "Return"}) {
+        SCOPED_TRACE(key);
+        Gallery().Keys("Return");
+        ASSERT_TRUE(Gallery().WaitForWindow([](const ShownWindow& window) {
+            return window.title == "Find" && window.Find("+Cannot find \"zebra\"") && window.Find("+OK");
+        })) << Gallery().Dump();
+        Gallery().Keys(key);
+        ASSERT_TRUE(Gallery().WaitForWindow(showsPage("pageFind"))) << Gallery().Dump();
+        EXPECT_EQ(Gallery().Windows().size(), 2u) << "the box closed, the dialog stayed";
+    }
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include "DesktopGallery.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto patience = std::chrono::seconds(20); // generous for the sanitizer build
+constexpr auto pollInterval = std::chrono::milliseconds(40);
+
+template <class Check> bool waitFor(Check&& check) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    for (; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(pollInterval))
+        if (check()) return true;
+    return check();
+}
+
+std::string quoted(const std::string& word) {
+    std::string result = "'";
+    for (char ch : word)
+        result += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return result + "'";
+}
+
+std::string capture(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, count);
+        pclose(pipe);
+    }
+    return output;
+}
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        parts.push_back(line.substr(start, tab - start));
+    parts.push_back(line.substr(start));
+    return parts;
+}
+
+} // namespace
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+XServer::XServer() {
+#ifndef VYNDLG_DESKTOP
+    return; // the tests skip: nothing to show
+#endif
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return;
+    _pid = fork();
+    if (_pid == 0) {
+        dup2(pipeEnds[1], 3);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               nullptr);
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string number;
+    char ch;
+    while (read(pipeEnds[0], &ch, 1) == 1 && ch != '\n')
+        number += ch;
+    close(pipeEnds[0]);
+    if (!number.empty()) _display = ":" + number;
+    EXPECT_FALSE(_display.empty()) << "Xvfb did not start (scripts/deps.sh installs it)";
+}
+
+XServer::~XServer() {
+    if (_pid <= 0) return;
+    kill(_pid, SIGTERM);
+    waitpid(_pid, nullptr, 0);
+}
+
+const ShownWidget* ShownWindow::Find(const std::string& path) const {
+    for (const ShownWidget& widget : widgets)
+        if (widget.path == path) return &widget;
+    return nullptr;
+}
+
+std::vector<ShownWindow> ParseStructure(const std::string& dump) {
+    std::vector<ShownWindow> windows;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> part = fields(line);
+        if (part[0] == "window" && part.size() == 5)
+            windows.push_back({part[1], std::stoi(part[2]), std::stoi(part[3]), part[4], {}});
+        else if (part[0] == "widget" && part.size() == 10 && !windows.empty())
+            windows.back().widgets.push_back({part[1], part[2], std::stoi(part[3]), std::stoi(part[4]),
+                                              std::stoi(part[5]), std::stoi(part[6]), part[7] == "1", part[8],
+                                              part[9]});
+    }
+    return windows;
+}
+
+DesktopGallery::DesktopGallery() = default;
+
+DesktopGallery::~DesktopGallery() {
+    if (_pid <= 0) return;
+    kill(_pid, SIGKILL);
+    waitpid(_pid, nullptr, 0);
+}
+
+void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
+    _pid = fork();
+    if (_pid != 0) return;
+    if (chdir(_folder.Path().c_str()) != 0) _exit(127);
+    setenv("DISPLAY", _server.Display().c_str(), 1);
+    setenv("VYNDLG_GTK_DUMP", (_folder / "structure").c_str(), 1);
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    setenv("GTK_A11Y", "none", 1); // no accessibility bus on the test's server
+    // Drawn by the CPU, without GL: the same on every machine, and no GL driver's
+    // allocations for the leak checker to report.
+    setenv("GSK_RENDERER", "cairo", 1);
+    setenv("GDK_DEBUG", "gl-disable", 1);
+    // Stacks deep enough for the suppressions to see past GLib's allocator, which has
+    // no frame pointers.
+    const char* addressOptions = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS",
+           ((addressOptions ? std::string(addressOptions) + ":" : std::string()) +
+            "fast_unwind_on_malloc=0:malloc_context_size=8")
+               .c_str(),
+           1);
+    const char* leakOptions = std::getenv("LSAN_OPTIONS");
+    setenv("LSAN_OPTIONS",
+           ((leakOptions ? std::string(leakOptions) + ":" : std::string()) +
+            "suppressions=" + VYN_LEAK_SUPPRESSIONS)
+               .c_str(),
+           1);
+    const int output = open((_folder / "output").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int error = open((_folder / "error").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int input = open("/dev/null", O_RDONLY);
+    dup2(input, 0);
+    dup2(output, 1);
+    dup2(error, 2);
+    std::vector<char*> argv{const_cast<char*>(VYNDLG_PATH), const_cast<char*>("--gtk")};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(VYNDLG_PATH, argv.data());
+    _exit(127);
+}
+
+void DesktopGallery::Start(const std::vector<std::string>& arguments) { Spawn(arguments); }
+
+int DesktopGallery::RunToEnd(const std::vector<std::string>& arguments) {
+    Spawn(arguments);
+    return WaitExit();
+}
+
+std::string DesktopGallery::Dump() const { return ReadFile(_folder / "structure"); }
+
+std::vector<ShownWindow> DesktopGallery::Windows() const { return ParseStructure(Dump()); }
+
+bool DesktopGallery::WaitUntil(const std::function<bool(const std::vector<ShownWindow>&)>& check) {
+    return waitFor([&] { return check(Windows()); });
+}
+
+bool DesktopGallery::WaitForWindow(const std::function<bool(const ShownWindow&)>& check) {
+    std::string top;
+    // Drawn: laid out, every widget mapped.
+    const auto drawn = [](const ShownWindow& window) {
+        return window.width > 0 && std::all_of(window.widgets.begin(), window.widgets.end(),
+                                               [](const ShownWidget& widget) { return widget.mapped; });
+    };
+    const bool shown = WaitUntil([&](const std::vector<ShownWindow>& windows) {
+        top =
+            !windows.empty() && check(windows.back()) && drawn(windows.back()) ? windows.back().xWindow : "";
+        return !top.empty() && top != "0";
+    });
+    if (!shown) return false;
+    _top = top;
+    Xdotool("windowfocus --sync " + _top);
+    return true;
+}
+
+bool DesktopGallery::WaitForWindow(const std::string& title) {
+    return WaitForWindow([&](const ShownWindow& window) { return window.title == title; });
+}
+
+bool DesktopGallery::WaitForXWindow(const std::string& titlePattern) {
+    std::string found;
+    const bool shown = waitFor([&] {
+        found = Xdotool("search --onlyvisible --name " + quoted(titlePattern) + " | tail -1");
+        return !found.empty();
+    });
+    if (!shown) return false;
+    _top = found.substr(0, found.find('\n'));
+    Xdotool("windowfocus --sync " + _top);
+    return true;
+}
+
+std::string DesktopGallery::Xdotool(const std::string& arguments) const {
+    return capture("DISPLAY=" + _server.Display() + " xdotool " + arguments + " 2>/dev/null");
+}
+
+void DesktopGallery::Keys(const std::string& keys) { Xdotool("key --delay 30 " + keys); }
+
+void DesktopGallery::Type(const std::string& text) { Xdotool("type --delay 30 " + quoted(text)); }
+
+void DesktopGallery::Click(const std::string& path) {
+    const std::vector<ShownWindow> windows = Windows();
+    const ShownWidget* widget = windows.empty() ? nullptr : windows.back().Find(path);
+    ASSERT_NE(widget, nullptr) << "no widget " << path << " in\n" << Dump();
+    Xdotool("mousemove --sync --window " + _top + " " + std::to_string(widget->x + widget->width / 2) + " " +
+            std::to_string(widget->y + widget->height / 2) + " click 1");
+}
+
+void DesktopGallery::Resize(int width, int height) {
+    Xdotool("windowsize --sync " + _top + " " + std::to_string(width) + " " + std::to_string(height));
+}
+
+int DesktopGallery::WaitExit() {
+    int status = 0;
+    const bool ended = waitFor([&] { return waitpid(_pid, &status, WNOHANG) == _pid; });
+    if (!ended) return -1;
+    _pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string DesktopGallery::Output() const { return ReadFile(_folder / "output"); }
+std::string DesktopGallery::Error() const { return ReadFile(_folder / "error"); }

@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "common/TemporaryFolder.h"
+
+// An X server of the test's own (Xvfb on a free display), removed with the object.
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    const std::string& Display() const { return _display; }
+
+private:
+    pid_t _pid = -1;
+    std::string _display;
+};
+
+// A widget of a window as the front end's structure dump gives it.
+struct ShownWidget {
+    std::string path, type;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool mapped = false;
+    std::string title, text;
+};
+struct ShownWindow {
+    std::string title;
+    int width = 0, height = 0;
+    std::string xWindow; // its number on the X server
+    std::vector<ShownWidget> widgets;
+    const ShownWidget* Find(const std::string& path) const;
+};
+std::vector<ShownWindow> ParseStructure(const std::string& dump);
+
+// The gallery on the desktop of its own X server, worked by real input through the
+// server (xdotool), in a fresh folder; its windows read from the structure it dumps.
+class DesktopGallery {
+public:
+    DesktopGallery();
+    ~DesktopGallery();
+    DesktopGallery(const DesktopGallery&) = delete;
+    DesktopGallery& operator=(const DesktopGallery&) = delete;
+
+    const TemporaryFolder& Folder() const { return _folder; }
+    void Start(const std::vector<std::string>& arguments);
+    // Runs the program to its end (a screenshot); its exit code.
+    int RunToEnd(const std::vector<std::string>& arguments);
+
+    // Waits (a few seconds at most) for a window on top that `check` accepts, or
+    // with that title, and its X window; false when it never comes. Keys, clicks
+    // and resizing then go to it.
+    bool WaitForWindow(const std::function<bool(const ShownWindow&)>& check);
+    bool WaitForWindow(const std::string& title);
+    // Waits for an X window whose title matches the extended regular expression
+    // (a window of GTK's own, such as its file chooser) and works it.
+    bool WaitForXWindow(const std::string& titlePattern);
+    // Waits until `check` holds for the windows shown, bottom first.
+    bool WaitUntil(const std::function<bool(const std::vector<ShownWindow>&)>& check);
+    std::vector<ShownWindow> Windows() const;
+    std::string Dump() const;
+
+    void Keys(const std::string& keys); // xdotool names: "ctrl+f", "Escape", "Return"
+    void Type(const std::string& text);
+    // A click in the middle of the widget of the top window at `path`.
+    void Click(const std::string& path);
+    void Resize(int width, int height); // the top window
+
+    int WaitExit(); // the exit code, -1 when the program does not end
+    std::string Output() const;
+    std::string Error() const;
+
+private:
+    std::string Xdotool(const std::string& arguments) const;
+    void Spawn(const std::vector<std::string>& arguments);
+
+    XServer _server;
+    TemporaryFolder _folder;
+    pid_t _pid = -1;
+    std::string _top; // the X window worked
+};
+
+std::string ReadFile(const std::filesystem::path& path);
