@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -110,3 +111,15 @@ TEST_F(FileSystemTest, InjectedFaultsFailTheNamedEntryOnlyUntilCleared) {
 }
 
 } // namespace
+
+// A name that is not UTF-8 reaches its own file, never its look-alike.
+TEST_F(FileSystemTest, StatusReadsTheFileANonUtf8NameNames) {
+    std::filesystem::create_directory(Path("lat\xEF\xBF\xBDn"));
+    std::FILE* file = std::fopen(Path("lat\xE9n").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    struct stat status {};
+    ASSERT_EQ(VynFileStat64(VynUnicodeString::FromFileSystem(Path("lat\xE9n")), &status, 1), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_NE(VynFileStat64(VynUnicodeString::FromFileSystem(Path("bad\xFF\xFE")), &status, 0), 0);
+}

@@ -33,8 +33,8 @@ int VynReadDirectory(VynDirectory* directory, VynDirectoryEntry* entry, int* end
 // Closes the handle and frees it; a null handle is a failure and nothing else.
 int VynCloseDirectory(VynDirectory* directory);
 
-// Reads the status of `path`: of the link itself when `noFollow` is non-zero, of what
-// it points to otherwise.
+// Reads the status of `path` (a file-system text, VynUnicodeString::FromFileSystem):
+// of the link itself when `noFollow` is non-zero, of what it points to otherwise.
 int VynFileStat64(const VynUnicodeString& path, struct stat* status, int noFollow);
 // Reads the status of `name` below `parent`, never following a symbolic link.
 int VynFileStatAt(VynDirectory* parent, const char* name, struct stat* status);

@@ -117,8 +117,8 @@ int VynCloseDirectory(VynDirectory* directory) {
 
 int VynFileStat64(const VynUnicodeString& path, struct stat* status, int noFollow) {
     if (!status) return -1;
-    const char* text = path.ConvertToChar();
-    return toStatus(noFollow ? lstat(text, status) : stat(text, status));
+    const std::string bytes = path.ConvertToFileSystem();
+    return toStatus(noFollow ? lstat(bytes.c_str(), status) : stat(bytes.c_str(), status));
 }
 
 int VynFileStatAt(VynDirectory* parent, const char* name, struct stat* status) {
