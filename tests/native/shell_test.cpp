@@ -54,7 +54,7 @@ protected:
         return names;
     }
     LPITEMIDLIST Parse(const std::string& path) {
-        std::wstring wide = VynUnicodeString(path.c_str()).ConvertToWChar();
+        std::wstring wide = VynUnicodeString::FromFileSystem(path).ConvertToWChar();
         LPITEMIDLIST list = nullptr;
         return SUCCEEDED(_desktop->ParseDisplayName(nullptr, nullptr, wide.data(), nullptr, &list, nullptr))
                    ? list
@@ -63,7 +63,7 @@ protected:
     std::string Path(LPCITEMIDLIST list) {
         std::wstring path(MAX_PATH, L'\0');
         if (!SHGetPathFromIDListW(list, path.data())) return "<none>";
-        return VynUnicodeString().BuildFromWChar(path.c_str()).ConvertToChar();
+        return VynUnicodeString().BuildFromWChar(path.c_str()).ConvertToFileSystem();
     }
     std::string Below(const std::string& relative) const { return (_folder / relative).string(); }
 
@@ -175,6 +175,28 @@ TEST_F(ShellTest, FoldersBindCompareAndNameTheirItems) {
         _malloc->Free(list);
     int stranger = 0;
     _malloc->Free(&stranger); // not one of its blocks: ignored
+}
+
+// Names whose bytes are not UTF-8, one beside a look-alike that is: each parses
+// into its own bytes, gives back its own path and keeps them in its display name.
+TEST_F(ShellTest, NamesThatAreNotUtf8KeepTheirBytesThroughParsePathAndDisplayName) {
+    const std::string names[] = {"bad\xFF\xFE", "lat\xE9n", "lat\xEF\xBF\xBDn"};
+    for (const std::string& name : names)
+        std::filesystem::create_directory(_folder / name);
+    EXPECT_EQ(Enumerate(_desktop, SHCONTF_FOLDERS),
+              (Names{"a", "b", names[0], names[1], names[2], "link-to-a"}));
+    for (const std::string& name : names) {
+        LPITEMIDLIST list = Parse(Below(name));
+        ASSERT_NE(list, nullptr) << name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(list->mkid.abID)), name);
+        EXPECT_EQ(Path(list), Below(name));
+        SHFILEINFOW info;
+        ASSERT_NE(SHGetFileInfoW(reinterpret_cast<LPCWSTR>(list), 0, &info, sizeof info,
+                                 SHGFI_PIDL | SHGFI_DISPLAYNAME),
+                  0u);
+        EXPECT_EQ(VynUnicodeString().BuildFromWChar(info.szDisplayName).ConvertToFileSystem(), name);
+        _malloc->Free(list);
+    }
 }
 
 } // namespace

@@ -139,7 +139,7 @@ std::string pathOf(const std::string& folder, LPCITEMIDLIST list) {
 }
 
 bool statOf(const std::string& path, struct stat& status) {
-    return VynFileStat64(VynUnicodeString(path.c_str()), &status, 0) == 0;
+    return VynFileStat64(VynUnicodeString::FromFileSystem(path), &status, 0) == 0;
 }
 
 bool isFolder(const std::string& path) {
@@ -283,7 +283,8 @@ public:
         if (!name || !list) return E_INVALIDARG;
         *list = nullptr;
         std::vector<std::string> components;
-        if (!componentsBelow(_path, VynUnicodeString().BuildFromWChar(name).ConvertToChar(), components))
+        if (!componentsBelow(_path, VynUnicodeString().BuildFromWChar(name).ConvertToFileSystem(),
+                             components))
             return E_INVALIDARG;
         std::string path = _path;
         struct stat status;
@@ -350,13 +351,18 @@ private:
     std::string _path;
 };
 
+// The wide form of a file-system text, whose every byte comes back from it.
+std::wstring wideOf(std::string_view bytes) {
+    return VynUnicodeString::FromFileSystem(bytes).ConvertToWChar();
+}
+
 // `text` into `out` as wide characters, cut to `room` with its terminator. ASCII
-// stands for itself; anything else goes through the foundation's UTF-8 decoding.
+// stands for itself; anything else goes through the foundation's file-system
+// decoding.
 void copyText(std::string_view text, WCHAR* out, std::size_t room) {
     const bool ascii =
         std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const std::wstring wide =
-        ascii ? std::wstring() : VynUnicodeString(std::string(text).c_str()).ConvertToWChar();
+    const std::wstring wide = ascii ? std::wstring() : wideOf(text);
     const std::size_t count = std::min(ascii ? text.size() : wide.size(), room - 1);
     if (ascii)
         std::copy_n(text.begin(), count, out);
@@ -401,7 +407,7 @@ DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD, SHFILEINFOW* info, UINT size, UINT
 
 BOOL SHGetPathFromIDListW(LPCITEMIDLIST list, LPWSTR path) {
     if (!list || !path) return FALSE;
-    const std::wstring wide = VynUnicodeString(pathOf(desktopRoot, list).c_str()).ConvertToWChar();
+    const std::wstring wide = wideOf(pathOf(desktopRoot, list));
     if (wide.size() >= static_cast<std::size_t>(MAX_PATH)) return FALSE;
     std::wmemcpy(path, wide.c_str(), wide.size() + 1);
     return TRUE;
