@@ -10,7 +10,9 @@ class l_VynDlgFolderTree;
 // its Desktop root. The user opens folders and picks one; every left press and key
 // press in the tree sends GetFolderSelectNotification() from this control, and
 // GetDirectory then gives the path of the selected folder. SetDirectory selects a
-// folder by its path, before or after the control is built.
+// folder by its path, before or after the control is built; when no folder has
+// that path, nothing stays selected. Paths are file-system texts
+// (VynUnicodeString::FromFileSystem), so a name that is not UTF-8 is kept whole.
 class VYNDLGSTANDARD_API VynDlgFolderTree : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgFolderTree)
 public:

@@ -27,7 +27,8 @@ public:
     ~l_VynDlgMfcFolderTree() override;
 
     void InitializeTree(); // the Desktop root alone, selected and expanded
-    // Opens the tree down to the deepest folder of `path` it finds and selects it.
+    // Opens the tree down to the folder of `path` and selects it (for a file, the
+    // folder that holds it); selects nothing when there is no such folder.
     void SelectPath(LPCWSTR path);
     // Writes the selected folder's path into `buffer` (MAX_PATH wide characters);
     // FALSE, and nothing written, without a selected folder whose path fits.
@@ -58,6 +59,10 @@ private:
     void insertRoot();
     void resetImageList();
     void synchronizeChildren(HTREEITEM item, IShellFolder* folder, LPCITEMIDLIST absolute);
+    bool walkTo(LPCWSTR path);
+    HTREEITEM findOrSynchronize(HTREEITEM parent, IShellFolder* folder, LPCITEMIDLIST id);
+    static bool isFile(IShellFolder* folder, LPCITEMIDLIST id);
+    void select(HTREEITEM item);
     std::vector<FolderChild> childrenOf(HTREEITEM item);
     IShellFolder* ownFolder(const FolderItemData& data);
     FolderItemData* dataOf(HTREEITEM item);
