@@ -28,7 +28,7 @@ Outcome runOpen(Gallery& gallery, const std::vector<std::string>& extensions) {
     VynUnicodeString file, directory;
     dialog.GetFileName(file);
     dialog.GetDirectory(directory);
-    return {exitOK, std::string((file.IsEmpty() ? directory : file).ConvertToChar()) + "\n", ""};
+    return {exitOK, (file.IsEmpty() ? directory : file).ConvertToFileSystem() + "\n", ""};
 }
 
 // A folder of sample files, made for the time the gallery shows it and the working

@@ -20,14 +20,14 @@ Outcome chooseFolder(Gallery& gallery, const std::string& start) {
     auto* tree = new VynDlgFolderTree(&dialog, "folders", 0);
     tree->SetGridConstraints(0, 0, 1, 1, 0);
     tree->SetVisibleLineCount(folderLines);
-    tree->SetDirectory(start.c_str());
+    tree->SetDirectory(VynUnicodeString::FromFileSystem(start));
     tree->SetFocusOn();
     const int result = dialog.DisplayBlocked();
     if (!gallery.Interactive()) return {exitOK, gallery.Printed(), ""};
     if (result != VynDlgResultOK) return Cancelled();
     VynUnicodeString chosen;
     tree->GetDirectory(chosen);
-    return {exitOK, std::string(chosen.ConvertToChar()) + "\n", ""};
+    return {exitOK, chosen.ConvertToFileSystem() + "\n", ""};
 }
 
 Outcome runFolder(Gallery& gallery, const std::vector<std::string>& arguments) {
