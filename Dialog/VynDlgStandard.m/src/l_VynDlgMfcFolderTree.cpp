@@ -105,7 +105,7 @@ void l_VynDlgMfcFolderTree::insertRoot() {
     IdListRef relative(CopyIdList(desktopId.get(), allocator.get()), FreeIdList{allocator.get()});
     IdListRef absolute(CopyIdList(desktopId.get(), allocator.get()), FreeIdList{allocator.get()});
     if (!relative || !absolute) return;
-    auto* data = new (std::nothrow) FolderItemData{relative.get(), absolute.get(), nullptr};
+    auto* data = new (std::nothrow) FolderItemData{relative.get(), absolute.get(), nullptr, {}};
     if (!data) return;
     relative.release();
     absolute.release();

@@ -55,6 +55,9 @@ public:
     // Up to `count` next items, each a one-item list; S_OK when `count` came,
     // S_FALSE at the end.
     virtual HRESULT Next(ULONG count, LPITEMIDLIST* items, ULONG* fetched) = 0;
+    // The next item as a one-item list that the enumerator keeps until it is
+    // released, so that a long enumeration makes no list per item; S_FALSE at the end.
+    virtual HRESULT NextView(LPCITEMIDLIST* item) = 0;
 
 protected:
     ~IEnumIDList() = default;

@@ -101,6 +101,13 @@ std::string_view lastName(LPCITEMIDLIST list) {
 // least one zero byte to an even count.
 std::size_t itemCount(std::string_view name) { return sizeof(USHORT) + (name.size() + 2) / 2 * 2; }
 
+// Writes the item of `name` at `item`, whose padding bytes are already zero.
+void writeItem(BYTE* item, std::string_view name) {
+    const auto count = static_cast<USHORT>(itemCount(name));
+    std::memcpy(item, &count, sizeof count);
+    std::memcpy(item + sizeof count, name.data(), name.size());
+}
+
 // A list of `names` from the shell allocator.
 template <class Names = std::initializer_list<std::string_view>> LPITEMIDLIST makeList(const Names& names) {
     std::size_t size = sizeof(USHORT);
@@ -109,12 +116,9 @@ template <class Names = std::initializer_list<std::string_view>> LPITEMIDLIST ma
     auto* bytes = static_cast<BYTE*>(shellMalloc().Alloc(size));
     if (!bytes) return nullptr;
     std::memset(bytes, 0, size);
-    BYTE* item = bytes;
-    for (std::string_view name : names) {
-        const auto count = static_cast<USHORT>(itemCount(name));
-        std::memcpy(item, &count, sizeof count);
-        std::memcpy(item + sizeof count, name.data(), name.size());
-        item += count;
+    for (BYTE* item = bytes; std::string_view name : names) {
+        writeItem(item, name);
+        item += itemCount(name);
     }
     return reinterpret_cast<LPITEMIDLIST>(bytes);
 }
@@ -246,32 +250,50 @@ struct SortKey {
     }
 };
 
-// Hands out names read into one block, each ended by a zero byte, in the order
-// of enumerations (bytes compared).
+// Hands out the names read into one block in the order of enumerations (bytes
+// compared), each laid out in a block of its own as a one-item list with its
+// terminator, so that NextView hands one out without making a list.
 class ShellEnumerator final : public RefCounted<IEnumIDList> {
 public:
-    ShellEnumerator(std::vector<char> block, std::size_t count)
-        : RefCounted(counts.enumerators), _block(std::move(block)) {
-        _names.reserve(count);
-        for (std::size_t start = 0; start < _block.size(); start += _names.back().name.size() + 1)
-            _names.emplace_back(std::string_view(_block.data() + start));
-        std::sort(_names.begin(), _names.end());
-        if (reverseOrder) std::reverse(_names.begin(), _names.end());
+    ShellEnumerator(const std::vector<char>& names, std::size_t count) : RefCounted(counts.enumerators) {
+        std::vector<SortKey> keys;
+        keys.reserve(count);
+        for (std::size_t start = 0; start < names.size(); start += keys.back().name.size() + 1)
+            keys.emplace_back(std::string_view(names.data() + start));
+        std::sort(keys.begin(), keys.end());
+        if (reverseOrder) std::reverse(keys.begin(), keys.end());
+        std::size_t size = 0;
+        for (const SortKey& key : keys)
+            size += itemCount(key.name) + sizeof(USHORT);
+        _lists.resize(size); // zero-filled: the padding and the terminators are there
+        _starts.reserve(count);
+        for (std::size_t start = 0; const SortKey& key : keys) {
+            _starts.push_back(start);
+            writeItem(&_lists[start], key.name);
+            start += itemCount(key.name) + sizeof(USHORT);
+        }
     }
 
     HRESULT Next(ULONG count, LPITEMIDLIST* items, ULONG* fetched) override {
         ULONG made = 0;
-        for (; items && made < count && _next < _names.size(); ++made, ++_next) {
-            items[made] = makeList({_names[_next].name});
+        for (LPCITEMIDLIST view = nullptr; items && made < count && NextView(&view) == S_OK; ++made) {
+            items[made] = makeList({nameOf(firstItem(view))});
             if (!items[made]) break;
         }
         if (fetched) *fetched = made;
         return made == count ? S_OK : S_FALSE;
     }
 
+    HRESULT NextView(LPCITEMIDLIST* item) override {
+        if (!item) return E_INVALIDARG;
+        if (_next == _starts.size()) return S_FALSE;
+        *item = reinterpret_cast<LPCITEMIDLIST>(&_lists[_starts[_next++]]);
+        return S_OK;
+    }
+
 private:
-    std::vector<char> _block;
-    std::vector<SortKey> _names; // into _block
+    std::vector<BYTE> _lists;
+    std::vector<std::size_t> _starts; // of each list in _lists
     std::size_t _next = 0;
 };
 
@@ -310,7 +332,7 @@ public:
             return true;
         });
         if (!read) return E_FAIL;
-        *enumerator = new ShellEnumerator(std::move(block), count);
+        *enumerator = new ShellEnumerator(block, count);
         return S_OK;
     }
 
