@@ -1,5 +1,7 @@
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,25 @@ TEST_F(ShellTest, FoldersBindCompareAndNameTheirItems) {
         _malloc->Free(list);
     int stranger = 0;
     _malloc->Free(&stranger); // not one of its blocks: ignored
+}
+
+// Enumerations order names by their bytes, whatever they hold: names that share
+// long starts, differ in their last byte only, or hold bytes above 0x7F.
+TEST_F(ShellTest, EnumerationsOrderManyNamesByTheirBytes) {
+    const std::string start = "a start that names share, up to all of it";
+    std::mt19937 random(7);
+    std::set<std::string> names = {".hidden", "a", "b", "link-to-a"};
+    for (int i = 0; i < 400; ++i) {
+        std::string name = start.substr(0, i % (start.size() + 1));
+        for (std::size_t tail = random() % 4; tail > 0; --tail) {
+            const char byte = static_cast<char>(1 + random() % 255);
+            if (byte != '/') name.push_back(byte);
+        }
+        if (!name.empty() && name != "." && name != ".." && names.insert(name).second)
+            std::filesystem::create_directory(_folder / name);
+    }
+    EXPECT_EQ(Enumerate(_desktop, SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN),
+              Names(names.begin(), names.end()));
 }
 
 // Names whose bytes are not UTF-8, one beside a look-alike that is: each parses

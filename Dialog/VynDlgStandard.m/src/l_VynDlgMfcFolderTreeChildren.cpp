@@ -26,7 +26,7 @@ FolderChildIndex::FolderChildIndex(const FolderChildren& children)
 HTREEITEM FolderChildIndex::Meet(std::string_view key) {
     _inStep = _inStep && (!_hasLast || _last.compare(key) < 0);
     _hasLast = true;
-    _last.assign(key);
+    _last = key;
     const std::size_t child = _inStep ? inStep(key) : lookUp(key);
     if (child == none) return nullptr;
     _met[child] = true;

@@ -59,7 +59,7 @@ private:
     bool _inStep = true;
     std::size_t _next = 0; // in step: no child before it has a key above the last one met
     bool _hasLast = false;
-    std::string _last; // a copy: the enumeration's IDs are gone by the next key
+    std::string_view _last; // the enumeration keeps its items while it lasts
 
     bool _tableMade = false;
     std::unordered_map<std::string_view, std::size_t> _table; // key: its first child

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -106,6 +107,29 @@ int VynReadDirectory(VynDirectory* directory, VynDirectoryEntry* entry, int* end
     entry->name = next->d_name;
     entry->kind = kindOf(next->d_type);
     return 0;
+}
+
+int VynListDirectory(const char* path, int (*visit)(const VynDirectoryEntry& entry, void* context),
+                     void* context) {
+    if (!path || !visit || injectedFault(VynFileOperationOpenDirectory, path)) return -1;
+    const int descriptor = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    alignas(dirent64) char buffer[32768];
+    ssize_t filled = 0;
+    bool going = true;
+    while (going && (filled = getdents64(descriptor, buffer, sizeof buffer)) > 0) {
+        for (ssize_t offset = 0; going && offset < filled;) {
+            const auto* next = reinterpret_cast<const dirent64*>(buffer + offset);
+            offset += next->d_reclen;
+            const std::string_view name = next->d_name;
+            if (name == "." || name == "..") continue;
+            going = visit(VynDirectoryEntry{next->d_name, kindOf(next->d_type)}, context) != 0;
+        }
+    }
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+    return filled < 0 ? -1 : 0;
 }
 
 int VynCloseDirectory(VynDirectory* directory) {

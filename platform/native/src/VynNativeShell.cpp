@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "VynFileSystem.h"
+#include "VynNativeNameOrder.h"
 #include "VynNativeTree.h"
 #include "VynUnicodeString.h"
 
@@ -160,16 +161,15 @@ bool entryIsFolder(const std::string& folder, const VynDirectoryEntry& entry) {
 // Calls `visit`(name, is a folder) for the entries of `folder` until it returns
 // false; false when the folder cannot be read.
 template <class Visit> bool readFolder(const std::string& folder, Visit&& visit) {
-    VynDirectory* directory = nullptr;
-    if (VynOpenDirectory(folder.c_str(), &directory) != 0) return false;
-    VynDirectoryEntry entry;
-    for (int end = 0; VynReadDirectory(directory, &entry, &end) == 0 && !end;) {
-        const std::string_view name(entry.name);
-        if (name == "." || name == "..") continue;
-        if (!visit(name, entryIsFolder(folder, entry))) break;
-    }
-    VynCloseDirectory(directory);
-    return true;
+    struct Reading {
+        const std::string& folder;
+        Visit& visit;
+    } reading{folder, visit};
+    const auto visitEntry = [](const VynDirectoryEntry& entry, void* context) {
+        Reading& on = *static_cast<Reading*>(context);
+        return on.visit(std::string_view(entry.name), entryIsFolder(on.folder, entry)) ? 1 : 0;
+    };
+    return VynListDirectory(folder.c_str(), visitEntry, &reading) == 0;
 }
 
 // The attributes of the entry at `path` into `attributes`; false when there is
@@ -232,45 +232,27 @@ private:
     ULONG _references = 1;
 };
 
-// A name with its first 16 bytes as two big-endian numbers, zero-padded: names
-// hold no zero byte, so comparing the numbers compares the names' starts, and
-// names whose starts are equal are compared whole.
-struct SortKey {
-    std::uint64_t high = 0, low = 0;
-    std::string_view name;
-
-    explicit SortKey(std::string_view of) : name(of) {
-        for (std::size_t i = 0; i < 16; ++i)
-            (i < 8 ? high : low) = (i < 8 ? high : low) << 8 | (i < of.size() ? static_cast<BYTE>(of[i]) : 0);
-    }
-    bool operator<(const SortKey& other) const {
-        if (high != other.high) return high < other.high;
-        if (low != other.low) return low < other.low;
-        return name < other.name;
-    }
-};
-
 // Hands out the names read into one block in the order of enumerations (bytes
 // compared), each laid out in a block of its own as a one-item list with its
 // terminator, so that NextView hands one out without making a list.
 class ShellEnumerator final : public RefCounted<IEnumIDList> {
 public:
     ShellEnumerator(const std::vector<char>& names, std::size_t count) : RefCounted(counts.enumerators) {
-        std::vector<SortKey> keys;
-        keys.reserve(count);
-        for (std::size_t start = 0; start < names.size(); start += keys.back().name.size() + 1)
-            keys.emplace_back(std::string_view(names.data() + start));
-        std::sort(keys.begin(), keys.end());
-        if (reverseOrder) std::reverse(keys.begin(), keys.end());
+        std::vector<std::string_view> read;
+        read.reserve(count);
+        for (std::size_t start = 0; start < names.size(); start += read.back().size() + 1)
+            read.emplace_back(names.data() + start);
+        std::vector<std::string_view> sorted = VynSortedNames(read);
+        if (reverseOrder) std::reverse(sorted.begin(), sorted.end());
         std::size_t size = 0;
-        for (const SortKey& key : keys)
-            size += itemCount(key.name) + sizeof(USHORT);
+        for (std::string_view name : sorted)
+            size += itemCount(name) + sizeof(USHORT);
         _lists.resize(size); // zero-filled: the padding and the terminators are there
         _starts.reserve(count);
-        for (std::size_t start = 0; const SortKey& key : keys) {
+        for (std::size_t start = 0; std::string_view name : sorted) {
             _starts.push_back(start);
-            writeItem(&_lists[start], key.name);
-            start += itemCount(key.name) + sizeof(USHORT);
+            writeItem(&_lists[start], name);
+            start += itemCount(name) + sizeof(USHORT);
         }
     }
 
