@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -167,4 +168,17 @@ TEST_F(FileSystemTest, ListingFailsForWhatIsNoReadableDirectory) {
     VynFileSystemInjectFault(VynFileOperationOpenDirectory, "sub");
     EXPECT_NE(VynListDirectory(Path("dir/sub").c_str(), noteEntry, &listed), 0);
     EXPECT_EQ(listed.seen, 0);
+}
+
+// Reading a directory's entries is no use of it: its access time stays, even
+// where the system would update it (an access time older than the last change).
+TEST_F(FileSystemTest, ListingLeavesTheAccessTimeAsItIs) {
+    const timespec times[2] = {{1000000000, 0}, {UTIME_OMIT, UTIME_OMIT}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Path("dir").c_str(), times, 0), 0);
+    Listed listed;
+    ASSERT_EQ(VynListDirectory(Path("dir").c_str(), noteEntry, &listed), 0);
+    EXPECT_EQ(listed.seen, 3);
+    struct stat status {};
+    ASSERT_EQ(stat(Path("dir").c_str(), &status), 0);
+    EXPECT_EQ(status.st_atim.tv_sec, 1000000000);
 }

@@ -35,8 +35,9 @@ int VynCloseDirectory(VynDirectory* directory);
 // Reads the directory at `path`, following symbolic links, and calls
 // `visit`(entry, context) for each entry but "." and ".." until it returns 0. One
 // open and its reads, into a buffer on the stack: no allocation and no status
-// read, for the many small directories a folder tree looks into. Faults injected
-// for opening a directory apply.
+// read, for the many small directories a folder tree looks into. The directory's
+// access time is left as it is where the system allows. Faults injected for
+// opening a directory apply.
 int VynListDirectory(const char* path, int (*visit)(const VynDirectoryEntry& entry, void* context),
                      void* context);
 

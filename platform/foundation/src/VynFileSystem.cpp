@@ -80,6 +80,14 @@ int adopt(int descriptor, VynDirectory** directory) {
     }
     return wrap(stream, directory);
 }
+// Opens a directory to read its entries, leaving its access time as it is where
+// the caller may ask for that (it owns the directory, or is privileged): a look
+// into a folder is no use of it.
+int openToList(const char* path) {
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const int descriptor = open(path, flags | O_NOATIME);
+    return descriptor >= 0 || errno != EPERM ? descriptor : open(path, flags);
+}
 } // namespace
 
 int VynOpenDirectory(const char* path, VynDirectory** directory) {
@@ -112,7 +120,7 @@ int VynReadDirectory(VynDirectory* directory, VynDirectoryEntry* entry, int* end
 int VynListDirectory(const char* path, int (*visit)(const VynDirectoryEntry& entry, void* context),
                      void* context) {
     if (!path || !visit || injectedFault(VynFileOperationOpenDirectory, path)) return -1;
-    const int descriptor = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = openToList(path);
     if (descriptor < 0) return -1;
     alignas(dirent64) char buffer[32768];
     ssize_t filled = 0;
