@@ -34,8 +34,9 @@ std::string help() {
             helpLine("--help", "this text");
     return text +
            "\nEach dialog prints its result when it closes. Exit code 0 on OK, 1 on Cancel or an error,\n"
-           "2 on a usage error. Without a terminal on standard input and output, a dialog is\n"
-           "printed instead of waiting for keys.\n";
+           "2 on a usage error. With standard output redirected, a dialog is worked on the terminal\n"
+           "and only its result is printed; without any terminal, it is printed instead of waiting\n"
+           "for keys.\n";
 }
 
 Outcome usage(const std::string& why) { return {exitUsage, "", why + "\nTry 'vyndlg --help'."}; }

@@ -1,6 +1,16 @@
 # Shared build settings for the project's own targets.
 function(vyn_strict_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${VYN_WERROR}>:-Werror>
+    # GCC 12 at -O3 reports -Wrestrict inside std::string for `"literal" + text`,
+    # where nothing overlaps: a known false positive of that compiler.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+endfunction()
+
+# A library of the package: shared, versioned, C++20 for whoever uses its headers.
+function(vyn_shared_library target)
+  set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  vyn_strict_warnings(${target})
 endfunction()
 
 # A platform layer stands in for a system library: a shared library of its own,
@@ -10,6 +20,6 @@ function(vyn_platform_library target)
   add_library(${target} SHARED ${sources})
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
-    $<INSTALL_INTERFACE:include/VynDlgStandard/platform>)
-  vyn_strict_warnings(${target})
+    $<INSTALL_INTERFACE:${VYN_INSTALL_INCLUDEDIR}/platform>)
+  vyn_shared_library(${target})
 endfunction()

@@ -64,6 +64,8 @@ ROWS = [
     (7, "Render options page", "dialog.render.options", "1 ms", None, MS, 1.0),
     (8, "Peak resident size: load, build, find, replace, goto", "memory.peak",
      "one UTF-16 copy of the text", "memory.copy", 0, 1.5),
+    (9, "100,000 delayed destructions, requested then run", "command.delayed",
+     "new and delete of the same commands", "command.direct", 0, 3.0),
 ]
 
 SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}

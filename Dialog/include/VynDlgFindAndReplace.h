@@ -5,19 +5,33 @@
 #include "VynDlgStandardExport.h"
 #include "VynDlgWindow.h"
 
-// The find, replace and go-to-line dialog of a multi-line editor. The envelope only
-// makes its letter, l_VynDlgFindAndReplace, which does all the work.
-//
-// Caller styles: 0x200 passed on to the letter; first page 0x800000 Find,
-// 0x1000000 Replace, 0x2000000 Go To (Find when none is given).
+/// Caller styles of VynDlgFindAndReplace: the page shown first. Find when none is
+/// given; of several, Find wins over Replace and Replace over Go To.
+enum : std::uint64_t {
+    VynDlgFindAndReplaceFirstPageFind = 0x800000,     ///< the Find page (page 0)
+    VynDlgFindAndReplaceFirstPageReplace = 0x1000000, ///< the Replace page (page 1)
+    VynDlgFindAndReplaceFirstPageGoto = 0x2000000,    ///< the Go To page (page 2)
+};
+
+/// The find, replace and go-to-line dialog of a multi-line editor. The envelope only
+/// makes its letter, l_VynDlgFindAndReplace, which does all the work.
+///
+/// Caller styles: 0x200 passed on to the letter, and the page shown first.
 class VYNDLGSTANDARD_API VynDlgFindAndReplace : public VynDlgDialog {
     VYN_DECLARE_IDENTITY(VynDlgFindAndReplace)
 public:
+    /// The dialog on `editor`, its parent, which must be multi-line (the Go To page
+    /// needs a line-oriented one too); `style` holds a VynDlgFindAndReplaceFirstPage
+    /// bit. Shown with SetVisibility: the dialog is modeless.
     VynDlgFindAndReplace(VynDlgEditor* editor, const VynString& name, std::uint64_t style);
+    ///@{
+    /// Copies share the source's letter and widgets: nothing is duplicated.
     VynDlgFindAndReplace(VynDlgFindAndReplace& other);
     VynDlgFindAndReplace& operator=(const VynDlgFindAndReplace& other);
+    ///@}
     ~VynDlgFindAndReplace() override;
 
+    /// "VynDlgFindAndReplace" at level 0 (the dialog's texts), then the toolkit's chain.
     char* GetResourceFilename(int level) const override;
 
 private:

@@ -11,22 +11,29 @@ class VynDlgFrame;
 class VynDlgTabContainer;
 class VynDlgTabPage;
 
-// The find-and-replace letter: builds the Find, Replace and Go To pages on the
-// application's editor and reacts to them. Pages are 0 Find, 1 Replace, 2 Go To;
-// line numbers count from 1, with a two-character break after every line.
+/// The find-and-replace letter: builds the Find, Replace and Go To pages on the
+/// application's editor and reacts to them. Pages are 0 Find, 1 Replace, 2 Go To;
+/// line numbers count from 1, with a two-character break after every line.
 class VYNDLGSTANDARD_API l_VynDlgFindAndReplace : public l_VynDlgDialog {
 public:
+    /// Made by the envelope VynDlgFindAndReplace on the letter of the application's
+    /// editor; `style` holds the page bit and the bits passed on.
     l_VynDlgFindAndReplace(l_VynDlgEditor* editorLetter, const VynString& name, VynDlgDialog* envelope,
                            std::uint64_t style);
     ~l_VynDlgFindAndReplace() override;
+    /// Member-wise: shares `other`'s editor and widgets.
     l_VynDlgFindAndReplace& operator=(const l_VynDlgFindAndReplace& other);
 
+    /// Makes the pages on the first display; nothing without an editor.
     void BuildWindow() override;
+    /// Writes the editor's whole text as one block, then the dialog's own state; 0
+    /// on success.
     int SaveState(VynNotification* notification, VynMarshal& marshal) override;
+    /// Reads back what SaveState wrote: the editor's text, then the dialog's state.
     int RestoreState(VynNotification* notification, VynMarshal& marshal) override;
 
-    // Works a built dialog through a fixed scenario (0 Find, 1 Replace, 2 Go To),
-    // then closes it.
+    /// Works a built dialog through a fixed scenario (0 Find, 1 Replace, 2 Go To),
+    /// then closes it.
     void ForCoverage(int scenario);
 
 private:
@@ -48,7 +55,7 @@ private:
 
     int currentLine(int position);
     void currentPos(int line, int* start, int* end);
-    void rangePositions(int* start, int* end); // from the from line's start to the to line's end
+    void rangePositions(int* start, int* end); ///< from the from line's start to the to line's end
     unsigned char getSearchInAlltext(int page);
     void majFromTo(int page);
     unsigned char updateFindWhat(VynDlgEditor* field);

@@ -1,18 +1,19 @@
 // vyndlg open EXT... and vyndlg filters EXT...: the standard file dialog and its
 // filter rows.
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Gallery.h"
+#include "SampleFolder.h"
+#include "VynDlgControl.h"
+#include "VynDlgLayout.h"
 #include "VynDlgServices.h"
 #include "VynDlgStdFile.h"
+#include "VynTerminalFileBrowser.h"
 
 namespace {
 
 const std::vector<std::string> sampleExtensions = {"txt", "csv"};
+constexpr std::uint64_t allFilesFirst = 0; // the extra style of the constructor with that row
 
 VynListValVynUnicodeString extensionList(const std::vector<std::string>& extensions) {
     VynListValVynUnicodeString list;
@@ -22,7 +23,7 @@ VynListValVynUnicodeString extensionList(const std::vector<std::string>& extensi
 }
 
 Outcome runOpen(Gallery& gallery, const std::vector<std::string>& extensions) {
-    VynDlgStdFile dialog(nullptr, "open", 0, extensionList(extensions));
+    VynDlgStdFile dialog(nullptr, "open", 0, allFilesFirst, extensionList(extensions));
     if (!gallery.Interactive()) return {exitOK, VynTerminalRender(dialog) + "\n", ""};
     if (dialog.DisplayBlocked() != VynDlgResultOK) return Cancelled();
     VynUnicodeString file, directory;
@@ -31,36 +32,16 @@ Outcome runOpen(Gallery& gallery, const std::vector<std::string>& extensions) {
     return {exitOK, (file.IsEmpty() ? directory : file).ConvertToFileSystem() + "\n", ""};
 }
 
-// A folder of sample files, made for the time the gallery shows it and the working
-// directory while it exists.
-class SampleFolder {
-public:
-    SampleFolder() {
-        std::string pattern =
-            std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/vyndlg-XXXXXX";
-        if (!getcwd(_previous, sizeof _previous) || !mkdtemp(pattern.data())) return;
-        _path = pattern;
-        for (const char* name : {"notes.txt", "report.csv", "readme.md"})
-            std::ofstream(_path + "/" + name) << "sample\n";
-        mkdir((_path + "/letters").c_str(), 0700);
-        if (chdir(_path.c_str()) != 0) _path.clear();
-    }
-    ~SampleFolder() {
-        if (_path.empty()) return;
-        if (chdir(_previous) == 0) VynDlgServices::RemoveDirectoryW(_path.c_str());
-    }
-    SampleFolder(const SampleFolder&) = delete;
-    SampleFolder& operator=(const SampleFolder&) = delete;
-
-private:
-    char _previous[4096] = {};
-    std::string _path;
-};
-
+// The dialog in the sample folder, which it names as the gallery does rather than
+// by the temporary path it lies at.
 std::string renderOpen(Gallery&) {
-    SampleFolder folder;
-    VynDlgStdFile dialog(nullptr, "open", 0, extensionList(sampleExtensions));
-    return VynTerminalRender(dialog) + "\n";
+    SampleFolder samples;
+    if (!samples.Made() || chdir(SampleFolder::Name()) != 0) return "";
+    VynDlgStdFile dialog(nullptr, "open", 0, allFilesFirst, extensionList(sampleExtensions));
+    VynTerminalFileBrowser browser(dialog);
+    if (auto* folder = VynDlgFind<VynDlgLabel>(&browser.Window(), "folder"))
+        folder->SetTitle(SampleFolder::Name());
+    return VynTerminalRender(browser.Window(), browser.How(nullptr)) + "\n";
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "EditorHistory.h"
+#include "FindDialog.h"
 #include "Gallery.h"
+#include "QuitQuestion.h"
 #include "TextFile.h"
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
@@ -16,7 +19,7 @@
 
 namespace {
 
-constexpr char32_t ctrlF = 6, ctrlG = 7, ctrlR = 18, ctrlS = 19;
+constexpr char32_t ctrlF = 6, ctrlG = 7, ctrlR = 18, ctrlS = 19, ctrlY = 25, ctrlZ = 26;
 constexpr std::uint64_t findPage = 0x800000, replacePage = 0x1000000, gotoPage = 0x2000000;
 constexpr int editorWidth = 60, editorLines = 12;
 constexpr int idleEvent = 2;
@@ -34,6 +37,8 @@ public:
         _editor = new VynDlgEditor(&_window, "editor", VynDlgEditorMultiLine | VynDlgEditorLineOriented);
         _editor->SetText(text, 0);
         _savedText = _editor->GetText();
+        _history.emplace(*_editor);
+        _find.emplace(gallery, *_editor, *_history, [this](const std::string& note) { ShowStatus(note); });
         _editor->SetVisibleTextWidth(editorWidth);
         _editor->SetVisibleLineCount(editorLines);
         _editor->SetGridConstraints(1, 0, 1, 1, 0);
@@ -52,6 +57,7 @@ public:
     // Until the user quits; without a terminal, the drawing of the document and of
     // the dialog.
     Outcome Run() {
+        if (_file) TellInterruptedSaves();
         if (!_gallery.Interactive()) return {exitOK, Render(), ""};
         VynTerminalRun how;
         how.fullScreen = true;
@@ -62,16 +68,26 @@ public:
         return {_discarded ? exitCancel : exitOK, _file->path + state, ""};
     }
 
-    std::string Render() { return VynDlgRender(_window) + "\n\n" + VynDlgRender(*OpenFind(findPage)) + "\n"; }
+    std::string Render() {
+        return VynDlgRender(_window) + "\n\n" + VynDlgRender(*_find->Open(findPage, 0)) + "\n";
+    }
 
 private:
     bool OnKey(const VynTerminalKey& key) {
+        ShowStatus("");
         if (key.code == VynTerminalKey::Escape || (key.code == VynTerminalKey::Char && key.ch == 17)) {
             if (MayQuit()) VynUser::Close(&_window);
             return true;
         }
+        if (MovedToAnEnd(key)) return true;
         if (key.code != VynTerminalKey::Char || key.alt) return false;
         switch (key.ch) {
+        case ctrlZ:
+            if (!_history->Undo()) ShowStatus("Nothing to undo");
+            return true;
+        case ctrlY:
+            if (!_history->Redo()) ShowStatus("Nothing to redo");
+            return true;
         case ctrlS:
             Save();
             return true;
@@ -89,17 +105,21 @@ private:
         }
     }
 
-    VynDlgFindAndReplace* OpenFind(std::uint64_t page) {
-        auto* dialog = new VynDlgFindAndReplace(_editor, "findAndReplace", page);
-        dialog->SetVisibility(VynDlgShow);
-        return dialog;
+    // Ctrl-Home and Ctrl-End: the caret to the start or the end of the text.
+    bool MovedToAnEnd(const VynTerminalKey& key) {
+        if (!key.ctrl || (key.code != VynTerminalKey::Home && key.code != VynTerminalKey::End)) return false;
+        const int caret = key.code == VynTerminalKey::Home ? 0 : _editor->GetText().GetLengthInChar();
+        VynUser::Select(_editor, caret, caret);
+        return true;
     }
 
     // The dialog until it is closed; the toolkit then destroys it.
-    void WorkFind(std::uint64_t page) { _gallery.Show(*OpenFind(page), {}); }
+    void WorkFind(std::uint64_t page) { _gallery.Show(*_find->Open(page, _gallery.Session().Columns()), {}); }
 
     void Save() {
         if (!_file) return;
+        for (const std::string& question : _file->Questions())
+            if (!_gallery.Ask("Save", question)) return;
         std::string error;
         const VynUnicodeString text = _editor->GetText();
         if (!_file->Save(text, error)) return _gallery.Tell("Save", error);
@@ -108,48 +128,63 @@ private:
         ShowStatus("Saved");
     }
 
+    // Unsaved changes are saved (the document stays when that fails), discarded or
+    // kept by going back to them.
     bool MayQuit() {
         if (!_file || !Modified()) return true;
-        VynDlgDialog question(&_gallery.Application(), "unsaved", 0);
-        question.SetTitle("Quit");
-        (new VynDlgLabel(&question, "question", 0))
-            ->SetTitle((baseName(_file->path) + " has unsaved changes. Quit without saving them?").c_str());
-        _discarded = question.DisplayBlocked() == VynDlgResultOK;
-        return _discarded;
+        switch (AskBeforeQuitting(_gallery, baseName(_file->path))) {
+        case QuitAnswer::Save:
+            Save();
+            return !Modified();
+        case QuitAnswer::Discard:
+            _discarded = true;
+            return true;
+        case QuitAnswer::Cancel:
+            break;
+        }
+        return false;
+    }
+
+    // Nothing is deleted: the user may want what they hold.
+    void TellInterruptedSaves() {
+        for (const std::string& name : _file->InterruptedSaves())
+            _gallery.Tell("Open", "A save of " + baseName(_file->path) + " was cut short and left\n" + name +
+                                      " beside it. It is kept: look at it,\nthen delete it yourself.");
     }
 
     // The dialog changes the text without telling: the text is compared with the
-    // saved one.
-    bool Modified() const { return _editor->GetText() != _savedText; }
+    // saved one (at once when they still share their characters).
+    bool Modified() const {
+        const VynUnicodeString text = _editor->GetText();
+        return text.View().data() != _savedText.View().data() && text != _savedText;
+    }
 
-    // While the user is idle: where the caret is and whether the text changed, in the
-    // status line.
+    // While the user is idle: the changes made as an undo step, where the caret is
+    // and whether the text changed, in the status line.
     static void IdleCB(VynCommand*, int, void* document) {
         auto* self = static_cast<TextDocument*>(document);
-        self->ShowStatus(self->Modified() ? "Modified" : self->_state == "Modified" ? "" : self->_state);
+        self->_history->Record();
+        self->ShowStatus(self->_state);
     }
 
     std::string CaretPlace() const {
         int start = 0, end = 0;
         _editor->GetSelection(start, end);
-        const std::u16string_view text = _editor->GetText().View();
-        const std::u16string_view before = text.substr(0, static_cast<std::size_t>(end));
-        const std::size_t lineStart = before.rfind(u'\n');
-        const long line = std::count(before.begin(), before.end(), u'\n') + 1;
-        const long column =
-            static_cast<long>(lineStart == std::u16string_view::npos ? end : end - lineStart - 1) + 1;
-        std::string place = "Ln " + std::to_string(line) + ", Col " + std::to_string(column);
+        const int line = std::max(_editor->GetLineIndex(end), 0); // a search in the editor's line index
+        const int column = end - _editor->GetLineStart(line) + 1;
+        std::string place = "Ln " + std::to_string(line + 1) + ", Col " + std::to_string(column);
         return end > start ? place + " (" + std::to_string(end - start) + " selected)" : place;
     }
 
-    // The keys in the status line, which keeps its width; the caret and the state in
-    // the title, which the border clips.
-    void ShowStatus(const std::string& state) {
-        _state = state;
-        const std::string keys = "^F Find  ^R Replace  ^G Go to line  Esc Quit";
+    // The keys in the status line, which keeps its width; the caret, whether the
+    // text is modified and the last note in the title, which the border clips.
+    void ShowStatus(const std::string& note) {
+        _state = note;
+        const std::string keys = "^F Find  ^R Replace  ^G Go to line  ^Z Undo  Esc Quit";
         _status->SetTitle((_file ? "^S Save  " + keys : keys).c_str());
         const std::string name = _file ? baseName(_file->path) : "Sample text (not saved)";
-        _window.SetTitle((name + "  " + CaretPlace() + (state.empty() ? "" : "  " + state)).c_str());
+        const std::string state = (Modified() ? "  Modified" : "") + (note.empty() ? "" : "  " + note);
+        _window.SetTitle((name + "  " + CaretPlace() + state).c_str());
     }
 
     Gallery& _gallery;
@@ -158,7 +193,9 @@ private:
     VynDlgEditor* _editor = nullptr;
     VynDlgLabel* _status = nullptr;
     VynUnicodeString _savedText;
-    std::string _state; // saved, modified
+    std::optional<EditorHistory> _history;
+    std::optional<FindDialog> _find;
+    std::string _state; // the last note: saved, replaced...
     int _idle = 0;
     bool _saved = false, _discarded = false;
 };
@@ -167,10 +204,10 @@ private:
 Outcome runFindReplace(Gallery& gallery, const std::vector<std::string>& arguments) {
     if (arguments.empty()) return TextDocument(gallery, std::nullopt, sampleText).Run();
     TextFile file;
+    VynUnicodeString text;
     std::string error;
-    if (!TextFile::Load(arguments.front(), file, error)) return {exitCancel, "", error};
-    const VynUnicodeString text = file.text;
-    return TextDocument(gallery, std::move(file), text).Run();
+    if (!TextFile::Load(arguments.front(), file, text, error)) return {exitCancel, "", error};
+    return TextDocument(gallery, std::move(file), std::move(text)).Run();
 }
 
 } // namespace

@@ -1,9 +1,16 @@
 // vyndlg folder [PATH]: the folder tree in a dialog, printing the chosen folder.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Gallery.h"
+#include "SampleFolder.h"
 #include "VynDlgFolderTree.h"
 #include "VynDlgWindow.h"
+#include "VynNativeShell.h"
 
 namespace {
 
@@ -30,8 +37,37 @@ Outcome chooseFolder(Gallery& gallery, const std::string& start) {
     return {exitOK, chosen.ConvertToFileSystem() + "\n", ""};
 }
 
+// The absolute path of the folder `path` names, or why the tree cannot open it.
+bool resolveFolder(const std::string& path, std::string& folder, std::string& error) {
+    char resolved[PATH_MAX];
+    struct stat status {};
+    if (!realpath(path.c_str(), resolved) || stat(resolved, &status) != 0) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        error = path + ": is not a folder";
+        return false;
+    }
+    folder = resolved;
+    return true;
+}
+
 Outcome runFolder(Gallery& gallery, const std::vector<std::string>& arguments) {
-    return chooseFolder(gallery, arguments.empty() ? workingDirectory() : arguments.front());
+    if (arguments.empty()) return chooseFolder(gallery, workingDirectory());
+    std::string folder, error;
+    if (!resolveFolder(arguments.front(), folder, error)) return {exitUsage, "", error};
+    return chooseFolder(gallery, folder);
+}
+
+// The tree rooted at the sample folder, which it names as the gallery does.
+std::string renderFolder(Gallery& gallery) {
+    SampleFolder samples;
+    if (!samples.Made()) return "";
+    VynShellSetDesktopRoot(SampleFolder::Name());
+    std::string text = chooseFolder(gallery, SampleFolder::Name()).output;
+    VynShellSetDesktopRoot(nullptr);
+    return text;
 }
 
 } // namespace
@@ -42,6 +78,6 @@ const GalleryEntry& FolderEntry() {
                                     .summary = "the folder tree, opened on that folder or the current one",
                                     .maximumArguments = 1,
                                     .run = runFolder,
-                                    .sample = {"/"}};
+                                    .render = renderFolder};
     return entry;
 }

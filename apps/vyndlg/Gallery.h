@@ -18,24 +18,32 @@ struct Outcome {
 
 enum : int { exitOK = 0, exitCancel = 1, exitUsage = 2 };
 
-// The application of the gallery and its front end: the terminal when standard
-// input and output are terminals, else the printer (every display prints the
-// window's rendering instead of waiting for keys).
-class Gallery {
+// The application of the gallery and its front end: the terminal when there is one
+// (VynTerminalScreen::IsInteractive), else the printer (every display prints the
+// window's rendering instead of waiting for keys). The terminal is taken over only
+// when the first window is shown, so that what a command does before (reading its
+// file) can still be ended with Ctrl-C and reports its errors on a plain terminal.
+class Gallery : private VynModalDriver {
 public:
     explicit Gallery(bool interactive);
-    bool Interactive() const { return _session.has_value(); }
+    ~Gallery() override;
+    bool Interactive() const { return _interactive; }
     VynInteractiveApplication& Application() { return _application; }
-    VynTerminalSession& Session() { return *_session; } // only when interactive
+    VynTerminalSession& Session(); // only when interactive; takes the terminal over
     // Works `window` in the terminal until it ends: 1 for OK, 0 for Cancel.
     int Show(VynDlgWindow& window, const VynTerminalRun& how);
     void Tell(const std::string& title, const std::string& message); // a message box, or a printed line
+    bool Ask(const std::string& title, const std::string& question); // true when the user says OK
     void EndScreen();                                                // gives the terminal back
     // Without a terminal: what the modal displays drew since the last call.
     std::string Printed() { return _printer ? _printer->TakeText() : std::string(); }
 
 private:
+    int Display(VynDlgWindow& window) override; // until the session replaces it
+
     VynInteractiveApplication _application;
+    bool _interactive;
+    VynModalDriver* _previousDriver = nullptr;
     std::optional<VynTerminalSession> _session;
     std::optional<VynTerminalPrinter> _printer;
 };

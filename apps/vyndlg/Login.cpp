@@ -21,6 +21,8 @@ Outcome runLogin(Gallery& gallery, const std::vector<std::string>&) {
     panel.AddCheckButton(checks[1], VynDlgStateOn);
     VynUnicodeString user, password;
     const int result = panel.WaitAuthentication(user, password);
+    const int passwordLength = password.GetLengthInChar();
+    password.Wipe(); // its length is all the gallery shows
     if (!gallery.Interactive()) return {exitOK, gallery.Printed(), ""};
     if (result != VynDlgResultOK) return Cancelled();
     std::string text = "user: " + std::string(user.ConvertToChar()) + "\n";
@@ -29,7 +31,7 @@ Outcome runLogin(Gallery& gallery, const std::vector<std::string>&) {
         panel.GetCheckButtonState(state, check);
         text += std::string(checks[check]) + ": " + stateText(state) + "\n";
     }
-    return {exitOK, text + "password: " + std::to_string(password.GetLengthInChar()) + " characters\n", ""};
+    return {exitOK, text + "password: " + std::to_string(passwordLength) + " characters\n", ""};
 }
 
 } // namespace

@@ -54,11 +54,20 @@ struct EditorOptions {
     VynDlgCombo* theme = nullptr;
 };
 
+// The frame's header names the page and its icon column shows a sign of what the
+// page is about (the pilcrow of text editors) instead of the icon's internal name.
+void nameThePage(VynDlgToolsOptionsFrame& page) {
+    if (auto* header = VynDlgFind<VynDlgLabel>(&page, "HeaderFrame/Global")) header->SetTitle("Editor");
+    if (auto* icon = VynDlgFind<VynDlgLabel>(&page, "IconAndOptionsFrame/IconFrame/IconLabel"))
+        icon->SetTitle("\u00B6");
+}
+
 Outcome runOptions(Gallery& gallery, const std::vector<std::string>&) {
     VynDlgDialog dialog(&gallery.Application(), "options", VynDlgDialogOKCancel);
     dialog.SetTitle("Options");
     auto* page = new VynDlgToolsOptionsFrame(&dialog, "editorPage", "I_Options", 0);
     page->SetGridConstraints(0, 0, 1, 1, 0);
+    nameThePage(*page);
     const EditorOptions options(page->GetOptionsFrame());
     const int result = dialog.DisplayBlocked();
     if (!gallery.Interactive()) return {exitOK, gallery.Printed(), ""};

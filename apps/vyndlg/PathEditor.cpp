@@ -1,5 +1,6 @@
 // vyndlg path-editor [PATH]: the directory list editor on a concatenated path.
 #include "Gallery.h"
+#include "VynConcatenatedPath.h"
 #include "VynDlgDirectoryConcatenation.h"
 
 namespace {
@@ -18,8 +19,14 @@ Outcome editPath(Gallery& gallery, const std::string& path) {
     return {exitOK, edited.ConvertToFileSystem() + "\n", ""};
 }
 
+// The editor leaves its list empty for a path it cannot split: that is told instead.
 Outcome runPathEditor(Gallery& gallery, const std::vector<std::string>& arguments) {
-    return editPath(gallery, arguments.empty() ? samplePath : arguments.front());
+    const std::string path = arguments.empty() ? samplePath : arguments.front();
+    VynListValVynUnicodeString directories;
+    if (VynSysDecomposeConcatenatedPath(path.c_str(), directories) < 0)
+        return {exitUsage, "",
+                "'" + path + "' holds an empty directory (a leading, trailing or doubled ':')"};
+    return editPath(gallery, path);
 }
 
 } // namespace

@@ -5,75 +5,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <limits>
+#include <new>
 #include <unistd.h>
+
+#include "VynTextSearch.h"
 
 namespace {
 
-constexpr char byteOrderMarkBytes[] = "\xEF\xBB\xBF";
-
-// The length of the valid UTF-8 sequence at `at`, 0 when it is not one.
-std::size_t sequenceLength(const std::string& bytes, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (!length || lead > 0xF4 || at + length > bytes.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    const unsigned char second = byte(at + 1);
-    if (lead == 0xE0 && second < 0xA0) return 0;  // overlong
-    if (lead == 0xED && second >= 0xA0) return 0; // a surrogate
-    if (lead == 0xF0 && second < 0x90) return 0;  // overlong
-    if (lead == 0xF4 && second >= 0x90) return 0; // past U+10FFFF
-    return length;
-}
-
-// The offset of the first byte that is not valid UTF-8, or npos.
-std::size_t invalidUtf8(const std::string& bytes) {
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = sequenceLength(bytes, at);
-        if (!length) return at;
-        at += length;
-    }
-    return std::string::npos;
-}
-
-std::string lineBreakOf(const std::string& bytes) {
-    const std::size_t at = bytes.find_first_of("\r\n");
-    if (at == std::string::npos || bytes[at] == '\n') return "\n";
-    return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? "\r\n" : "\r";
-}
-
-bool readAll(int descriptor, std::string& bytes) {
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = read(descriptor, buffer, sizeof buffer);
-        if (count == 0) return true;
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return false;
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-}
-
-bool writeAll(int descriptor, const std::string& bytes) {
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t count = write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        done += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    if (from == to) return text;
-    std::string result;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(from, start)) != std::string::npos; start = at + from.size())
-        result.append(text, start, at - start).append(to);
-    return result.append(text, start);
-}
+constexpr std::string_view byteOrderMarkBytes = "\xEF\xBB\xBF";
+constexpr std::size_t writeChunk = 1 << 20;
+// The editor counts positions in int.
+constexpr off_t maxUnits = std::numeric_limits<int>::max();
+constexpr char tooLarge[] = "is too large for the editor (2 GB at most)";
 
 bool fail(std::string& error, const std::string& path, const std::string& why) {
     error = path + ": " + why;
@@ -87,48 +31,211 @@ std::string target(const std::string& path) {
     return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-} // namespace
+std::string baseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-bool TextFile::Load(const std::string& path, TextFile& file, std::string& error) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return fail(error, path, std::strerror(errno));
-    if (S_ISDIR(status.st_mode)) return fail(error, path, "is a folder, not a file");
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// The whole of a regular file. It is opened without waiting, so that a FIFO with
+// no writer is refused like a device, not waited for.
+bool readRegularFile(const std::string& path, std::string& bytes, struct stat& status, std::string& error) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return fail(error, path, std::strerror(errno));
-    std::string bytes;
-    const bool read = readAll(descriptor, bytes);
+    bool whole = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= maxUnits;
+    if (whole) bytes.reserve(static_cast<std::size_t>(status.st_size) + 1); // + 1: the end is seen at once
+    char buffer[65536];
+    for (ssize_t count = 0; whole && (count = read(descriptor, buffer, sizeof buffer)) != 0;) {
+        if (count > 0) bytes.append(buffer, static_cast<std::size_t>(count));
+        whole = count > 0 || errno == EINTR;
+    }
     const int readError = errno;
     close(descriptor);
-    if (!read) return fail(error, path, std::strerror(readError));
-    file.path = path;
-    file.byteOrderMark = bytes.compare(0, 3, byteOrderMarkBytes) == 0;
-    if (file.byteOrderMark) bytes.erase(0, 3);
-    if (const std::size_t bad = invalidUtf8(bytes); bad != std::string::npos)
+    if (S_ISDIR(status.st_mode)) return fail(error, path, "is a folder, not a file");
+    if (!S_ISREG(status.st_mode)) return fail(error, path, "is not a regular file");
+    if (status.st_size > maxUnits) return fail(error, path, tooLarge);
+    return whole || fail(error, path, std::strerror(readError));
+}
+
+// The length of the valid UTF-8 sequence at `at`, 0 when it is not one.
+std::size_t sequenceLength(std::string_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (!length || lead > 0xF4 || at + length > bytes.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    const unsigned char second = byte(at + 1);
+    if (lead == 0xE0 && second < 0xA0) return 0;  // overlong
+    if (lead == 0xED && second >= 0xA0) return 0; // a surrogate
+    if (lead == 0xF0 && second < 0x90) return 0;  // overlong
+    if (lead == 0xF4 && second >= 0x90) return 0; // past U+10FFFF
+    return length;
+}
+
+// Stores the valid sequence of `length` bytes at `at` as UTF-16 at `to`.
+char16_t* putCodePoint(std::string_view bytes, std::size_t at, std::size_t length, char16_t* to) {
+    static constexpr unsigned char leadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t code = static_cast<unsigned char>(bytes[at]) & leadBits[length];
+    for (std::size_t i = 1; i < length; ++i)
+        code = (code << 6) | (static_cast<unsigned char>(bytes[at + i]) & 0x3F);
+    if (code < 0x10000) {
+        *to++ = static_cast<char16_t>(code);
+    } else {
+        *to++ = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+        *to++ = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+    }
+    return to;
+}
+
+// `bytes` as UTF-16 in `text`, every break made "\r\n" and each line handed to
+// `breaks` with its own break; the offset of the first byte that is not UTF-8, or
+// npos. `text` is sized once: a byte gives at most one unit, a break alone two.
+std::size_t decode(std::string_view bytes, const BreakCounts& counts, LineBreaks& breaks,
+                   std::u16string& text) {
+    text.resize(bytes.size() + counts.lf + counts.cr);
+    char16_t* const begin = text.data();
+    char16_t* to = begin;
+    char16_t* lineStart = begin;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[at]);
+        if (lead >= 0x80) {
+            const std::size_t length = sequenceLength(bytes, at);
+            if (!length) return at;
+            to = putCodePoint(bytes, at, length, to);
+            at += length;
+        } else if (lead == '\r' || lead == '\n') {
+            const std::size_t length = lead == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
+            breaks.Add({lineStart, to}, bytes.substr(at, length));
+            *to++ = u'\r';
+            *to++ = u'\n';
+            lineStart = to;
+            at += length;
+        } else {
+            *to++ = lead;
+            ++at;
+        }
+    }
+    breaks.Add({lineStart, to}, "");
+    text.resize(static_cast<std::size_t>(to - begin));
+    return std::string_view::npos;
+}
+
+// UTF-8 written in pieces of about `writeChunk` bytes, so that saving holds no
+// second copy of the text.
+class ChunkedWriter {
+public:
+    explicit ChunkedWriter(int descriptor) : _descriptor(descriptor) { _bytes.reserve(writeChunk + 8); }
+
+    void Put(std::string_view bytes) {
+        _bytes.append(bytes);
+        if (_bytes.size() >= writeChunk) Flush();
+    }
+    // Lone surrogates become U+FFFD.
+    void PutUnits(std::u16string_view units) {
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            char32_t code = units[i];
+            if (code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+                units[i + 1] < 0xE000)
+                code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
+            else if (code >= 0xD800 && code < 0xE000)
+                code = 0xFFFD;
+            PutCodePoint(code);
+            if (_bytes.size() >= writeChunk) Flush();
+        }
+    }
+    bool Flush() {
+        _written = _written && WriteAll(_descriptor, _bytes);
+        _bytes.clear();
+        return _written;
+    }
+
+private:
+    void PutCodePoint(char32_t code) {
+        if (code < 0x80) {
+            _bytes += static_cast<char>(code);
+            return;
+        }
+        const int continuations = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+        static constexpr unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
+        _bytes += static_cast<char>(leads[continuations] | (code >> (6 * continuations)));
+        for (int shift = 6 * (continuations - 1); shift >= 0; shift -= 6)
+            _bytes += static_cast<char>(0x80 | ((code >> shift) & 0x3F));
+    }
+
+    int _descriptor;
+    std::string _bytes;
+    bool _written = true;
+};
+
+bool writeText(int descriptor, std::u16string_view text, const LineBreaks::Plan& plan, bool byteOrderMark) {
+    ChunkedWriter out(descriptor);
+    if (byteOrderMark) out.Put(byteOrderMarkBytes);
+    std::size_t start = 0;
+    for (std::size_t line = 0, at; (at = VynFindLineBreak(text, start)) != VynTextSearch::npos; ++line) {
+        out.PutUnits(text.substr(start, at - start));
+        out.Put(plan.After(line));
+        start = at + 2;
+    }
+    out.PutUnits(text.substr(start));
+    return out.Flush();
+}
+
+bool loadWhole(const std::string& path, TextFile& file, VynUnicodeString& text, std::string& error) {
+    std::string bytes;
+    struct stat status {};
+    if (!readRegularFile(path, bytes, status, error)) return false;
+    std::string_view content = bytes;
+    const bool byteOrderMark = content.starts_with(byteOrderMarkBytes);
+    if (byteOrderMark) content.remove_prefix(byteOrderMarkBytes.size());
+    if (content.find('\0') != std::string_view::npos)
+        return fail(error, path, "holds NUL bytes: not a text file");
+    const BreakCounts counts = BreakCounts::Of(content);
+    if (content.size() + counts.lf + counts.cr > static_cast<std::size_t>(maxUnits))
+        return fail(error, path, tooLarge);
+    LineBreaks breaks(counts);
+    std::u16string units;
+    if (const std::size_t bad = decode(content, counts, breaks, units); bad != std::string_view::npos)
         return fail(error, path, "is not UTF-8 text (invalid byte at offset " + std::to_string(bad) + ")");
-    if (bytes.find('\0') != std::string::npos) return fail(error, path, "holds NUL bytes: not a text file");
-    file.lineBreak = lineBreakOf(bytes);
-    file.text = VynUnicodeString(bytes.c_str());
+    file = TextFile{path, byteOrderMark, std::move(breaks), FileStamp::Of(status)};
+    text = VynUnicodeString(std::move(units));
     return true;
 }
 
-bool TextFile::Save(const VynUnicodeString& editorText, std::string& error) const {
-    const std::string destination = target(path);
-    const std::size_t slash = destination.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : destination.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? destination : destination.substr(slash + 1);
-    std::string temporary = folder + (slash == std::string::npos ? "/." : ".") + name + ".vyndlg-XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) return fail(error, path, std::string("cannot save: ") + std::strerror(errno));
-    struct stat status {};
-    if (stat(destination.c_str(), &status) == 0) fchmod(descriptor, status.st_mode & 07777);
-    const std::string bytes = (byteOrderMark ? std::string(byteOrderMarkBytes) : std::string()) +
-                              replaced(editorText.ConvertToChar(), "\r\n", lineBreak);
-    const bool written = writeAll(descriptor, bytes) && fsync(descriptor) == 0;
-    const int writeError = errno;
-    if (close(descriptor) != 0 || !written || rename(temporary.c_str(), destination.c_str()) != 0) {
-        const int saveError = written ? errno : writeError;
-        unlink(temporary.c_str());
-        return fail(error, path, std::string("cannot save: ") + std::strerror(saveError));
+} // namespace
+
+bool TextFile::Load(const std::string& path, TextFile& file, VynUnicodeString& text, std::string& error) {
+    try {
+        return loadWhole(path, file, text, error);
+    } catch (const std::bad_alloc&) {
+        return fail(error, path, "is too large for the memory left");
     }
+}
+
+std::vector<std::string> TextFile::Questions() const {
+    std::vector<std::string> questions;
+    const std::string name = baseName(path);
+    struct stat status {};
+    const std::string destination = target(path);
+    const bool exists = stat(destination.c_str(), &status) == 0;
+    if (!exists || FileStamp::Of(status) != stamp)
+        questions.push_back(name +
+                            " was changed by another program since it was opened. Save over that change?");
+    if (exists && !ModeLetsWrite(destination, status) && MayChangeMode(status))
+        questions.push_back(name + " is read-only. Save it anyway?");
+    return questions;
+}
+
+bool TextFile::Save(const VynUnicodeString& editorText, std::string& error) {
+    const std::string destination = target(path);
+    struct stat status {};
+    if (stat(destination.c_str(), &status) == 0 && !ModeLetsWrite(destination, status) &&
+        !MayChangeMode(status))
+        return fail(error, path, "is read-only: it cannot be saved");
+    const std::u16string_view units = editorText.View();
+    const LineBreaks::Plan plan = breaks.PlanFor(units);
+    const auto write = [&](int descriptor) { return writeText(descriptor, units, plan, byteOrderMark); };
+    std::string why;
+    if (!SafeSave(destination, write, stamp, why)) return fail(error, path, why);
+    LineBreaks saved = plan.Saved(units);
+    breaks = std::move(saved);
     return true;
 }
+
+std::vector<std::string> TextFile::InterruptedSaves() const { return ::InterruptedSaves(target(path)); }

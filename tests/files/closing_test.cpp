@@ -16,6 +16,7 @@ namespace {
 // displays.
 struct Scene : EndingApplication {
     VynDlgWindow* dialog = nullptr;
+    VynDlgWindow* fileDialog = nullptr; // the file dialog being displayed
 };
 
 VynDlgWindow* makeStdFile(Scene& scene) {
@@ -52,8 +53,9 @@ public:
             return watch.IsAlive() ? VynDlgResultOK : VynDlgResultCancel;
         }
         ++choosers;
+        _scene.fileDialog = file;
         _end(_scene);
-        if (!watch.IsAlive()) return VynDlgResultCancel;
+        if (!watch.IsAlive() || file->IsClosed()) return VynDlgResultCancel;
         return file->GetStyle() & 0x10000000 ? VynUser::ChooseDirectory(file, "/data")
                                              : VynUser::ChooseFile(file, "/data/gear.prt");
     }
@@ -112,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                           DialogRow{"DirectoryEditor", makeDirectoryEditor}),
         ::testing::Values(EndingRow{"Chosen", [](Scene&) {}, false},
                           EndingRow{"WindowClose", [](Scene& s) { VynUser::Close(s.dialog); }, false},
+                          // as the terminal front end does, turning the loop inside the display
+                          EndingRow{"EscapeOnTheFileDialog",
+                                    [](Scene& s) {
+                                        if (!VynUser::Escape(s.fileDialog)) VynUser::Close(s.fileDialog);
+                                        s.RunLoop(1);
+                                    },
+                                    false},
                           EndingRow{"DeletedByTheApplication", [](Scene& s) { delete s.dialog; }, true},
                           EndingRow{"ApplicationEnds", [](Scene& s) { s.End(); }, true})),
     rowName);

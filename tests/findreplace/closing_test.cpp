@@ -98,4 +98,78 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ApplicationEnds", [](Scene& s) { s.End(); }}),
     NamedRows::RowName());
 
+// Works each not-found box as the terminal front end does: Escape (the box's
+// Cancel, else its close box) or OK, with turns of the application loop inside
+// the display, where delayed destructions run.
+class FrontEndDriver : public VynModalDriver {
+public:
+    FrontEndDriver(VynApplication& application, bool escape) : _application(application), _escape(escape) {
+        VynSetModalDriver(this);
+    }
+    ~FrontEndDriver() override { VynSetModalDriver(nullptr); }
+    int Display(VynDlgWindow& window) override {
+        ++_displays;
+        _application.RunLoopStep();
+        if (_escape && !VynUser::Escape(&window)) VynUser::Close(&window);
+        _application.RunLoopStep();
+        return _escape ? VynDlgResultCancel : VynDlgResultOK;
+    }
+    int Displays() const { return _displays; }
+
+private:
+    VynApplication& _application;
+    bool _escape;
+    int _displays = 0;
+};
+
+struct NotFoundRow {
+    const char* name;
+    int page;
+    const char* findWhat;  // the page's field
+    const char* next;      // its Find next
+    const char* direction; // the radio checked first, if any
+    bool escape;
+};
+
+class NotFoundBoxTest : public ::testing::TestWithParam<NotFoundRow> {
+protected:
+    void TearDown() override { VynCommand::RunDelayedDestructions(); }
+    ScopedEnvironment extended{"VynDlgFindAndReplaceNew", "1"};
+};
+
+// However the box is closed, the dialog and the user's text stay, the search
+// can go on, and the box is gone once the loop turns after its display.
+TEST_P(NotFoundBoxTest, ClosingTheBoxKeepsTheDialogAndTheText) {
+    const long before = VynLiveBlockCount();
+    {
+        Scene scene;
+        VynCommandWatch watch(scene.dialog);
+        FrontEndDriver driver(*scene.application, GetParam().escape);
+        VynUser::Type(scene.editor, "edited ");
+        const VynUnicodeString text = scene.editor->GetText();
+        VynUser::SelectTab(scene.Find<VynDlgTabContainer>("container"), GetParam().page);
+        if (GetParam().direction) VynUser::Check(scene.Find<VynDlgRadioButton>(GetParam().direction));
+        VynUser::Type(scene.Find<VynDlgEditor>(GetParam().findWhat), "absent");
+        for (int press = 1; press <= 2; ++press) {
+            VynUser::Press(scene.Find<VynDlgPushButton>(GetParam().next));
+            EXPECT_EQ(driver.Displays(), press);
+            scene.RunLoop(1);
+            ASSERT_TRUE(watch.IsAlive());
+            EXPECT_EQ(scene.editor->GetText(), text);
+        }
+    }
+    VynCommand::RunDelayedDestructions();
+    EXPECT_EQ(VynLiveBlockCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, NotFoundBoxTest,
+    ::testing::Values(
+        NotFoundRow{"FindDownEscape", 0, "pageFind/findFind", "pageFind/next", nullptr, true},
+        NotFoundRow{"FindUpEscape", 0, "pageFind/findFind", "pageFind/next", "pageFind/up", true},
+        NotFoundRow{"ReplaceEscape", 1, "pageReplace/findReplace", "pageReplace/next", nullptr, true},
+        NotFoundRow{"FindDownOK", 0, "pageFind/findFind", "pageFind/next", nullptr, false},
+        NotFoundRow{"ReplaceOK", 1, "pageReplace/findReplace", "pageReplace/next", nullptr, false}),
+    NamedRows::RowName());
+
 } // namespace

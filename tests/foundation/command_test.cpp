@@ -131,6 +131,13 @@ TEST_F(CommandTest, CommandDestroyedDirectlyLeavesThePendingList) {
     command->RequestDelayedDestruction();
     delete command;
     EXPECT_EQ(VynCommand::RunDelayedDestructions(), 0);
+
+    Probe* queued[] = {new Probe("first"), new Probe("second"), new Probe("third")};
+    for (Probe* probe : queued)
+        probe->RequestDelayedDestruction();
+    delete queued[1];
+    EXPECT_EQ(VynCommand::RunDelayedDestructions(), 2);
+    EXPECT_EQ(journal, (Journal{"~direct", "~second", "~first", "~third"})) << "in the order asked";
 }
 
 // A destructor that ends another pending command, or requests one more.

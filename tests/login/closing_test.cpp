@@ -65,6 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndingRow{"Cancel", [](EndingApplication&, VynDlgWindow& w) { PressCancel(w); }},
                       EndingRow{"WindowClose",
                                 [](EndingApplication&, VynDlgWindow& w) { VynUser::Close(&w); }},
+                      // as the terminal front end does, turning the loop inside the display
+                      EndingRow{"Escape",
+                                [](EndingApplication& a, VynDlgWindow& w) {
+                                    if (!VynUser::Escape(&w)) VynUser::Close(&w);
+                                    a.RunLoop(1);
+                                }},
                       EndingRow{"ApplicationEnds", [](EndingApplication& a, VynDlgWindow&) { a.End(); }}),
     NamedRows::RowName());
 

@@ -29,15 +29,16 @@ TEST_F(LoginTest, PanelShowsItsItemsStackedWithTheResourceTextsAndAMaskedPasswor
     VynUnicodeString user, password;
     panel.WaitAuthentication(user, password);
     EXPECT_EQ(shown, golden(R"(
-+- Login ------------------------+
-|            I_Server            |
-|User:     [alice               ]|
-|Password: [******              ]|
-|[x] Remember me                 |
-|                                |
-|--------------------------------|
-|                                |
-|Domain:   [WORK                ]|
-|               [ OK ] [ Cancel ]|
-+--------------------------------+)"));
++- Login --------------------------+
+|                                  |
+| User:     [alice               ] |
+| Password: [******              ] |
+| [x] Remember me                  |
+|                                  |
+| -------------------------------- |
+|                                  |
+| Domain:   [WORK                ] |
++----------------------------------+
+|                [ OK ] [ Cancel ] |
++----------------------------------+)"));
 }

@@ -23,27 +23,27 @@ struct RenderCase {
 const RenderCase renderCases[] = {
     {"Plain", 0, R"(
 +- Options ----------------------------+
-|General    ---------------------------|
-|  I_Tools   [x] Save automatically    |
-|            Backups: [3   ]           |
+| General    ------------------------- |
+|      [x] Save automatically          |
+|      Backups: [3   ]                 |
 +--------------------------------------+)"},
     {"NoIconColumn", 1, R"(
 +- Options ----------------------------+
-|General    ---------------------------|
-|[x] Save automatically                |
-|Backups: [3   ]                       |
+| General    ------------------------- |
+| [x] Save automatically               |
+| Backups: [3   ]                      |
 +--------------------------------------+)"},
     {"EmptyHiddenIcon", 2, R"(
 +- Options ----------------------------+
-|General    ---------------------------|
-|     [x] Save automatically           |
-|     Backups: [3   ]                  |
+| General    ------------------------- |
+|      [x] Save automatically          |
+|      Backups: [3   ]                 |
 +--------------------------------------+)"},
     {"NoSpacingStrip", 4, R"(
 +- Options ----------------------------+
-|General    ---------------------------|
-|  I_Tools   [x] Save automatically    |
-|            Backups: [3   ]           |
+| General    ------------------------- |
+|      [x] Save automatically          |
+|      Backups: [3   ]                 |
 +--------------------------------------+)"},
 };
 

@@ -28,24 +28,59 @@ TEST_P(GalleryCommand, PrintsAndEndsWithItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, GalleryCommand,
-    ::testing::Values(CommandRow{"Help", {"--help"}, 0, "find-replace FILE", ""},
-                      CommandRow{"MenuWithoutTerminal", {}, 0, "> find-replace", ""},
-                      CommandRow{"RenderFindReplace", {"render", "find-replace"}, 0, "[ Find Next ]", ""},
-                      CommandRow{"RenderOpen", {"render", "open"}, 0, "notes.txt", ""},
-                      CommandRow{"RenderPathEditor", {"render", "path-editor"}, 0, "/usr/local/lib", ""},
-                      CommandRow{"RenderCalendar", {"render", "calendar"}, 0, "(o) 29", ""},
-                      CommandRow{"RenderFolder", {"render", "folder"}, 0, "[-] /", ""},
-                      CommandRow{"RenderLogin", {"render", "login"}, 0, "Password:  [", ""},
-                      CommandRow{"RenderOptions", {"render", "options"}, 0, "[ ] Wrap long lines", ""},
-                      CommandRow{"NotADate", {"calendar", "2023-02-29"}, 2, "", "'2023-02-29' is not a date"},
-                      CommandRow{"OpenWithoutTerminal", {"open", "txt"}, 0, "Files of type: [txt", ""},
-                      CommandRow{"Filters", {"filters", "txt", "csv"}, 0, "(*.txt)\t*.txt", ""},
-                      CommandRow{"UnknownCommand", {"frobnicate"}, 2, "", "unknown command 'frobnicate'"},
-                      CommandRow{"MissingFile", {"find-replace"}, 2, "", "usage: vyndlg find-replace FILE"},
-                      CommandRow{"TooManyFiles", {"find-replace", "a", "b"}, 2, "", "usage"},
-                      CommandRow{"RenderOfNothing", {"render", "nothing"}, 2, "", "render needs"},
-                      CommandRow{"FiltersOfNothing", {"filters"}, 2, "", "at least one extension"}),
+    ::testing::Values(
+        CommandRow{"Help", {"--help"}, 0, "find-replace FILE", ""},
+        CommandRow{"MenuWithoutTerminal", {}, 0, "> find-replace", ""},
+        CommandRow{"RenderFindReplace", {"render", "find-replace"}, 0, "[ Find Next ]", ""},
+        CommandRow{"RenderOpen", {"render", "open"}, 0, "[All Files (*)", ""},
+        CommandRow{"RenderPathEditor", {"render", "path-editor"}, 0, "/usr/local/lib", ""},
+        CommandRow{"RenderCalendar", {"render", "calendar"}, 0, "(o) 29", ""},
+        CommandRow{"RenderFolder", {"render", "folder"}, 0, "[+] letters", ""},
+        CommandRow{"RenderLogin", {"render", "login"}, 0, "Password:  [", ""},
+        CommandRow{"RenderOptions", {"render", "options"}, 0, "[ ] Wrap long lines", ""},
+        CommandRow{"MissingFolder",
+                   {"folder", "/no/such/folder"},
+                   2,
+                   "",
+                   "/no/such/folder: No such file or directory"},
+        CommandRow{"FolderThatIsAFile", {"folder", "/dev/null"}, 2, "", "/dev/null: is not a folder"},
+        CommandRow{"PathWithAnEmptyDirectory",
+                   {"path-editor", "/usr/lib::/opt"},
+                   2,
+                   "",
+                   "'/usr/lib::/opt' holds an empty directory"},
+        CommandRow{"PathEndingInColon", {"path-editor", "/usr/lib:"}, 2, "", "empty directory"},
+        CommandRow{"NotADate", {"calendar", "2023-02-29"}, 2, "", "'2023-02-29' is not a date"},
+        CommandRow{"OpenWithoutTerminal", {"open", "txt"}, 0, "Files of type: [All Files (*)", ""},
+        CommandRow{"Filters", {"filters", "txt", "csv"}, 0, "(*.txt)\t*.txt", ""},
+        CommandRow{"UnknownCommand", {"frobnicate"}, 2, "", "unknown command 'frobnicate'"},
+        CommandRow{"MissingFile", {"find-replace"}, 2, "", "usage: vyndlg find-replace FILE"},
+        CommandRow{"TooManyFiles", {"find-replace", "a", "b"}, 2, "", "usage"},
+        CommandRow{"RenderOfNothing", {"render", "nothing"}, 2, "", "render needs"},
+        CommandRow{"FiltersOfNothing", {"filters"}, 2, "", "at least one extension"}),
     NamedRows::RowName());
+
+// The dialogs drawn on the gallery's own samples, never on what this machine holds.
+TEST(GalleryRender, FolderAndOpenDrawTheSamplesAlikeInEveryRun) {
+    for (const char* name : {"folder", "open"}) {
+        const GalleryRun first = RunGallery({"render", name}), second = RunGallery({"render", name});
+        EXPECT_EQ(first.code, 0) << first.error;
+        EXPECT_EQ(first.output, second.output);
+        for (const char* sample : {"samples", "letters", "photos"})
+            EXPECT_NE(first.output.find(sample), std::string::npos) << first.output;
+        EXPECT_EQ(first.output.find("vyndlg-"), std::string::npos) << "no temporary path: " << first.output;
+    }
+    const std::string open = RunGallery({"render", "open"}).output;
+    for (const char* file : {"notes.txt", "report.csv", "readme.md"})
+        EXPECT_NE(open.find(file), std::string::npos) << "every file under the all-files row: " << open;
+}
+
+TEST(GalleryRender, OptionsPageShowsItsNameAndAnIconNotInternalNames) {
+    const GalleryRun run = RunGallery({"render", "options"});
+    EXPECT_NE(run.output.find("Editor"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\u00B6"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("I_Options"), std::string::npos) << run.output;
+}
 
 struct BadFileRow {
     const char* name;

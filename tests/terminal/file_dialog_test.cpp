@@ -27,14 +27,16 @@ private:
 
 TEST_F(FileDialogTerminal, OpensFoldersGoesUpFiltersAndReturnsTheChosenFile) {
     Open();
-    const std::string screen = Terminal().Screen();
+    std::string screen = Terminal().Screen();
+    EXPECT_NE(screen.find("[All Files (*)"), std::string::npos) << "every file first: " << screen;
     EXPECT_NE(screen.find("> letters/"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("notes.txt"), std::string::npos);
-    EXPECT_EQ(screen.find("report.csv"), std::string::npos) << "only the files of the selected filter";
-    EXPECT_EQ(screen.find("image.png"), std::string::npos);
-    Terminal().Keys({"BTab", "Down"}); // the filter: csv files
+    for (const char* file : {"notes.txt", "report.csv", "image.png"})
+        EXPECT_NE(screen.find(file), std::string::npos) << file << screen;
+    Terminal().Keys({"BTab", "Down", "Down"}); // the filter: csv files
     ASSERT_TRUE(Terminal().WaitFor("report.csv")) << Terminal().Screen();
-    EXPECT_EQ(Terminal().Screen().find("notes.txt"), std::string::npos);
+    screen = Terminal().Screen();
+    EXPECT_EQ(screen.find("notes.txt"), std::string::npos) << "only the files of the selected filter";
+    EXPECT_EQ(screen.find("image.png"), std::string::npos);
     Terminal().Keys({"Up", "Tab"});
     ASSERT_TRUE(Terminal().WaitFor("notes.txt"));
 
@@ -46,6 +48,23 @@ TEST_F(FileDialogTerminal, OpensFoldersGoesUpFiltersAndReturnsTheChosenFile) {
     Terminal().Keys({"Down", "Enter"});
     EXPECT_EQ(Terminal().WaitExit(), 0);
     EXPECT_TRUE(Terminal().WaitFor((Terminal().Folder() / "notes.txt").string())) << Terminal().Screen();
+}
+
+TEST_F(FileDialogTerminal, ANameThatDoesNotExistIsRefusedAndTheDialogStays) {
+    Open();
+    Terminal().Keys({"Tab"}); // the name field
+    Terminal().Type("missing.txt");
+    Terminal().Keys({"Enter"});
+    ASSERT_TRUE(Terminal().WaitFor("There is no file " + (Terminal().Folder() / "missing.txt").string()))
+        << Terminal().Screen();
+    Terminal().Keys({"Enter"}); // OK on the message
+    ASSERT_TRUE(Terminal().WaitFor("Files of type:")) << Terminal().Screen();
+    EXPECT_EQ(Terminal().Screen().find("There is no file"), std::string::npos);
+    Terminal().Keys(std::vector<std::string>(11, "BSpace"));
+    Terminal().Type("report.csv");
+    Terminal().Keys({"Enter"});
+    EXPECT_EQ(Terminal().WaitExit(), 0);
+    EXPECT_TRUE(Terminal().WaitFor((Terminal().Folder() / "report.csv").string())) << Terminal().Screen();
 }
 
 TEST_F(FileDialogTerminal, AFolderThatCannotBeOpenedIsToldAndThePreviousOneStays) {

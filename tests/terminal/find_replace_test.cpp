@@ -71,6 +71,42 @@ TEST_F(FindReplaceTerminal, AWordThatIsNotThereIsToldInAMessageBoxAboveTheDialog
     EXPECT_NE(Terminal().Screen().find("Find Next"), std::string::npos) << "the dialog stays";
 }
 
+struct NotFoundRow {
+    const char* name;
+    const char* page;  // the key that opens the dialog on its page
+    const char* close; // the key that closes the not-found box
+};
+
+class NotFoundTerminal : public FindReplaceTerminal, public ::testing::WithParamInterface<NotFoundRow> {};
+
+// Escape or OK on the box: the dialog stays above the text, the unsaved edit is
+// still there and can be saved.
+TEST_P(NotFoundTerminal, ClosingTheBoxKeepsTheDialogAndTheEdits) {
+    Open("The quick brown fox\n");
+    Terminal().Type("edited ");
+    ASSERT_TRUE(Terminal().WaitFor("Modified"));
+    Terminal().Keys({GetParam().page});
+    ASSERT_TRUE(Terminal().WaitFor("Find Next")) << Terminal().Screen();
+    Terminal().Type("zebra");
+    Terminal().Keys({"Enter"});
+    ASSERT_TRUE(Terminal().WaitFor("Cannot find \"zebra\"")) << Terminal().Screen();
+    Terminal().Keys({GetParam().close});
+    ASSERT_TRUE(Terminal().WaitFor("Ln 1, Col 8")) << Terminal().Screen();
+    EXPECT_EQ(Terminal().Screen().find("Cannot find"), std::string::npos) << Terminal().Screen();
+    EXPECT_NE(Terminal().Screen().find("Find Next"), std::string::npos) << "the dialog stays";
+    Terminal().Keys({"Escape", "C-s"});
+    ASSERT_TRUE(Terminal().WaitFor("Saved")) << Terminal().Screen();
+    EXPECT_EQ(File(), "edited The quick brown fox\n");
+    Terminal().Keys({"Escape"});
+    EXPECT_EQ(Terminal().WaitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, NotFoundTerminal,
+                         ::testing::Values(NotFoundRow{"FindEscape", "C-f", "Escape"},
+                                           NotFoundRow{"ReplaceEscape", "C-r", "Escape"},
+                                           NotFoundRow{"FindOK", "C-f", "Enter"}),
+                         NamedRows::RowName());
+
 TEST_F(FindReplaceTerminal, TypingMovingAndSelectingEditTheTextThatIsSaved) {
     Open("abc\ndef\n");
     Terminal().Keys({"End"});
@@ -151,7 +187,7 @@ TEST_F(FindReplaceTerminal, QuittingWithUnsavedChangesAsksAndThenLeavesTheFileUn
     EXPECT_EQ(Terminal().Screen().find("has unsaved changes"), std::string::npos);
     Terminal().Keys({"Escape"});
     ASSERT_TRUE(Terminal().WaitFor("has unsaved changes"));
-    Terminal().Keys({"Enter"}); // OK: quit without saving
+    Terminal().Keys({"BTab", "Enter"}); // Discard: quit without saving
     EXPECT_EQ(Terminal().WaitExit(), 1);
     EXPECT_TRUE(Terminal().WaitFor("notes.txt: changes not saved"));
     EXPECT_EQ(File(), text);

@@ -156,6 +156,36 @@ TEST_F(ToolkitTest, ClosingInsideTheModalDisplayEndsIt) {
     EXPECT_EQ(Find<VynDialog>("child"), nullptr);
 }
 
+// A front end turns the application loop while it works a modal window, so a
+// window closed there is only destroyed once its display has returned: the caller
+// of the display may still use it, and ask for its destruction itself.
+TEST_F(ToolkitTest, AWindowClosedInsideItsDisplayOutlivesTheDisplay) {
+    auto* outer = new VynDlgDialog(Sample(), "outer", 0);
+    auto* inner = new VynDlgDialog(outer, "inner", 0);
+    VynCommandWatch outerWatch(outer), innerWatch(inner);
+    ScriptedDriver driver;
+    driver.Expect("outer", [&](VynDlgWindow& window) {
+        driver.Expect("inner", [&](VynDlgWindow& nested) {
+            VynUser::Close(&nested);
+            _application.RunLoopStep();
+            EXPECT_TRUE(innerWatch.IsAlive());
+            return VynDlgResultCancel;
+        });
+        EXPECT_EQ(inner->DisplayBlocked(), VynDlgResultCancel);
+        VynUser::Close(&window);
+        for (int turn = 0; turn < 2; ++turn)
+            _application.RunLoopStep();
+        EXPECT_TRUE(outerWatch.IsAlive());
+        EXPECT_FALSE(innerWatch.IsAlive()) << "ended at the first turn after its own display";
+        return VynDlgResultCancel;
+    });
+    EXPECT_EQ(outer->DisplayBlocked(), VynDlgResultCancel);
+    outer->RequestDelayedDestruction(); // as the caller of a display may
+    EXPECT_TRUE(outerWatch.IsAlive());
+    _application.RunLoopStep();
+    EXPECT_FALSE(outerWatch.IsAlive());
+}
+
 TEST_F(ToolkitTest, EveryWindowClassCanBeMadeAndShown) {
     VynDlgDocument document(&_application, "document", 0);
     VynDlgNotify notify(&_application, "notify", 0);
@@ -290,13 +320,14 @@ TEST_F(AnswerDialogTest, ButtonsComeLastAcrossTheDialogWithOKTheDefault) {
     EXPECT_EQ(VynDlgFind<VynDlgPushButton>(_dialog, "buttonBar/ok"), _dialog->GetOKButton());
     EXPECT_EQ(VynDlgFind<VynDlgPushButton>(_dialog, "buttonBar/cancel"), _dialog->GetCancelButton());
     VynDlgFind<VynDlgEditor>(_dialog, "name")->SetVisibleTextWidth(20);
-    EXPECT_EQ(VynDlgRender(*_dialog), R"(+----------------------+
-|[                    ]|
-|+--------------------+|
-||                    ||
-|+--------------------+|
-|     [ OK ] [ Cancel ]|
-+----------------------+)");
+    EXPECT_EQ(VynDlgRender(*_dialog), R"(+------------------------+
+| [                    ] |
+| +--------------------+ |
+| |                    | |
+| +--------------------+ |
++------------------------+
+|      [ OK ] [ Cancel ] |
++------------------------+)");
 }
 
 // An unusable OK is drawn greyed.
@@ -316,7 +347,7 @@ TEST_F(AnswerDialogTest, OKFollowsTheOKSensitivity) {
         EXPECT_EQ(_dialog->GetOKButton()->GetSensitivity(), step.expected);
     }
     EXPECT_EQ(_dialog->GetCancelButton()->GetSensitivity(), VynDlgEnable);
-    EXPECT_THAT(VynDlgRender(*_dialog), ::testing::HasSubstr("|{ OK } [ Cancel ]|"));
+    EXPECT_THAT(VynDlgRender(*_dialog), ::testing::HasSubstr("| { OK } [ Cancel ] |"));
 }
 
 // The buttons bit gives OK and Cancel to a dialog made with the toolkit's letter.

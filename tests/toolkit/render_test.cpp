@@ -78,14 +78,14 @@ TEST_F(RenderTest, SignInDialogShowsWhatTheUserTypedChoseAndChecked) {
     _dialog->SetVisibility(VynDlgShow);
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+- Sign in ---------------------------+
-|Name:           [        ] [   OK   ]|
-|Password:       [        ] [ Cancel ]|
-|+- Mode -----------------+           |
-||(o) Local ( ) Remote    |           |
-|+------------------------+           |
-|[ ] Remember me                      |
-+-------------------------------------+)"));
++- Sign in -----------------------------+
+| Name:           [        ] [   OK   ] |
+| Password:       [        ] [ Cancel ] |
+| +- Mode -----------------+            |
+| | (o) Local ( ) Remote   |            |
+| +------------------------+            |
+| [ ] Remember me                       |
++---------------------------------------+)"));
 
     ASSERT_TRUE(VynUser::Type(Find<VynDlgEditor>("name"), "bob"));
     ASSERT_TRUE(VynUser::Type(Find<VynDlgEditor>("password"), "secret"));
@@ -93,14 +93,14 @@ TEST_F(RenderTest, SignInDialogShowsWhatTheUserTypedChoseAndChecked) {
     ASSERT_TRUE(VynUser::Toggle(Find<VynDlgCheckButton>("remember")));
     const std::string rendering = VynDlgRender(*_dialog);
     EXPECT_EQ(rendering, golden(R"(
-+- Sign in ---------------------------+
-|Name:           [bob     ] [   OK   ]|
-|Password:       [******  ] [ Cancel ]|
-|+- Mode -----------------+           |
-||( ) Local (o) Remote    |           |
-|+------------------------+           |
-|[x] Remember me                      |
-+-------------------------------------+)"));
++- Sign in -----------------------------+
+| Name:           [bob     ] [   OK   ] |
+| Password:       [******  ] [ Cancel ] |
+| +- Mode -----------------+            |
+| | ( ) Local (o) Remote   |            |
+| +------------------------+            |
+| [x] Remember me                       |
++---------------------------------------+)"));
     EXPECT_EQ(rendering.find("secret"), std::string::npos);
 }
 
@@ -120,36 +120,38 @@ TEST_F(RenderTest, TabContainerShowsTheSelectedPageOnly) {
     _dialog->SetVisibility(VynDlgShow);
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+---------------------+
-| <General> Advanced  |
-|+-------------------+|
-||Title: [Draft     ]||
-||+-----------------+||
-|||first line       |||
-|||second           |||
-||+-----------------+||
-|+-------------------+|
-+---------------------+)"));
++-------------------------+
+|  <General> Advanced     |
+| +---------------------+ |
+| | Title: [Draft     ] | |
+| | +-----------------+ | |
+| | |first line       | | |
+| | |second           | | |
+| | +-----------------+ | |
+| +---------------------+ |
++-------------------------+)"));
 
     ASSERT_TRUE(VynUser::SelectTab(tabs, 1));
     ASSERT_TRUE(VynUser::Toggle(Find<VynDlgCheckButton>("advanced/backup")));
     ASSERT_TRUE(VynUser::SelectLine(formats, 1));
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+---------------------+
-|  General <Advanced> |
-|+-------------------+|
-||[x] Keep a backup  ||
-||+---------------+  ||
-|||  Plain text   |  ||
-|||> Markdown     |  ||
-||+---------------+  ||
-|+-------------------+|
-+---------------------+)"));
++-------------------------+
+|   General <Advanced>    |
+| +---------------------+ |
+| | [x] Keep a backup   | |
+| | +---------------+   | |
+| | |  Plain text   |   | |
+| | |> Markdown     |   | |
+| | +---------------+   | |
+| +---------------------+ |
++-------------------------+)"));
 }
 
-TEST_F(RenderTest, InsensitiveWidgetsShowBracesAndButtonsWithoutTitleTheirIcon) {
+TEST_F(RenderTest, InsensitiveWidgetsShowBracesAndButtonsWithoutTitleTheirShortHelpNeverTheIcon) {
     makeAt<VynDlgPushButton>(_dialog, "ok", "OK", 0, 0)->SetSensitivity(VynDlgDisable);
-    makeAt<VynDlgPushButton>(_dialog, "save", "", 0, 1)->SetIconName("VynSave", "", "", "", 0);
+    auto* save = makeAt<VynDlgPushButton>(_dialog, "save", "", 0, 1);
+    save->SetIconName("VynSave", "", "", "", 0);
+    save->SetShortHelp("Save it");
     auto* bold = makeAt<VynDlgCheckButton>(_dialog, "bold", "Bold", 1, 0);
     bold->SetState(VynDlgStateOn, 0);
     bold->SetSensitivity(VynDlgDisable);
@@ -165,12 +167,12 @@ TEST_F(RenderTest, InsensitiveWidgetsShowBracesAndButtonsWithoutTitleTheirIcon) 
     _dialog->SetVisibility(VynDlgShow);
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+---------------------+
-|{  OK   } [ VynSave ]|
-|{x} Bold  [ ] VynPin |
-|{bob    } {5        }|
-|{ } Alone            |
-+---------------------+)"));
++-----------------------+
+| {  OK   } [ Save it ] |
+| {x} Bold  [ ]         |
+| {bob    } {5        } |
+| { } Alone             |
++-----------------------+)"));
 }
 
 TEST_F(RenderTest, EditorsAndListsWithAVisibleLineCountShowTheirFirstLinesInThatSize) {
@@ -185,12 +187,37 @@ TEST_F(RenderTest, EditorsAndListsWithAVisibleLineCountShowTheirFirstLinesInThat
     _dialog->SetVisibility(VynDlgShow);
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+--------------------+
-|+--------+ +-------+|
-||one     | |  red  ||
-||two     | |  green||
-|+--------+ +-------+|
-+--------------------+)"));
++----------------------+
+| +--------+ +-------+ |
+| |one     | |  red  | |
+| |two     | |  green| |
+| +--------+ +-------+ |
++----------------------+)"));
+}
+
+TEST_F(RenderTest, TextIsMeasuredAndCutByItsDisplayWidth) {
+    auto* names = make<VynDlgFrame>(_dialog, "names", "名前");
+    names->SetGridConstraints(0, 0, 1, 1, fill);
+    makeAt<VynDlgLabel>(names, "city", "東京", 0, 0);
+    makeAt<VynDlgLabel>(names, "accent", "Cafe\u0301", 1, 0);
+    makeAt<VynDlgCheckButton>(names, "emoji", "😀 ok", 2, 0);
+    auto* files = makeAt<VynDlgSelectorList>(_dialog, "files", "", 0, 1);
+    files->SetLine("報告書.txt", -1, 0);
+    files->SetLine("a\tb", -1, 0); // the tab goes on to column 8 of the row
+    auto* field = at(make<VynDlgEditor>(_dialog, "field", ""), 1, 0, VynDlgJustifyLeft);
+    field->SetText("中文中文", 0);
+    field->SetVisibleTextWidth(5); // the third character is cut by the bracket
+    _dialog->SetVisibility(VynDlgShow);
+
+    EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
++------------------------------+
+| +- 名前 ----+ +------------+ |
+| | 東京      | |  報告書.txt| |
+| | Café      | |  a     b   | |
+| | [ ] 😀 ok | |            | |
+| +-----------+ +------------+ |
+| [中文 ]                      |
++------------------------------+)"));
 }
 
 // --- Layout --------------------------------------------------------------------
@@ -227,12 +254,12 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"a", VynDlgRect{1, 1, 7, 1}}, {"bb", VynDlgRect{9, 1, 2, 1}}, {"wide", VynDlgRect{1, 2, 10, 1}}}},
+     {{"a", VynDlgRect{2, 1, 7, 1}}, {"bb", VynDlgRect{10, 1, 2, 1}}, {"wide", VynDlgRect{2, 2, 10, 1}}}},
     {"SpanOverFixedColumnsWidensTheLastOne",
      spanOverTwoColumns,
      0,
      0,
-     {{"a", VynDlgRect{1, 1, 1, 1}}, {"bb", VynDlgRect{3, 1, 8, 1}}, {"wide", VynDlgRect{1, 2, 10, 1}}}},
+     {{"a", VynDlgRect{2, 1, 1, 1}}, {"bb", VynDlgRect{4, 1, 8, 1}}, {"wide", VynDlgRect{2, 2, 10, 1}}}},
     {"RoomBeyondTheNaturalSizeGoesToStretchingTracks",
      [](VynDlgDialog* dialog) {
          threeColumns(dialog);
@@ -242,7 +269,7 @@ const LayoutCase layoutCases[] = {
      },
      13,
      6,
-     {{"a", VynDlgRect{1, 1, 4, 1}}, {"b", VynDlgRect{6, 1, 1, 1}}, {"c", VynDlgRect{8, 1, 4, 1}}}},
+     {{"a", VynDlgRect{2, 1, 3, 1}}, {"b", VynDlgRect{6, 1, 1, 1}}, {"c", VynDlgRect{8, 1, 3, 1}}}},
     {"AttachedOnFourSidesFollowsTheWindow",
      [](VynDlgDialog* dialog) {
          auto* notes = make<VynDlgEditor>(dialog, "notes", "", VynDlgEditorMultiLine);
@@ -251,7 +278,7 @@ const LayoutCase layoutCases[] = {
      },
      20,
      8,
-     {{"notes", VynDlgRect{1, 1, 18, 6}}}},
+     {{"notes", VynDlgRect{2, 1, 16, 6}}}},
     {"OneSidedJustificationKeepsTheNaturalWidth",
      [](VynDlgDialog* dialog) {
          makeAt<VynDlgLabel>(dialog, "wide", "wide label", 0, 0);
@@ -261,9 +288,9 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"left", VynDlgRect{1, 2, 1, 1}},
-      {"right", VynDlgRect{10, 3, 1, 1}},
-      {"filled", VynDlgRect{1, 4, 10, 1}}}},
+     {{"left", VynDlgRect{2, 2, 1, 1}},
+      {"right", VynDlgRect{11, 3, 1, 1}},
+      {"filled", VynDlgRect{2, 4, 10, 1}}}},
     {"CenteringKeepsTheNaturalSizeInTheMiddleOfTheCell",
      [](VynDlgDialog* dialog) {
          auto* notes = makeAt<VynDlgEditor>(dialog, "notes", "", 0, 0, VynDlgEditorMultiLine);
@@ -276,10 +303,10 @@ const LayoutCase layoutCases[] = {
      },
      22,
      0,
-     {{"notes", VynDlgRect{1, 1, 3, 5}},
-      {"heading", VynDlgRect{5, 3, 1, 1}},
-      {"rule", VynDlgRect{16, 3, 5, 1}},
-      {"icon", VynDlgRect{9, 7, 2, 1}}}},
+     {{"notes", VynDlgRect{2, 1, 3, 5}},
+      {"heading", VynDlgRect{6, 3, 1, 1}},
+      {"rule", VynDlgRect{17, 3, 3, 1}},
+      {"icon", VynDlgRect{10, 7, 2, 1}}}},
     {"AttachmentsGiveCellsToChildrenWithoutOne",
      [](VynDlgDialog* dialog) {
          auto* one = make<VynDlgLabel>(dialog, "one", "one");
@@ -290,7 +317,7 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"one", VynDlgRect{1, 1, 5, 1}}, {"two", VynDlgRect{7, 1, 3, 1}}, {"three", VynDlgRect{1, 2, 5, 1}}}},
+     {{"one", VynDlgRect{2, 1, 5, 1}}, {"two", VynDlgRect{8, 1, 3, 1}}, {"three", VynDlgRect{2, 2, 5, 1}}}},
     {"FramesTakeAttachmentsWithLineAndMode",
      [](VynDlgDialog* dialog) {
          auto* row = make<VynDlgFrame>(dialog, "row", "");
@@ -301,7 +328,7 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"row/left", VynDlgRect{1, 1, 4, 1}}, {"row/right", VynDlgRect{6, 1, 5, 1}}}},
+     {{"row/left", VynDlgRect{2, 1, 4, 1}}, {"row/right", VynDlgRect{7, 1, 5, 1}}}},
     {"OtherChildrenFollowInTheDefaultOrientation",
      [](VynDlgDialog* dialog) {
          makeAt<VynDlgLabel>(dialog, "gridded", "g", 0, 0);
@@ -313,11 +340,22 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"gridded", VynDlgRect{1, 1, 4, 1}},
-      {"below", VynDlgRect{1, 2, 4, 1}},
-      {"strip", VynDlgRect{1, 3, 4, 1}},
-      {"strip/x", VynDlgRect{1, 3, 1, 1}},
-      {"strip/yy", VynDlgRect{3, 3, 2, 1}}}},
+     {{"gridded", VynDlgRect{2, 1, 4, 1}},
+      {"below", VynDlgRect{2, 2, 4, 1}},
+      {"strip", VynDlgRect{2, 3, 4, 1}},
+      {"strip/x", VynDlgRect{2, 3, 1, 1}},
+      {"strip/yy", VynDlgRect{4, 3, 2, 1}}}},
+    {"WideAndCombiningCharactersTakeTheirDisplayWidth",
+     [](VynDlgDialog* dialog) {
+         makeAt<VynDlgLabel>(dialog, "cjk", "中文", 0, 0);
+         makeAt<VynDlgLabel>(dialog, "accent", "e\u0301", 0, 1);
+         makeAt<VynDlgLabel>(dialog, "after", "x", 0, 2);
+     },
+     0,
+     0,
+     {{"cjk", VynDlgRect{2, 1, 4, 1}},
+      {"accent", VynDlgRect{7, 1, 1, 1}},
+      {"after", VynDlgRect{9, 1, 1, 1}}}},
     {"HiddenWidgetsTakeNoRoom",
      [](VynDlgDialog* dialog) {
          threeColumns(dialog);
@@ -325,7 +363,7 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"b", std::nullopt}, {"c", VynDlgRect{4, 1, 1, 1}}}},
+     {{"b", std::nullopt}, {"c", VynDlgRect{5, 1, 1, 1}}}},
     {"CellsOutOfRangeAreRepairedOrDropped",
      [](VynDlgDialog* dialog) {
          make<VynDlgLabel>(dialog, "spanless", "s")->SetGridConstraints(0, 0, 0, -3, fill);
@@ -334,9 +372,9 @@ const LayoutCase layoutCases[] = {
      },
      0,
      0,
-     {{"spanless", VynDlgRect{1, 1, 4, 1}},
-      {"far", VynDlgRect{1, 2, 4, 1}},
-      {"huge", VynDlgRect{1, 3, 4, 1}}}},
+     {{"spanless", VynDlgRect{2, 1, 4, 1}},
+      {"far", VynDlgRect{2, 2, 4, 1}},
+      {"huge", VynDlgRect{2, 3, 4, 1}}}},
 };
 
 class LayoutTest : public RenderTest, public ::testing::WithParamInterface<LayoutCase> {};

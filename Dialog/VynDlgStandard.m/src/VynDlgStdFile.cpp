@@ -12,7 +12,7 @@ VynDlgFileSelectNotification* VynDlgStdFile::_Static_v_file_select = nullptr;
 namespace {
 constexpr std::uint64_t withoutFiltersStyle = 0x10000000;
 constexpr std::uint64_t withFiltersStyle = 0x800000;
-constexpr std::uint64_t extraStyleBits = 0x1000000 | 0x2000000;
+constexpr std::uint64_t extraStyleBits = VynDlgStdFileExtraStyle1 | VynDlgStdFileExtraStyle2;
 } // namespace
 
 VynDlgStdFile::VynDlgStdFile(VynDialog* parent, const VynString& name, std::uint64_t style)

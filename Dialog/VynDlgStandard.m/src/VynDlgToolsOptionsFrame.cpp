@@ -6,7 +6,6 @@ namespace {
 
 constexpr std::uint64_t frameStyle = 0xc0001;
 constexpr std::uint64_t separatorStyle = 0x40000;
-constexpr std::uint64_t noIconColumn = 1, emptyHiddenIcon = 2, noSpacingStrip = 4;
 
 // Justifications of the page's cells.
 constexpr int filled = 30, heading = 66, stretchingRule = 94, centered = 126;
@@ -36,7 +35,7 @@ VynDlgToolsOptionsFrame::VynDlgToolsOptionsFrame(VynDialog* parent, const VynStr
     _headerFrame = make<VynDlgFrame>(this, "HeaderFrame", frameStyle);
     _iconAndOptionsFrame = make<VynDlgFrame>(this, "IconAndOptionsFrame", frameStyle);
     VynDlgFrame* spacing =
-        style & noSpacingStrip ? nullptr : make<VynDlgFrame>(this, "SpacingFrame", frameStyle);
+        style & VynDlgToolsOptionsNoSpacing ? nullptr : make<VynDlgFrame>(this, "SpacingFrame", frameStyle);
     place(_headerFrame, 0, 0, filled);
     place(_iconAndOptionsFrame, 1, 0, filled);
     place(spacing, 2, 0, filled);
@@ -71,13 +70,13 @@ void VynDlgToolsOptionsFrame::BuildHeader() {
 }
 
 void VynDlgToolsOptionsFrame::BuildIconAndOptions(const VynString& icon, std::uint64_t style) {
-    if (!(style & noIconColumn))
+    if (!(style & VynDlgToolsOptionsNoIcon))
         _iconFrame = make<VynDlgFrame>(_iconAndOptionsFrame, "IconFrame", frameStyle);
     auto* before = make<VynDlgLabel>(_iconFrame, "BeforeIconLabel");
     auto* iconLabel = make<VynDlgLabel>(_iconFrame, "IconLabel");
     auto* after = make<VynDlgLabel>(_iconFrame, "AfterIconLabel");
     _optionsFrame = make<VynDlgFrame>(_iconAndOptionsFrame, "OptionsFrame", frameStyle);
-    const bool emptyIcon = style & emptyHiddenIcon;
+    const bool emptyIcon = style & VynDlgToolsOptionsEmptyIcon;
     title(before, " ");
     if (iconLabel) iconLabel->SetIconName(emptyIcon ? VynString("I_Empty") : icon, "", "", "", 0);
     title(after, " ");

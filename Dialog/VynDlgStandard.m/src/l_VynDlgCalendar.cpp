@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "VynDlgCalendar.h"
 #include "VynDlgCalendarAuxiliaryCommand.h"
 #include "VynDlgControl.h"
 #include "VynMarshal.h"
@@ -10,8 +11,9 @@ namespace {
 
 constexpr std::uint64_t letterStyleMask = 0xFFFFFFFF1AAC02FE;
 constexpr std::uint64_t letterStyleBase = 0x40000;
-constexpr std::uint64_t frameStyles = 0x10000000 | 0x8000000 | 0x2000000;
-constexpr std::uint64_t defaultFrameStyle = 0x2000000;
+constexpr std::uint64_t frameStyles =
+    VynDlgCalendarFrameStyle1 | VynDlgCalendarFrameStyle2 | VynDlgCalendarFrameStyle3;
+constexpr std::uint64_t defaultFrameStyle = VynDlgCalendarFrameStyle1;
 constexpr int fill = 30; // justified on all four sides
 VynDialog* const endOfList = nullptr;
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "VynDlgFindAndReplace.h"
 #include "VynRecord.h"
 
 // The pages of the find-and-replace dialog, in the order the tab container holds them.
@@ -9,7 +10,10 @@ enum : int { VynDlgPageFind = 0, VynDlgPageReplace = 1, VynDlgPageGoto = 2 };
 
 // Caller styles: 0x200 is handed on to the letter; the page bits choose the page
 // shown first, each bit the next page's.
-enum : std::uint64_t { VynDlgFindPassedOnStyle = 0x200, VynDlgFindFirstPageBit = 0x800000 };
+enum : std::uint64_t {
+    VynDlgFindPassedOnStyle = 0x200,
+    VynDlgFindFirstPageBit = VynDlgFindAndReplaceFirstPageFind
+};
 
 inline std::uint64_t VynDlgPageBit(int page) { return VynDlgFindFirstPageBit << page; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "VynBaseUnknown.h"
@@ -75,6 +76,7 @@ private:
     VynCommand* _father = nullptr;
     std::vector<VynCommand*> _children;
     VynString _name;
+    std::uint64_t _destructionTicket = 0; // its place in the delayed-destruction queue, 0 for none
 };
 
 // Tells whether a command is destroyed while the watch exists: code that calls out

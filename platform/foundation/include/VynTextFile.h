@@ -16,10 +16,11 @@ VynTextTable VynParseTextTable(std::string_view content);
 // The merged table of every file `<baseName><extension>` found in the directories
 // of the environment variable `pathVariable` (':'-separated, a language sub-folder
 // such as fr/ before the folder itself, the language taken from the locale), then
-// in the library's own resources. A key defined by several files keeps the text of
-// the first in that order. Each name is read once and cached; an empty table when
-// no file is found or when `baseName` is empty or contains '/'. The reference stays
-// valid until VynClearTextTables.
+// in the library's own resources, found relative to the folder of the shared
+// library (share/VynDlgStandard/resources beside its lib/). A key defined by
+// several files keeps the text of the first in that order. Each name is read once
+// and cached; an empty table when no file is found or when `baseName` is empty or
+// contains '/'. The reference stays valid until VynClearTextTables.
 const VynTextTable& VynLoadTextTable(const std::string& baseName, const char* extension,
                                      const char* pathVariable);
 void VynClearTextTables(); // forget the files read so far (tests change the path)

@@ -82,6 +82,13 @@ public:
     // For secrets: overwrites the text's storage with zeros unless another copy still
     // shares it (that copy keeps its text), then empties this string.
     void Wipe();
+    // Moves the text into secret storage (VynSecretMemory.h): kept out of core dumps
+    // and swap, wiped when the last copy goes; the ordinary storage it leaves is
+    // wiped unless another copy still shares it. The copies, edits, parts, appends
+    // and UTF-8 form of a secret, and a text a secret is inserted or appended
+    // into, are secret too (ConvertToWChar's copy is not).
+    void KeepSecret();
+    int IsSecret() const;
 
     friend VynUnicodeString operator+(const VynUnicodeString& a, const VynUnicodeString& b);
     friend VynUnicodeString operator+(const VynUnicodeString& a, const char* b);

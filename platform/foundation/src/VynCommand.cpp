@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -25,7 +26,11 @@ struct CommandState {
     std::uint64_t nextId = 1;
     std::map<std::uint64_t, Registration> registrations;
     std::unordered_map<const VynCommand*, std::set<std::uint64_t>> idsByCommand; // as sender or receiver
-    std::vector<VynCommand*> pendingDestruction;
+    // Commands waiting for their delayed destruction, first asked first; a command
+    // destroyed meanwhile leaves a null in its place. The front's ticket is
+    // `firstTicket`, so a command finds its place from its own ticket.
+    std::deque<VynCommand*> pendingDestruction;
+    std::uint64_t firstTicket = 1;
     std::vector<VynCommandWatch*> watches;
 };
 
@@ -60,11 +65,6 @@ std::vector<std::uint64_t> registrationsOf(const VynCommand* command, Predicate 
     return result;
 }
 
-void forgetPendingDestruction(VynCommand* command) {
-    auto& pending = state().pendingDestruction;
-    pending.erase(std::remove(pending.begin(), pending.end(), command), pending.end());
-}
-
 } // namespace
 
 VynCommand::VynCommand(VynCommand* father, const VynString& name) : _name(name) { JoinFather(father); }
@@ -84,7 +84,7 @@ VynCommand& VynCommand::operator=(const VynCommand& other) {
 VynCommand::~VynCommand() {
     for (std::uint64_t id : registrationsOf(this, [](const Registration&) { return true; }))
         eraseRegistration(id);
-    forgetPendingDestruction(this);
+    if (_destructionTicket) state().pendingDestruction[_destructionTicket - state().firstTicket] = nullptr;
     for (VynCommandWatch* watch : state().watches)
         if (watch->_command == this) watch->_command = nullptr;
     for (VynCommand* child : _children)
@@ -144,18 +144,23 @@ void VynCommand::SendNotification(VynCommand* target, VynNotification* notificat
 }
 
 void VynCommand::RequestDelayedDestruction() {
-    auto& pending = state().pendingDestruction;
-    if (std::find(pending.begin(), pending.end(), this) == pending.end()) pending.push_back(this);
+    if (_destructionTicket) return;
+    auto& s = state();
+    _destructionTicket = s.firstTicket + s.pendingDestruction.size();
+    s.pendingDestruction.push_back(this);
 }
 
 int VynCommand::RunDelayedDestructions() {
     int destroyed = 0;
-    auto& pending = state().pendingDestruction;
-    // A destructor may end or request other commands: take one at a time from a
-    // list that every destroyed command leaves.
-    while (!pending.empty()) {
-        VynCommand* command = pending.front();
-        pending.erase(pending.begin());
+    auto& s = state();
+    // A destructor may end or request other commands: take one at a time from the
+    // front of a queue in which every destroyed command leaves a null.
+    while (!s.pendingDestruction.empty()) {
+        VynCommand* command = s.pendingDestruction.front();
+        s.pendingDestruction.pop_front();
+        ++s.firstTicket;
+        if (!command) continue;
+        command->_destructionTicket = 0;
         delete command;
         ++destroyed;
     }
@@ -168,5 +173,5 @@ VynCommandWatch::VynCommandWatch(const VynCommand* command) : _command(command) 
 
 VynCommandWatch::~VynCommandWatch() {
     auto& watches = state().watches;
-    watches.erase(std::find(watches.begin(), watches.end(), this));
+    watches.erase(std::find(watches.rbegin(), watches.rend(), this).base() - 1); // most often the last one
 }

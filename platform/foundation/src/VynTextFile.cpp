@@ -1,5 +1,7 @@
 #include "VynTextFile.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -129,6 +131,22 @@ std::string localeLanguage() {
     return "";
 }
 
+// The library's own resources lie at a fixed place relative to this shared library,
+// in the build tree as in any installed or moved tree; empty when it cannot tell.
+// Never destroyed, like the cache, for texts read during static destruction.
+std::string findLibraryResources() {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<const void*>(&VynClearTextTables), &info) || !info.dli_fname) return "";
+    std::error_code error;
+    const std::filesystem::path library = std::filesystem::weakly_canonical(info.dli_fname, error);
+    return error ? "" : (library.parent_path() / VYN_RESOURCES_FROM_LIBDIR).lexically_normal().string();
+}
+
+const std::string& libraryResources() {
+    static const auto* const directory = new std::string(findLibraryResources());
+    return *directory;
+}
+
 std::vector<std::string> searchDirectories(const char* pathVariable) {
     std::vector<std::string> directories;
     if (const char* path = VynGetEnv(pathVariable)) {
@@ -136,8 +154,7 @@ std::vector<std::string> searchDirectories(const char* pathVariable) {
         for (std::string entry; std::getline(entries, entry, ':');)
             if (!entry.empty()) directories.push_back(entry);
     }
-    directories.push_back(VYN_LIBRARY_RESOURCE_DIR);
-    directories.push_back(VYN_LIBRARY_INSTALLED_RESOURCE_DIR);
+    if (!libraryResources().empty()) directories.push_back(libraryResources());
     return directories;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "VynCaseMapping.h"
+#include "VynSecretMemory.h"
 #include "VynTextSearch.h"
 
 namespace {
@@ -134,22 +135,54 @@ bool IsDigit(char16_t unit) { return unit >= '0' && unit <= '9'; }
 
 } // namespace
 
+// The units of a text and its UTF-8 form, made on demand: ordinary strings, or for
+// a secret, secret storage (VynSecretMemory.h).
 struct VynUnicodeString::Buffer {
     explicit Buffer(std::u16string text) : units(std::move(text)) {}
+    explicit Buffer(VynSecretUnits<char16_t> text) : secretUnits(std::move(text)), secret(true) {}
 
-    const std::string& Utf8() const {
+    std::u16string_view View() const { return secret ? secretUnits.View() : std::u16string_view(units); }
+
+    std::string_view Utf8() const {
         if (!utf8Ready) {
-            utf8.clear();
-            for (std::size_t i = 0; i < units.size();)
-                AppendUtf8(DecodeUtf16(units, i), utf8);
+            std::string bytes;
+            const std::u16string_view text = View();
+            for (std::size_t i = 0; i < text.size();)
+                AppendUtf8(DecodeUtf16(text, i), bytes);
+            if (secret) {
+                secretUtf8 = VynSecretUnits<char>(bytes);
+                VynWipe(bytes);
+            } else {
+                utf8 = std::move(bytes);
+            }
             utf8Ready = true;
         }
-        return utf8;
+        return secret ? secretUtf8.View() : utf8;
+    }
+    const char* Utf8CString() const {
+        Utf8();
+        return secret ? secretUtf8.CString() : utf8.c_str();
+    }
+
+    // Ordinary units are edited in place; a secret's go to new storage, the old wiped.
+    void Splice(std::size_t start, std::size_t length, std::u16string_view with) {
+        utf8Ready = false;
+        if (secret)
+            secretUnits.Replace(start, length, with);
+        else
+            units.replace(start, length, with);
+    }
+    char16_t* MutableUnits() {
+        utf8Ready = false;
+        return secret ? secretUnits.Data() : units.data();
     }
 
     std::u16string units;
-    mutable std::string utf8; // cache of the UTF-8 form, made on demand
+    VynSecretUnits<char16_t> secretUnits;
+    mutable std::string utf8;
+    mutable VynSecretUnits<char> secretUtf8;
     mutable bool utf8Ready = false;
+    const bool secret = false;
 };
 
 VynUnicodeString::VynUnicodeString() = default;
@@ -163,42 +196,44 @@ VynUnicodeString::VynUnicodeString(const char16_t* units)
 VynUnicodeString::Buffer& VynUnicodeString::Mutable() {
     if (!_buffer)
         _buffer = std::make_shared<Buffer>(std::u16string());
+    else if (_buffer.use_count() > 1 && _buffer->secret)
+        _buffer = std::make_shared<Buffer>(_buffer->secretUnits);
     else if (_buffer.use_count() > 1)
         _buffer = std::make_shared<Buffer>(_buffer->units);
     _buffer->utf8Ready = false;
     return *_buffer;
 }
 
-namespace {
-
-// Zeros the whole capacity through a volatile pointer, so that the stores are not
-// dropped as dead before the storage is freed.
-template <class Units> void overwrite(Units& units) {
-    units.resize(units.capacity());
-    volatile auto* unit = units.data();
-    for (std::size_t i = 0; i < units.size(); ++i)
-        unit[i] = 0;
-}
-
-} // namespace
-
+// A secret's storage wipes itself.
 void VynUnicodeString::Wipe() {
     if (_buffer && _buffer.use_count() == 1) {
-        overwrite(_buffer->units);
-        overwrite(_buffer->utf8);
+        VynWipe(_buffer->units);
+        VynWipe(_buffer->utf8);
     }
     _buffer.reset();
 }
 
+void VynUnicodeString::KeepSecret() {
+    if (IsSecret()) return;
+    VynUnicodeString ordinary;
+    ordinary._buffer = std::make_shared<Buffer>(VynSecretUnits<char16_t>(View()));
+    std::swap(_buffer, ordinary._buffer);
+    ordinary.Wipe();
+}
+
+int VynUnicodeString::IsSecret() const { return _buffer && _buffer->secret; }
+
 void VynUnicodeString::Assign(std::u16string units) {
+    const bool secret = IsSecret();
     if (units.empty())
         _buffer.reset();
     else
         _buffer = std::make_shared<Buffer>(std::move(units));
+    if (secret) KeepSecret();
 }
 
 std::u16string_view VynUnicodeString::View() const {
-    return _buffer ? std::u16string_view(_buffer->units) : std::u16string_view();
+    return _buffer ? _buffer->View() : std::u16string_view();
 }
 
 int VynUnicodeString::GetLengthInChar() const { return static_cast<int>(View().size()); }
@@ -211,7 +246,7 @@ char16_t VynUnicodeString::GetChar(int position) const {
     return position >= 0 && position < GetLengthInChar() ? View()[position] : 0;
 }
 
-const char* VynUnicodeString::ConvertToChar() const { return _buffer ? _buffer->Utf8().c_str() : ""; }
+const char* VynUnicodeString::ConvertToChar() const { return _buffer ? _buffer->Utf8CString() : ""; }
 
 std::wstring VynUnicodeString::ConvertToWChar() const {
     const std::u16string_view units = View();
@@ -289,7 +324,9 @@ int VynUnicodeString::ConvertToNum(int* number, const char* format) const {
 VynUnicodeString VynUnicodeString::SubString(int start, int length) const {
     const int size = GetLengthInChar();
     if (start < 0 || start > size || length < 0) return VynUnicodeString();
-    return VynUnicodeString(View().substr(start, std::min(length, size - start)));
+    VynUnicodeString part(View().substr(start, std::min(length, size - start)));
+    if (IsSecret()) part.KeepSecret();
+    return part;
 }
 
 VynUnicodeString& VynUnicodeString::BuildFromNum(int number, const char*) {
@@ -313,9 +350,11 @@ VynUnicodeString& VynUnicodeString::ToLower() {
     // A high surrogate lowers to itself, so the context read is the same before
     // and after its own lowering.
     const VynLowerCaseTables& lower = VynLowerCase();
-    std::u16string& units = Mutable().units;
-    for (std::size_t i = 0; i < units.size(); ++i)
-        units[i] = lower.At(units, i);
+    Buffer& buffer = Mutable();
+    char16_t* const units = buffer.MutableUnits();
+    const std::u16string_view text = buffer.View();
+    for (std::size_t i = 0; i < text.size(); ++i)
+        units[i] = lower.At(text, i);
     return *this;
 }
 
@@ -335,14 +374,14 @@ VynUnicodeString& VynUnicodeString::Replace(int start, int length, const VynUnic
     if (start < 0 || start > size || length < 0) return *this;
     length = std::min(length, size - start);
     const std::shared_ptr<Buffer> added = with._buffer; // alive through a self-replace
-    const std::u16string_view inserted = added ? std::u16string_view(added->units) : std::u16string_view();
+    const std::u16string_view inserted = added ? added->View() : std::u16string_view();
     const std::size_t newSize = static_cast<std::size_t>(size - length) + inserted.size();
+    if (added && added->secret) KeepSecret();
     if (newSize == 0) {
-        _buffer.reset();
+        Assign(std::u16string());
     } else if (_buffer && _buffer.use_count() == 1 && added != _buffer &&
-               newSize <= _buffer->units.capacity()) {
-        _buffer->utf8Ready = false;
-        _buffer->units.replace(start, length, inserted);
+               (_buffer->secret || newSize <= _buffer->units.capacity())) {
+        _buffer->Splice(start, length, inserted);
     } else {
         // A new buffer, with room for further edits that the system hands out as
         // untouched pages.
@@ -358,7 +397,10 @@ VynUnicodeString& VynUnicodeString::Replace(int start, int length, const VynUnic
 VynUnicodeString& VynUnicodeString::Append(const VynUnicodeString& other) {
     // Holding the other buffer keeps it alive, and makes a self-append detach first.
     const std::shared_ptr<Buffer> added = other._buffer;
-    if (added) Mutable().units.append(added->units);
+    if (!added) return *this;
+    if (added->secret) KeepSecret();
+    const std::size_t end = View().size();
+    Mutable().Splice(end, 0, added->View());
     return *this;
 }
 

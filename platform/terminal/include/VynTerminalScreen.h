@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdio>
 #include <string>
+
+struct screen;
 
 // A key as the front end reads it. Printable characters and control keys come as
 // `Char` with their code point (Ctrl-S is 19); the others by their own code.
@@ -27,10 +30,11 @@ struct VynTerminalKey {
     char32_t ch = 0;
     bool shift = false; // with the arrows, Home and End
     bool alt = false;   // Alt held (or Escape just before the key)
+    bool ctrl = false;  // with Home and End
 };
 
 // How a cell is drawn.
-enum class VynTerminalStyle { Window, Title, Field, Focus, Selection, Button, Message };
+enum class VynTerminalStyle { Window, Title, Field, Focus, Selection, Button, Message, Dim };
 
 // The terminal while the front end owns it: full screen, keys unbuffered, colours
 // when the terminal has them. Only one exists at a time. The terminal comes back as
@@ -43,14 +47,16 @@ public:
     VynTerminalScreen(const VynTerminalScreen&) = delete;
     VynTerminalScreen& operator=(const VynTerminalScreen&) = delete;
 
-    // Both standard input and standard output are terminals, of a type that can be
-    // addressed (TERM is set and not "dumb").
+    // There is a terminal, of a type that can be addressed (TERM is set and not
+    // "dumb"): standard input and output, or else the controlling terminal (when a
+    // script takes the output, as in `user=$(vyndlg login)`).
     static bool IsInteractive();
 
     int Width() const;
     int Height() const;
     void Clear();
-    // Draws `text` (one cell per character) from (x, y); what falls outside is clipped.
+    // Draws `text` from (x, y) by its display width (VynDisplayWidth.h); what falls
+    // outside is clipped, a wide character cut by an edge is drawn as blanks.
     void Put(int x, int y, std::u16string_view text, VynTerminalStyle style);
     void Underline(int x, int y); // the mnemonic letter of a label
     void ShowCursor(int x, int y);
@@ -58,4 +64,9 @@ public:
     void Refresh();
     // Waits, without using the processor, for the next key.
     VynTerminalKey ReadKey();
+
+private:
+    void StartOnControllingTerminal(); // leaves _screen null when it cannot
+    std::FILE* _device = nullptr;      // the controlling terminal, when it is not on the standard streams
+    screen* _screen = nullptr;         // curses' screen on it
 };

@@ -53,6 +53,7 @@ public:
     int Display(VynDlgWindow& window) override;
     // A message box with OK, worked at once.
     void Tell(const std::u16string& title, const std::u16string& message);
+    int Columns() const { return _screen.Width(); } // the terminal's width
 
     struct Layer;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "VynDisplayWidth.h"
+
 namespace {
 
 constexpr std::u16string_view lineBreak = u"\r\n";
@@ -15,32 +17,46 @@ std::u16string unitsOf(char32_t ch) {
     return {static_cast<char16_t>(0xD800 + (rest >> 10)), static_cast<char16_t>(0xDC00 + (rest & 0x3FF))};
 }
 
-// The character before or after `position` spans this many units (a break 2, a
-// surrogate pair 2).
-int stepBack(std::u16string_view text, int position) {
-    if (position <= 0) return 0;
-    if (position >= 2 && text.substr(position - 2, 2) == lineBreak) return 2;
+// The units of the character that ends at `position` (a surrogate pair 2).
+int unitsBefore(std::u16string_view text, int position) {
     if (position >= 2 && text[position - 1] >= 0xDC00 && text[position - 1] < 0xE000 &&
         text[position - 2] >= 0xD800 && text[position - 2] < 0xDC00)
         return 2;
     return 1;
 }
 
+bool isZeroWidthAt(std::u16string_view text, int position) {
+    std::size_t at = static_cast<std::size_t>(position);
+    return VynCharWidth(VynDisplayNextChar(text, at)) == 0;
+}
+
+// The units of what the user sees as one character before or after `position`: a
+// break, or a character with the combining ones that follow it.
+int stepBack(std::u16string_view text, int position) {
+    if (position <= 0) return 0;
+    if (position >= 2 && text.substr(position - 2, 2) == lineBreak) return 2;
+    int start = position - unitsBefore(text, position);
+    while (start > 0 && isZeroWidthAt(text, start) && text[start - 1] != u'\n')
+        start -= unitsBefore(text, start);
+    return position - start;
+}
+
 int stepForward(std::u16string_view text, int position) {
     const int size = static_cast<int>(text.size());
     if (position >= size) return 0;
     if (text.substr(position, 2) == lineBreak) return 2;
-    if (position + 1 < size && text[position] >= 0xD800 && text[position] < 0xDC00 &&
-        text[position + 1] >= 0xDC00 && text[position + 1] < 0xE000)
-        return 2;
-    return 1;
+    std::size_t end = static_cast<std::size_t>(position);
+    VynDisplayNextChar(text, end);
+    while (end < text.size() && isZeroWidthAt(text, static_cast<int>(end)))
+        VynDisplayNextChar(text, end);
+    return static_cast<int>(end) - position;
 }
 
 // Where a moving key takes the caret; -1 for a key that does not move.
 int moved(std::u16string_view text, int caret, const Key& key, int pageLines) {
     const VynTerminalText lines(text);
     const int line = lines.LineOf(caret);
-    const int column = caret - lines.LineStart(line);
+    const int column = lines.ColumnOf(caret);
     switch (key.code) {
     case Key::Left:
         return caret - stepBack(text, caret);
@@ -51,13 +67,13 @@ int moved(std::u16string_view text, int caret, const Key& key, int pageLines) {
     case Key::End:
         return lines.LineStart(line) + lines.LineLength(line);
     case Key::Up:
-        return lines.PositionOf(line - 1, column);
+        return lines.PositionAt(line - 1, column);
     case Key::Down:
-        return lines.PositionOf(line + 1, column);
+        return lines.PositionAt(line + 1, column);
     case Key::PageUp:
-        return lines.PositionOf(line - pageLines, column);
+        return lines.PositionAt(line - pageLines, column);
     case Key::PageDown:
-        return lines.PositionOf(line + pageLines, column);
+        return lines.PositionAt(line + pageLines, column);
     default:
         return -1;
     }
@@ -107,9 +123,24 @@ int VynTerminalText::LineOf(int position) const {
     return static_cast<int>(std::upper_bound(_starts.begin(), _starts.end(), position) - _starts.begin()) - 1;
 }
 
-int VynTerminalText::PositionOf(int line, int column) const {
-    line = std::clamp(line, 0, LineCount() - 1);
-    return LineStart(line) + std::clamp(column, 0, LineLength(line));
+int VynTerminalText::ColumnOf(int position) const {
+    const int start = LineStart(LineOf(position));
+    return VynDisplayWidth(
+        _text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(position - start)));
+}
+
+int VynTerminalText::PositionAt(int line, int column) const {
+    const std::u16string_view shown =
+        _text.substr(static_cast<std::size_t>(LineStart(line)), static_cast<std::size_t>(LineLength(line)));
+    std::size_t at = 0;
+    for (int drawn = 0; at < shown.size();) {
+        std::size_t next = at;
+        const int width = VynDisplayAdvance(VynDisplayNextChar(shown, next), drawn);
+        if (width > 0 && drawn + width > column) break;
+        drawn += width;
+        at = next;
+    }
+    return LineStart(line) + static_cast<int>(at);
 }
 
 bool VynTerminalEdit(std::u16string& text, VynTerminalCaret& caret, const Key& key, bool multiLine,

@@ -5,7 +5,7 @@
 #include "VynTerminalScreen.h"
 
 // The lines of an editor's text, whose breaks are "\r\n" (as the toolkit's editor
-// keeps them); positions count characters, each break two.
+// keeps them); positions count UTF-16 units, each break two.
 class VynTerminalText {
 public:
     explicit VynTerminalText(std::u16string_view text);
@@ -13,7 +13,11 @@ public:
     int LineStart(int line) const;
     int LineLength(int line) const;
     int LineOf(int position) const;
-    int PositionOf(int line, int column) const; // clamped to the text and the line
+    // The display column (VynDisplayWidth.h) of `position` in its line.
+    int ColumnOf(int position) const;
+    // The position in `line` (clamped to the text) drawn at display column
+    // `column`, or before the character that covers it.
+    int PositionAt(int line, int column) const;
 
 private:
     std::u16string_view _text;

@@ -58,6 +58,22 @@ bool matches(const std::string& name, const std::string& patterns) {
     return false;
 }
 
+bool exists(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0;
+}
+
+// A row's description as shown: the pattern "*.*" matches every file, which is
+// written "*" on this platform.
+VynUnicodeString shownDescription(const VynDlgFile& dialog, int row) {
+    constexpr std::u16string_view written = u"(*.*)";
+    std::u16string description(dialog.GetFilterDescription(row).View());
+    if (std::string_view(dialog.GetFilterPattern(row).ConvertToChar()) == "*.*" &&
+        description.ends_with(written))
+        description.replace(description.size() - written.size(), written.size(), u"(*)");
+    return VynUnicodeString(std::move(description));
+}
+
 struct Entries {
     std::vector<std::string> folders, files;
 };
@@ -136,8 +152,8 @@ public:
             _name->SetText("", 0);
             return -1;
         }
-        if (ChoosesFolders()) {
-            Tell("There is no folder " + path);
+        if (ChoosesFolders() || !exists(path)) {
+            Tell((ChoosesFolders() ? "There is no folder " : "There is no file ") + path);
             return -1;
         }
         return Choose(path) ? 1 : -1;
@@ -152,7 +168,7 @@ private:
             place(new VynDlgLabel(&_window, "typeLabel", 0), 1, 0, 1)->SetTitle("Files of type:");
             _filter = place(new VynDlgCombo(&_window, "filter", 0), 1, 1, 1);
             for (int row = 0; row < _dialog.GetFilterCount(); ++row)
-                _filter->SetLine(_dialog.GetFilterDescription(row), -1);
+                _filter->SetLine(shownDescription(_dialog, row), -1);
             _filter->SetSelect(0, 0);
             AddAnalyseNotificationCB(_filter, _filter->GetComboSelectNotification(), &Panel::FilterCB,
                                      nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "VynDisplayWidth.h"
 #include "VynDlgModal.h"
 #include "VynDlgRender.h"
 #include "VynDlgWindow.h"
@@ -13,10 +14,12 @@ constexpr int sideRoom = 4;  // "| " and " |"
 constexpr int buttonGap = 2; // blanks between added buttons
 constexpr int titleRoom = 8; // what the top border keeps beside the title
 
-// OK is drawn in braces while the window makes it unusable, as insensitive widgets are.
-std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, const VynTerminalRun& how) {
-    const VynTerminalAddedButton ok{window.GetOKSensitivity() == VynDlgDisable ? u"{ OK }" : u"[ OK ]", 0, 0,
-                                    VynDlgResultOK};
+// OK is unusable while the window makes it so, and drawn as insensitive widgets are.
+std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, const VynTerminalRun& how,
+                                                 VynDlgLook look) {
+    const bool usable = window.GetOKSensitivity() != VynDlgDisable;
+    const VynTerminalAddedButton ok{usable || look == VynDlgLook::Screen ? u"[ OK ]" : u"{ OK }", 0, 0,
+                                    VynDlgResultOK, usable};
     if (how.okOnly) return {ok};
     if (how.okCancel) return {ok, {u"[ Cancel ]", 0, 0, VynDlgResultCancel}};
     return {};
@@ -25,16 +28,16 @@ std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, con
 int buttonsWidth(const std::vector<VynTerminalAddedButton>& buttons) {
     int width = 0;
     for (const VynTerminalAddedButton& button : buttons)
-        width += static_cast<int>(button.face.size()) + (width ? buttonGap : 0);
+        width += VynDisplayWidth(button.face) + (width ? buttonGap : 0);
     return width;
 }
 
 // The width the additions and the title need.
 int neededWidth(VynDlgWindow& window, const VynTerminalRun& how) {
-    int width = static_cast<int>(window.GetTitle().View().size()) + titleRoom;
+    int width = VynDisplayWidth(window.GetTitle().View()) + titleRoom;
     for (const std::u16string& line : how.message)
-        width = std::max(width, static_cast<int>(line.size()) + sideRoom);
-    return std::max(width, buttonsWidth(addedButtons(window, how)) + sideRoom);
+        width = std::max(width, VynDisplayWidth(line) + sideRoom);
+    return std::max(width, buttonsWidth(addedButtons(window, how, VynDlgLook::Text)) + sideRoom);
 }
 
 std::vector<std::u16string> splitRows(const std::string& text, int width) {
@@ -42,45 +45,44 @@ std::vector<std::u16string> splitRows(const std::string& text, int width) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::u16string row(VynUnicodeString(text.substr(start, end - start).c_str()).View());
-        row.resize(static_cast<std::size_t>(width), u' ');
-        rows.push_back(row);
+        rows.push_back(
+            VynDisplaySlice(VynUnicodeString(text.substr(start, end - start).c_str()).View(), 0, width));
         start = end + 1;
     }
     return rows;
 }
 
-std::u16string sided(std::u16string_view inner, int width) {
-    std::u16string row = u"| " + std::u16string(inner);
-    row.resize(static_cast<std::size_t>(width - 1), u' ');
-    return row + u"|";
+std::u16string sided(std::u16string_view inner, int width, char16_t side) {
+    return side + (u" " + VynDisplaySlice(inner, 0, width - sideRoom) + u" ") + side;
 }
 
 bool hasAdditions(const VynTerminalRun& how) { return how.okCancel || how.okOnly || !how.message.empty(); }
 
 } // namespace
 
-VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& how, int width, int height)
+VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& how, int width, int height,
+                                   VynDlgLook look)
     : layout(window, width ? width : (hasAdditions(how) ? neededWidth(window, how) : 0), height) {
     const int frameWidth = layout.Window().width;
-    rows = splitRows(VynDlgRender(window, frameWidth, layout.Window().height), frameWidth);
+    rows = splitRows(VynDlgRender(window, frameWidth, layout.Window().height, look), frameWidth);
     if (!hasAdditions(how) || frameWidth < sideRoom) return;
     const std::u16string bottom = rows.back();
     rows.pop_back();
+    const char16_t side = VynDlgGlyphsOf(look).vertical;
     for (const std::u16string& line : how.message)
-        rows.push_back(sided(line, frameWidth));
-    buttons = addedButtons(window, how);
+        rows.push_back(sided(line, frameWidth, side));
+    buttons = addedButtons(window, how, look);
     if (!buttons.empty()) {
-        if (!how.message.empty()) rows.push_back(sided(u"", frameWidth));
+        rows.push_back(VynDlgRule(frameWidth, look));
         int x = (frameWidth - buttonsWidth(buttons)) / 2;
         for (VynTerminalAddedButton& button : buttons) {
             button.x = x;
             button.y = Height();
-            x += static_cast<int>(button.face.size()) + buttonGap;
+            x += VynDisplayWidth(button.face) + buttonGap;
         }
-        std::u16string row = sided(u"", frameWidth);
+        std::u16string row = sided(u"", frameWidth, side);
         for (const VynTerminalAddedButton& button : buttons)
-            row.replace(static_cast<std::size_t>(button.x), button.face.size(), button.face);
+            VynDisplayOverwrite(row, button.x, button.face);
         rows.push_back(row);
     }
     rows.push_back(bottom);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "VynDlgLayout.h"
+#include "VynDlgRender.h"
 
 class VynDlgWindow;
 struct VynTerminalRun;
@@ -12,20 +13,21 @@ struct VynTerminalAddedButton {
     std::u16string face; // "[ OK ]"
     int x = 0, y = 0;    // in the frame, from its top-left corner
     int result = 0;      // what the display returns when it is pressed
+    bool usable = true;
 };
 
 // A window as the front end shows it: the rendering of the window (VynDlgRender)
 // and its layout, then the front end's additions inside the same border (message
-// lines, added buttons).
+// lines, a rule and the added buttons).
 struct VynTerminalFrame {
     // At the natural size, or filling `width` x `height` when those are non-zero.
-    VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& how, int width, int height);
+    VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& how, int width, int height, VynDlgLook look);
 
-    int Width() const { return rows.empty() ? 0 : static_cast<int>(rows.front().size()); }
+    int Width() const { return layout.Window().width; }
     int Height() const { return static_cast<int>(rows.size()); }
     std::string Text() const; // UTF-8, lines joined by '\n' without trailing blanks
 
     VynDlgLayout layout;
-    std::vector<std::u16string> rows; // all of one width
+    std::vector<std::u16string> rows; // all of one display width
     std::vector<VynTerminalAddedButton> buttons;
 };

@@ -10,6 +10,7 @@
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
 #include "VynNativeWindow.h"
+#include "VynSecretMemory.h"
 #include "VynTerminalLayer.h"
 
 namespace {
@@ -209,14 +210,27 @@ private:
             if (!hasDefault && watch.IsAlive() && !_layer.window.IsClosed()) DefaultAction();
             return true;
         }
-        std::u16string text(editor.GetText().View());
-        const std::u16string before = text;
+        // Room for the edit, so that no outgrown copy of a password is freed unwiped.
+        const VynUnicodeString shown = editor.GetText();
+        std::u16string text;
+        text.reserve(shown.View().size() + 8);
+        text.assign(shown.View());
+        const bool handled = EditText(editor, text, key);
+        if (shown.IsSecret()) VynWipe(text);
+        return handled;
+    }
+
+    bool EditText(VynDlgEditor& editor, std::u16string& text, const Key& key) {
         VynTerminalCaret caret = VynTerminalCaretOf(_layer, editor);
-        if (!VynTerminalEdit(text, caret, key, multiLine, editor.GetStyle() & VynDlgEditorReadOnly,
-                             PageOf(editor)))
+        if (!VynTerminalEdit(text, caret, key, editor.GetStyle() & VynDlgEditorMultiLine,
+                             editor.GetStyle() & VynDlgEditorReadOnly, PageOf(editor)))
             return false;
         VynCommandWatch watch(&editor);
-        if (text != before) VynUser::Type(&editor, VynUnicodeString(std::u16string_view(text)));
+        if (text != editor.GetText().View()) {
+            VynUnicodeString typed{std::u16string_view(text)};
+            if (editor.GetText().IsSecret()) typed.KeepSecret();
+            VynUser::Type(&editor, typed);
+        }
         if (!watch.IsAlive()) return true;
         VynUser::Select(&editor, caret.Start(), caret.End());
         _layer.carets[&editor] = caret;

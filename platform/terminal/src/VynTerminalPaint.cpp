@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "VynDisplayWidth.h"
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
 #include "VynDlgLists.h"
@@ -27,6 +28,12 @@ int scrolledToLine(int first, int at, int size) {
     return std::max(0, at - size / 3);
 }
 
+// The column where `position` (in UTF-16 units) of a shown line is drawn.
+int columnOf(std::u16string_view line, int position) {
+    return VynDisplayWidth(
+        line.substr(0, static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(line.size())))));
+}
+
 // The inside of a box drawn with a border of one cell.
 VynDlgRect insideBorder(const VynDlgRect& rect) {
     return {rect.x + 1, rect.y + 1, std::max(0, rect.width - 2), std::max(0, rect.height - 2)};
@@ -50,7 +57,9 @@ public:
         for (int i = 0; i < static_cast<int>(_frame.buttons.size()); ++i) {
             const VynTerminalAddedButton& button = _frame.buttons[static_cast<std::size_t>(i)];
             Put(button.x, button.y, button.face,
-                IsFocused({nullptr, i, nullptr}) ? Style::Focus : Style::Button);
+                IsFocused({nullptr, i, nullptr}) ? Style::Focus
+                : button.usable                  ? Style::Button
+                                                 : Style::Dim);
         }
         if (_top) Mnemonics();
     }
@@ -68,11 +77,18 @@ private:
         _screen.Put(_layer.x + x, _layer.y + y, text, style);
     }
 
+    // What every widget draws with: the columns [from, from + columns) of `text`
+    // at (x, y), exactly that wide, a wide character cut by either edge left blank.
+    void PutColumns(int x, int y, std::u16string_view text, int from, int columns, Style style) {
+        Put(x, y, VynDisplaySlice(text, from, columns), style);
+    }
+
     bool IsFocused(const VynTerminalFocusable& item) const { return _top && _layer.focus == item; }
 
     void PaintWidget(VynDialog& widget) {
         const VynDlgRect* rect = _frame.layout.Find(&widget);
         if (!rect) return;
+        if (!widget.IsUsable()) return Restyle(*rect, Style::Dim);
         const bool focused = IsFocused({&widget, -1, nullptr});
         if (auto* editor = dynamic_cast<VynDlgEditor*>(&widget)) return PaintEditor(*editor, *rect, focused);
         if (auto* list = dynamic_cast<VynDlgSelectorList*>(&widget)) return PaintList(*list, *rect, focused);
@@ -93,10 +109,7 @@ private:
     // Draws the cells of `rect` again in `style`.
     void Restyle(const VynDlgRect& rect, Style style) {
         for (int row = rect.y; row < rect.y + rect.height && row < _frame.Height(); ++row)
-            Put(rect.x, row,
-                std::u16string_view(_frame.rows[static_cast<std::size_t>(row)])
-                    .substr(static_cast<std::size_t>(rect.x), static_cast<std::size_t>(rect.width)),
-                style);
+            PutColumns(rect.x, row, _frame.rows[static_cast<std::size_t>(row)], rect.x, rect.width, style);
     }
 
     // The text area: inside the brackets of a one-line editor, inside the box of a
@@ -109,23 +122,22 @@ private:
     void PaintEditor(VynDlgEditor& editor, const VynDlgRect& rect, bool focused) {
         const VynDlgRect area = TextArea(editor, rect);
         if (area.width <= 0 || area.height <= 0) return;
-        const std::u16string text(editor.GetText().View());
-        const VynTerminalText lines(text);
+        const VynUnicodeString text = editor.GetText(); // shared: a password is not copied
+        const VynTerminalText lines(text.View());
         const VynTerminalCaret caret = VynTerminalCaretOf(_layer, editor);
         const int caretLine = lines.LineOf(caret.caret);
-        const int caretColumn = caret.caret - lines.LineStart(caretLine);
+        const int caretColumn =
+            columnOf(VynDlgShownLine(editor, caretLine), caret.caret - lines.LineStart(caretLine));
         VynTerminalScroll& scroll = _layer.scrolls[&editor];
         scroll.top = scrolledToLine(scroll.top, caretLine, area.height);
         scroll.left = scrolledTo(scroll.left, caretColumn, area.width);
         for (int row = 0; row < area.height; ++row) {
             const int line = scroll.top + row;
             const std::u16string shown = line < editor.GetLineCount() ? VynDlgShownLine(editor, line) : u"";
-            std::u16string visible = shown.size() > static_cast<std::size_t>(scroll.left)
-                                         ? shown.substr(static_cast<std::size_t>(scroll.left))
-                                         : u"";
-            visible.resize(static_cast<std::size_t>(area.width), u' ');
-            Put(area.x, area.y + row, visible, focused ? Style::Focus : Style::Field);
-            if (line < lines.LineCount()) PaintSelection(lines, caret, line, area, row, visible, scroll.left);
+            PutColumns(area.x, area.y + row, shown, scroll.left, area.width,
+                       focused ? Style::Focus : Style::Field);
+            if (line < lines.LineCount())
+                PaintSelection(lines, caret, line, shown, {area.x, area.y + row, area.width, 1}, scroll.left);
         }
         if (focused) {
             _cursorX = area.x + caretColumn - scroll.left;
@@ -133,20 +145,19 @@ private:
         }
     }
 
+    // The selected part of `shown`, line `line` drawn in `row` from column `left`;
+    // a selected break shows as one column after the line.
     void PaintSelection(const VynTerminalText& lines, const VynTerminalCaret& caret, int line,
-                        const VynDlgRect& area, int row, const std::u16string& visible, int left) {
-        const int start = lines.LineStart(line);
-        const int from = std::max(caret.Start() - start, 0) - left;
-        const int to =
-            std::min(caret.End() - start,
-                     lines.LineLength(line) + (caret.End() > start + lines.LineLength(line) ? 1 : 0)) -
-            left;
-        const int clippedFrom = std::max(from, 0), clippedTo = std::min(to, area.width);
+                        const std::u16string& shown, const VynDlgRect& row, int left) {
+        const int start = lines.LineStart(line), length = lines.LineLength(line);
+        const int from = columnOf(shown, std::max(caret.Start() - start, 0)) - left;
+        const int to = (caret.End() > start + length ? VynDisplayWidth(shown) + 1
+                                                     : columnOf(shown, caret.End() - start)) -
+                       left;
+        const int clippedFrom = std::max(from, 0), clippedTo = std::min(to, row.width);
         if (caret.Start() == caret.End() || clippedFrom >= clippedTo) return;
-        Put(area.x + clippedFrom, area.y + row,
-            std::u16string_view(visible).substr(static_cast<std::size_t>(clippedFrom),
-                                                static_cast<std::size_t>(clippedTo - clippedFrom)),
-            Style::Selection);
+        PutColumns(row.x + clippedFrom, row.y, shown, left + clippedFrom, clippedTo - clippedFrom,
+                   Style::Selection);
     }
 
     void PaintList(VynDlgSelectorList& list, const VynDlgRect& rect, bool focused) {
@@ -183,16 +194,26 @@ private:
         scroll.top = std::clamp(scroll.top, 0, std::max(0, count - area.height));
         for (int row = 0; row < area.height; ++row) {
             const int line = scroll.top + row;
-            std::u16string shown = line < count ? lines[static_cast<std::size_t>(line)] : u"";
-            shown.resize(static_cast<std::size_t>(area.width), u' ');
             const bool isMarked = line < count && marked[static_cast<std::size_t>(line)];
-            Put(area.x, area.y + row, shown,
-                isMarked ? (focused ? Style::Focus : Style::Selection) : Style::Field);
+            PutColumns(area.x, area.y + row, line < count ? lines[static_cast<std::size_t>(line)] : u"", 0,
+                       area.width, isMarked ? (focused ? Style::Focus : Style::Selection) : Style::Field);
         }
+        PaintScrollPosition(rect, scroll.top, count);
         if (focused && first == marked.end()) {
             _cursorX = area.x + markWidth;
             _cursorY = area.y;
         }
+    }
+
+    // A box holding more lines than it shows has a thumb on its right border, as
+    // tall as the share of the lines shown and as far down as they are.
+    void PaintScrollPosition(const VynDlgRect& rect, int top, int count) {
+        const VynDlgRect area = insideBorder(rect);
+        if (count <= area.height || rect.width < 2) return;
+        const int thumb = std::max(1, area.height * area.height / count);
+        const int down = top * (area.height - thumb) / (count - area.height);
+        for (int row = 0; row < thumb; ++row)
+            Put(rect.x + rect.width - 1, area.y + down + row, u"\u2588", Style::Window);
     }
 
     // Underlines the letter that Alt takes to each widget, where its label shows it.
@@ -201,12 +222,12 @@ private:
             const VynDlgRect* rect = item.label ? _frame.layout.Find(item.label) : nullptr;
             if (!rect || !VynTerminalMnemonic(item)) continue;
             const VynDlgFace face = VynDlgFaceOf(*item.label);
-            const int bodyWidth = rect->width - static_cast<int>(face.lead.size() + face.trail.size());
-            const int before =
-                face.centered ? std::max(0, bodyWidth - static_cast<int>(face.body.size())) / 2 : 0;
+            const int bodyWidth = rect->width - face.MarksWidth();
+            const int before = face.centered ? std::max(0, bodyWidth - VynDisplayWidth(face.body)) / 2 : 0;
             const int letter = VynTerminalMnemonicIndex(face.body);
-            if (letter < 0 || letter >= bodyWidth) continue;
-            _screen.Underline(_layer.x + rect->x + static_cast<int>(face.lead.size()) + before + letter,
+            if (letter < 0 || columnOf(face.body, letter) >= bodyWidth) continue;
+            _screen.Underline(_layer.x + rect->x + VynDisplayWidth(face.lead) + before +
+                                  columnOf(face.body, letter),
                               _layer.y + rect->y);
         }
     }

@@ -1,15 +1,21 @@
 #include "VynTerminalScreen.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <exception>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
+
+// Before curses, whose terminfo names are macros.
+#include "VynDisplayWidth.h"
 
 #include <curses.h>
 #include <term.h>
@@ -20,6 +26,7 @@ namespace {
 // make async-signal-safe calls.
 struct SavedTerminal {
     termios modes{};
+    int input = STDIN_FILENO, output = STDOUT_FILENO; // the terminal's
     bool active = false;
     char leave[256] = {}; // the capabilities that leave full-screen mode
     std::size_t leaveLength = 0;
@@ -30,9 +37,9 @@ void restoreTerminal() {
     if (!saved.active) return;
     saved.active = false;
     if (saved.leaveLength) {
-        [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, saved.leave, saved.leaveLength);
+        [[maybe_unused]] const ssize_t written = write(saved.output, saved.leave, saved.leaveLength);
     }
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved.modes);
+    tcsetattr(saved.input, TCSAFLUSH, &saved.modes);
 }
 
 void appendCapability(const char* name) {
@@ -66,8 +73,18 @@ void installRestorers() {
     });
 }
 
-// Shifted cursor keys that terminfo often leaves out, as xterm-style terminals send them.
-enum : int { keyShiftUp = KEY_MAX + 1, keyShiftDown, keyShiftLeft, keyShiftRight, keyShiftHome, keyShiftEnd };
+// Shifted cursor keys and Ctrl-Home and Ctrl-End, which terminfo often leaves out,
+// as xterm-style terminals send them.
+enum : int {
+    keyShiftUp = KEY_MAX + 1,
+    keyShiftDown,
+    keyShiftLeft,
+    keyShiftRight,
+    keyShiftHome,
+    keyShiftEnd,
+    keyCtrlHome,
+    keyCtrlEnd
+};
 
 void defineShiftedKeys() {
     define_key("\033[1;2A", keyShiftUp);
@@ -76,6 +93,8 @@ void defineShiftedKeys() {
     define_key("\033[1;2D", keyShiftLeft);
     define_key("\033[1;2H", keyShiftHome);
     define_key("\033[1;2F", keyShiftEnd);
+    define_key("\033[1;5H", keyCtrlHome);
+    define_key("\033[1;5F", keyCtrlEnd);
 }
 
 constexpr short colourPairs[][2] = {
@@ -86,6 +105,7 @@ constexpr short colourPairs[][2] = {
     {COLOR_BLACK, COLOR_YELLOW}, // Selection
     {COLOR_WHITE, COLOR_BLUE},   // Button
     {COLOR_WHITE, COLOR_RED},    // Message
+    {COLOR_WHITE, COLOR_BLUE},   // Dim (an insensitive widget)
 };
 
 void startColours() {
@@ -100,7 +120,8 @@ attr_t attributeOf(VynTerminalStyle style) {
     const attr_t bold = style == VynTerminalStyle::Title || style == VynTerminalStyle::Button ||
                                 style == VynTerminalStyle::Focus
                             ? A_BOLD
-                            : A_NORMAL;
+                        : style == VynTerminalStyle::Dim ? A_DIM
+                                                         : A_NORMAL;
     if (has_colors()) return COLOR_PAIR(index + 1) | bold;
     switch (style) {
     case VynTerminalStyle::Focus:
@@ -113,7 +134,9 @@ attr_t attributeOf(VynTerminalStyle style) {
     }
 }
 
-VynTerminalKey key(VynTerminalKey::Code code, bool shift = false) { return {code, 0, shift, false}; }
+VynTerminalKey key(VynTerminalKey::Code code, bool shift = false, bool ctrl = false) {
+    return {code, 0, shift, false, ctrl};
+}
 
 VynTerminalKey functionKey(int code) {
     using K = VynTerminalKey;
@@ -148,6 +171,10 @@ VynTerminalKey functionKey(int code) {
     case KEY_SEND:
     case keyShiftEnd:
         return key(K::End, true);
+    case keyCtrlHome:
+        return key(K::Home, false, true);
+    case keyCtrlEnd:
+        return key(K::End, false, true);
     case KEY_PPAGE:
         return key(K::PageUp);
     case KEY_NPAGE:
@@ -163,7 +190,7 @@ VynTerminalKey functionKey(int code) {
     case KEY_RESIZE:
         return key(K::Resize);
     default:
-        return {K::Char, 0, false, false};
+        return key(K::Char);
     }
 }
 
@@ -181,7 +208,7 @@ VynTerminalKey characterKey(wint_t ch) {
     case 27:
         return key(K::Escape);
     default:
-        return {K::Char, static_cast<char32_t>(ch), false, false};
+        return {K::Char, static_cast<char32_t>(ch), false, false, false};
     }
 }
 
@@ -199,24 +226,106 @@ VynTerminalKey readOne() {
 }
 
 // Curses reads and writes characters in the locale's encoding: the user's, or UTF-8
-// when the user's has no more than ASCII.
-void useCharacterLocale() {
+// when the user's has no more than ASCII. True when the user's is UTF-8.
+bool useCharacterLocale() {
     std::setlocale(LC_ALL, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return true;
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    return false;
 }
+
+// Where the user's locale is not UTF-8, lines and blocks are drawn from the
+// terminal's alternate character set (curses falls back to ASCII where the
+// terminal has none).
+bool drawsUnicodeLines = true;
+
+chtype alternateOf(char32_t ch) {
+    switch (ch) {
+    case U'\u250C':
+        return ACS_ULCORNER;
+    case U'\u2510':
+        return ACS_URCORNER;
+    case U'\u2514':
+        return ACS_LLCORNER;
+    case U'\u2518':
+        return ACS_LRCORNER;
+    case U'\u2500':
+        return ACS_HLINE;
+    case U'\u2502':
+        return ACS_VLINE;
+    case U'\u251C':
+        return ACS_LTEE;
+    case U'\u2524':
+        return ACS_RTEE;
+    case U'\u2588':
+        return ACS_BLOCK;
+    default:
+        return 0;
+    }
+}
+
+// What curses can print of `ch` in its (UTF-8) locale: else U+FFFD.
+wchar_t printable(char32_t ch) {
+    const auto wide = static_cast<wchar_t>(ch);
+    return wcwidth(wide) < 0 ? L'\uFFFD' : wide;
+}
+
+// Draws `cells` (no tabs, every character whole) from column `x`: a character with
+// the combining ones after it in one cell, a wide one over two.
+void drawCells(int x, int y, std::u16string_view cells) {
+    for (std::size_t at = 0; at < cells.size();) {
+        const char32_t base = VynDisplayNextChar(cells, at);
+        if (const chtype alternate = drawsUnicodeLines ? 0 : alternateOf(base)) {
+            mvaddch(y, x++, alternate);
+            continue;
+        }
+        wchar_t characters[CCHARW_MAX + 1] = {printable(base)};
+        for (int count = 1; at < cells.size();) {
+            std::size_t next = at;
+            const char32_t mark = VynDisplayNextChar(cells, next);
+            if (VynCharWidth(mark) != 0) break;
+            if (count < CCHARW_MAX) characters[count++] = printable(mark);
+            at = next;
+        }
+        cchar_t cell{};
+        setcchar(&cell, characters, A_NORMAL, 0, nullptr);
+        mvadd_wch(y, x, &cell);
+        x += VynCharWidth(base);
+    }
+}
+
+} // namespace
+
+namespace {
+
+bool onStandardStreams() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+// The controlling terminal, when there is one; -1 otherwise.
+int openControllingTerminal() { return open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY); }
 
 } // namespace
 
 bool VynTerminalScreen::IsInteractive() {
     const char* type = std::getenv("TERM");
-    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && type && *type && std::strcmp(type, "dumb") != 0;
+    if (!type || !*type || std::strcmp(type, "dumb") == 0) return false;
+    if (onStandardStreams()) return true;
+    const int terminal = openControllingTerminal();
+    if (terminal >= 0) close(terminal);
+    return terminal >= 0;
 }
 
+// On standard input and output when both are the terminal; otherwise on the
+// controlling terminal, so that a script may take standard output for the result.
 VynTerminalScreen::VynTerminalScreen() {
-    useCharacterLocale();
-    tcgetattr(STDIN_FILENO, &saved.modes);
+    drawsUnicodeLines = useCharacterLocale();
     installRestorers();
-    initscr();
+    if (!onStandardStreams()) StartOnControllingTerminal();
+    if (!_screen) {
+        saved.input = STDIN_FILENO;
+        saved.output = STDOUT_FILENO;
+        tcgetattr(STDIN_FILENO, &saved.modes);
+        initscr();
+    }
     saved.leaveLength = 0;
     appendCapability("rmcup");
     appendCapability("cnorm");
@@ -232,9 +341,27 @@ VynTerminalScreen::VynTerminalScreen() {
     startColours();
 }
 
+void VynTerminalScreen::StartOnControllingTerminal() {
+    const int terminal = openControllingTerminal();
+    if (terminal < 0) return;
+    _device = fdopen(terminal, "r+");
+    if (!_device) {
+        close(terminal);
+        return;
+    }
+    tcgetattr(terminal, &saved.modes);
+    saved.input = saved.output = terminal;
+    _screen = newterm(nullptr, _device, _device);
+    if (_screen) return;
+    std::fclose(_device);
+    _device = nullptr;
+}
+
 VynTerminalScreen::~VynTerminalScreen() {
     endwin();
     restoreTerminal();
+    if (_screen) delscreen(_screen);
+    if (_device) std::fclose(_device);
 }
 
 int VynTerminalScreen::Width() const { return COLS; }
@@ -247,23 +374,11 @@ void VynTerminalScreen::Clear() {
 }
 
 void VynTerminalScreen::Put(int x, int y, std::u16string_view text, VynTerminalStyle style) {
-    if (y < 0 || y >= LINES) return;
+    if (y < 0 || y >= LINES || x >= COLS) return;
     attrset(attributeOf(style));
-    for (int i = 0; i < static_cast<int>(text.size()) && x + i < COLS; ++i) {
-        if (x + i < 0) continue;
-        // A surrogate pair takes its two cells as one wide character; a lone
-        // surrogate shows as U+FFFD.
-        const char16_t unit = text[i];
-        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < static_cast<int>(text.size()) &&
-                          text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000 && x + i + 1 < COLS;
-        const bool lone = !pair && unit >= 0xD800 && unit < 0xE000;
-        const wchar_t cell[2] = {
-            pair ? static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00))
-                 : static_cast<wchar_t>(lone ? 0xFFFD : unit),
-            0};
-        mvaddnwstr(y, x + i, cell, 1);
-        if (pair) ++i;
-    }
+    const int first = std::max(0, x);
+    const int shown = std::min(VynDisplayWidth(text) - (first - x), COLS - first);
+    drawCells(first, y, VynDisplaySlice(text, first - x, shown));
     attrset(A_NORMAL);
 }
 

@@ -121,8 +121,10 @@ bool VynTerminalSession::Draw() {
     for (Layer* layer : _layers) {
         if (!layer->watch.IsAlive()) continue;
         const bool full = layer->how.fullScreen;
-        layer->frame.emplace(layer->window, layer->how, full ? _screen.Width() : 0,
-                             full ? _screen.Height() : 0);
+        // A window keeps the width it had while it is shown: it may grow, never shrink.
+        const int width = full ? _screen.Width() : layer->frame ? layer->frame->Width() : 0;
+        layer->frame.emplace(layer->window, layer->how, width, full ? _screen.Height() : 0,
+                             VynDlgLook::Screen);
         layer->x = full ? 0 : std::max(0, (_screen.Width() - layer->frame->Width()) / 2);
         // Above a document the window sits at the bottom, leaving the top of the
         // document (where its selection is brought) in sight.
@@ -168,5 +170,5 @@ std::string VynTerminalRender(VynDlgWindow& window) {
 }
 
 std::string VynTerminalRender(VynDlgWindow& window, const VynTerminalRun& how) {
-    return VynTerminalFrame(window, how, 0, 0).Text();
+    return VynTerminalFrame(window, how, 0, 0, VynDlgLook::Text).Text();
 }

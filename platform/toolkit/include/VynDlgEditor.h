@@ -72,7 +72,7 @@ public:
     int RestoreWidgetState(VynMarshal& marshal) override;
 
 private:
-    void Changed(); // after every change of the lines: selection clamped
+    void Changed(); // after every change of the lines: selection clamped, a password kept secret
     int TextLength() const;
     void Adopt(const VynUnicodeString& text); // the whole text, as lines
     // Replaces [start, start + length), which cuts no break, by `lines`, whose breaks

@@ -49,8 +49,12 @@ enum class VynDlgKind {
     OneLine,         // everything drawn on one line: see VynDlgFaceOf
 };
 VynDlgKind VynDlgKindOf(const VynDialog& widget);
-// Windows and frames with a title are drawn inside a border of one cell.
+// Windows and frames with a title are drawn inside a border of one cell, with a
+// blank column inside its left and right sides.
 bool VynDlgHasBorder(const VynDialog& widget);
+// A dialog's button bar (VynDlgDialogOKCancelButtons): it sits below the dialog's
+// other widgets, a rule in the row above its buttons.
+bool VynDlgIsButtonBar(const VynDialog& widget);
 // The header row of a tab container: the titles of its shown pages, the selected
 // one between '<' and '>'.
 std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs);
@@ -63,17 +67,21 @@ std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line);
 struct VynDlgFace {
     std::u16string lead, body, trail;
     int bodyWidth = 0;
-    bool centered = false; // the body is centred in its part, else left-aligned
-    char16_t pad = u' ';   // what fills the rest of the part
-    int NaturalWidth() const { return static_cast<int>(lead.size() + trail.size()) + bodyWidth; }
+    bool centered = false;  // the body is centred in its part, else left-aligned
+    bool rule = false;      // a line across the part (a separator) instead of blanks
+    int MarksWidth() const; // the columns of `lead` and `trail`
+    int NaturalWidth() const { return MarksWidth() + bodyWidth; }
 };
 // Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title", checks
 // "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
 // (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",
-// separators a line of '-'. Push and check buttons and labels without a title show
-// their icon name instead (a label centred in its cell); an insensitive widget
+// separators a rule. Push and check buttons and labels without a title show
+// their short help instead (VynDlgFaceText; a label centred in its cell); an insensitive widget
 // draws its brackets as braces ("{ Title }", "{x} Title", "{o} Title", "{5}").
 VynDlgFace VynDlgFaceOf(const VynDialog& widget);
+// The face with brackets whatever the widget's sensitivity, for a screen that
+// dims insensitive widgets instead.
+VynDlgFace VynDlgUsableFaceOf(const VynDialog& widget);
 
 // The layout pass: places every shown widget of a window in character cells.
 // Children of a widget sit in its grid: each row is as tall and each column as

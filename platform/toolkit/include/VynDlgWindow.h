@@ -8,7 +8,10 @@ class l_VynDlgDialog;
 
 // A window: it can be closed by its close box, which emits the window-close
 // notification; the window then closes and the toolkit destroys it at the next
-// turn of the application loop. Its children may be placed by attachments.
+// turn of the application loop. A window closed while it is displayed modally
+// belongs to the caller of that display until it returns: the loop turns inside
+// the display do not destroy it, the first turn after the display does. Its
+// children may be placed by attachments.
 class VynDlgWindow : public VynDialog, public VynDlgAttachments {
     VYN_DECLARE_IDENTITY(VynDlgWindow)
 public:
@@ -26,12 +29,18 @@ public:
     virtual void SetOKSensitivity(int sensitivity);
     int GetOKSensitivity() const;
 
+    // Called by the modal display around the driver's work.
+    void BeginModalDisplay() { ++_modalDisplays; }
+    void EndModalDisplay();
+
 protected:
     void ReactToNotification(VynNotification* notification) override; // closes on window close
 
 private:
     VynNotification _windClose;
     int _closed = 0;
+    int _modalDisplays = 0;        // displays under way, nested ones included
+    bool _endAfterDisplay = false; // closed during a display, to end once it returns
     VynDialog* _defaultButton = nullptr;
     int _okSensitivity = VynDlgEnable;
 };

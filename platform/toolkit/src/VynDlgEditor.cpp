@@ -54,7 +54,11 @@ VynDlgEditor::VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64
     SetLetterSlot(new (std::nothrow) l_VynDlgEditor(parentLetter, name, this, style));
 }
 
-void VynDlgEditor::Changed() { SetSelection(_selectionStart, _selectionEnd); }
+// A password's text lives in secret storage, whatever brought it in.
+void VynDlgEditor::Changed() {
+    if (GetStyle() & VynDlgEditorPassword) _text.KeepSecret();
+    SetSelection(_selectionStart, _selectionEnd);
+}
 
 int VynDlgEditor::TextLength() const { return _text.GetLengthInChar(); }
 
@@ -127,7 +131,7 @@ void VynDlgEditor::GetSelection(int& start, int& end) const {
 int VynDlgEditor::GetLineCount() const { return static_cast<int>(_lineStarts.size()); }
 
 void VynDlgEditor::GetLine(VynUnicodeString& out, int index) const {
-    out = VynUnicodeString(_text.View().substr(GetLineStart(index), GetLineLength(index)));
+    out = _text.SubString(GetLineStart(index), GetLineLength(index)); // a password's stays secret
 }
 
 int VynDlgEditor::GetLineStart(int index) const {

@@ -5,9 +5,11 @@
 #include <map>
 #include <vector>
 
+#include "VynDisplayWidth.h"
 #include "VynDlgButtons.h"
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
+#include "VynDlgInteraction.h"
 #include "VynDlgLists.h"
 #include "VynDlgTreeView.h"
 #include "VynDlgWindow.h"
@@ -21,11 +23,10 @@ constexpr int gridLimit = 256;       // rows and columns a grid may have
 constexpr int titledBorderExtra = 6; // "+- " before the title, " -+" after
 
 std::u16string units(const VynUnicodeString& text) { return std::u16string(text.View()); }
-int length(const std::u16string& text) { return static_cast<int>(text.size()); }
 bool isShown(const VynDialog& widget) { return widget.GetVisibility() != VynDlgHide; }
 
 VynDlgFace face(std::u16string lead, std::u16string body, std::u16string trail) {
-    const int bodyWidth = length(body);
+    const int bodyWidth = VynDisplayWidth(body);
     return {std::move(lead), std::move(body), std::move(trail), bodyWidth};
 }
 
@@ -46,7 +47,7 @@ VynDlgFace comboFace(const VynDlgCombo& combo) {
     for (int i = 0; i < combo.GetLineCount(); ++i) {
         VynUnicodeString entry;
         combo.GetLine(entry, i);
-        result.bodyWidth = std::max(result.bodyWidth, entry.GetLengthInChar());
+        result.bodyWidth = std::max(result.bodyWidth, VynDisplayWidth(entry.View()));
         if (i == combo.GetSelect()) result.body = units(entry);
     }
     return result;
@@ -78,9 +79,18 @@ struct Insets {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+VynDialog* buttonBarOf(const VynDialog& parent) {
+    auto* dialog = dynamic_cast<const VynDlgDialog*>(&parent);
+    return dialog ? dialog->GetButtonBar() : nullptr;
+}
+
+// Borders of one cell with a blank column inside their sides; a tab container's
+// header row above its box; a button bar's rule above its buttons.
 Insets insetsOf(const VynDialog& widget) {
-    if (VynDlgKindOf(widget) == VynDlgKind::TabContainer) return {1, 2, 1, 1};
-    if (VynDlgHasBorder(widget)) return {1, 1, 1, 1};
+    constexpr int side = 2; // the border and the blank column inside it
+    if (VynDlgKindOf(widget) == VynDlgKind::TabContainer) return {side, 2, side, 1};
+    if (VynDlgHasBorder(widget)) return {side, 1, side, 1};
+    if (VynDlgIsButtonBar(widget)) return {0, 1, 0, 0};
     return {};
 }
 
@@ -135,11 +145,6 @@ void attachCells(const VynDialog& parent, const VynDlgAttachments& attachments, 
         attachList(parent, list, 1, 0, cells);
     for (const auto& list : attachments.GetHorizontalAttachments())
         attachList(parent, list, 0, 1, cells);
-}
-
-VynDialog* buttonBarOf(const VynDialog& parent) {
-    auto* dialog = dynamic_cast<const VynDlgDialog*>(&parent);
-    return dialog ? dialog->GetButtonBar() : nullptr;
 }
 
 // A dialog's button bar goes below all the other cells, across all their columns.
@@ -311,7 +316,7 @@ private:
         const Insets insets = insetsOf(widget);
         Size size{content.width + insets.left + insets.right, content.height + insets.top + insets.bottom};
         if (VynDlgHasBorder(widget) && !widget.GetTitle().IsEmpty())
-            size.width = std::max(size.width, widget.GetTitle().GetLengthInChar() + titledBorderExtra);
+            size.width = std::max(size.width, VynDisplayWidth(widget.GetTitle().View()) + titledBorderExtra);
         return size;
     }
 
@@ -339,17 +344,17 @@ private:
         if (editor.GetVisibleLineCount()) return boxed({fieldWidth(editor), editor.GetVisibleLineCount()});
         Size lines{editor.GetVisibleTextWidth(), std::max(1, editor.GetLineCount())};
         for (int i = 0; i < editor.GetLineCount(); ++i)
-            lines.width = std::max(lines.width, length(VynDlgShownLine(editor, i)));
+            lines.width = std::max(lines.width, VynDisplayWidth(VynDlgShownLine(editor, i)));
         return boxed(lines);
     }
 
     static Size ListNatural(const VynDlgSelectorList& list) {
-        constexpr int markWidth = 2; // "> " before a selected line
-        Size size{markWidth, shownLines(list, list.GetLineCount())};
+        const std::u16string mark = u"> "; // before a selected line: tabs count from it
+        Size size{VynDisplayWidth(mark), shownLines(list, list.GetLineCount())};
         for (int i = 0; i < list.GetLineCount(); ++i) {
             VynUnicodeString line;
             list.GetLine(line, i);
-            size.width = std::max(size.width, markWidth + line.GetLengthInChar());
+            size.width = std::max(size.width, VynDisplayWidth(mark + std::u16string(line.View())));
         }
         return boxed(size);
     }
@@ -358,12 +363,12 @@ private:
         const std::vector<std::u16string> lines = VynDlgTreeLines(tree);
         Size size{0, shownLines(widget, static_cast<int>(lines.size()))};
         for (const std::u16string& line : lines)
-            size.width = std::max(size.width, length(line));
+            size.width = std::max(size.width, VynDisplayWidth(line));
         return boxed(size);
     }
 
     Size TabsNatural(const VynDlgTabContainer& tabs) {
-        Size size{length(VynDlgTabHeader(tabs)), 0};
+        Size size{VynDisplayWidth(VynDlgTabHeader(tabs)), 0};
         for (VynDlgTabPage* page : shownPages(tabs)) {
             const Size natural = Natural(*page);
             size = {std::max(size.width, natural.width), std::max(size.height, natural.height)};
@@ -431,6 +436,11 @@ bool VynDlgHasBorder(const VynDialog& widget) {
     return kind == VynDlgKind::Window || (kind == VynDlgKind::Frame && !widget.GetTitle().IsEmpty());
 }
 
+bool VynDlgIsButtonBar(const VynDialog& widget) {
+    const VynDialog* parent = widget.GetParentWidget();
+    return parent && buttonBarOf(*parent) == &widget;
+}
+
 std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs) {
     std::u16string header;
     const VynDlgTabPage* selected = tabs.GetPage(tabs.GetSelectedPage());
@@ -447,23 +457,15 @@ std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line) {
     return units(text);
 }
 
-namespace {
-
-// A button or label without a title shows its icon, by name.
-std::u16string shownText(const VynDialog& widget) {
-    const VynUnicodeString title = widget.GetTitle();
-    return units(title.IsEmpty() ? VynUnicodeString(widget.GetIconName()) : title);
-}
-
-VynDlgFace usableFace(const VynDialog& widget) {
+VynDlgFace VynDlgUsableFaceOf(const VynDialog& widget) {
     const std::u16string title = units(widget.GetTitle());
     if (dynamic_cast<const VynDlgPushButton*>(&widget)) {
-        VynDlgFace button = face(u"[ ", shownText(widget), u" ]");
+        VynDlgFace button = face(u"[ ", VynDlgFaceText(widget), u" ]");
         button.centered = true;
         return button;
     }
     if (auto* check = dynamic_cast<const VynDlgCheckButton*>(&widget))
-        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), shownText(widget), u"");
+        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), VynDlgFaceText(widget), u"");
     if (auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget))
         return face(stateMark(radio->GetState(), u"(o) ", u"( ) "), title, u"");
     if (auto* editor = dynamic_cast<const VynDlgEditor*>(&widget)) return editorFace(*editor);
@@ -472,13 +474,15 @@ VynDlgFace usableFace(const VynDialog& widget) {
     if (dynamic_cast<const VynDlgSeparator*>(&widget)) {
         VynDlgFace line = face(u"", u"", u"");
         line.bodyWidth = 1;
-        line.pad = u'-';
+        line.rule = true;
         return line;
     }
-    VynDlgFace label = face(u"", shownText(widget), u"");
+    VynDlgFace label = face(u"", VynDlgFaceText(widget), u"");
     label.centered = title.empty(); // an icon
     return label;
 }
+
+namespace {
 
 // Brackets drawn as braces, keeping the width.
 void dim(std::u16string& marks) {
@@ -490,8 +494,10 @@ void dim(std::u16string& marks) {
 
 } // namespace
 
+int VynDlgFace::MarksWidth() const { return VynDisplayWidth(lead) + VynDisplayWidth(trail); }
+
 VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
-    VynDlgFace result = usableFace(widget);
+    VynDlgFace result = VynDlgUsableFaceOf(widget);
     if (widget.GetSensitivity() == VynDlgDisable) {
         dim(result.lead);
         dim(result.trail);

@@ -13,7 +13,10 @@ int VynDlgRunModal(VynDlgWindow& window) {
     if (!installedDriver) return VynDlgResultCancel;
     window.SetVisibility(VynDlgShow);
     VynCommandWatch watch(&window);
+    window.BeginModalDisplay();
     const int result = installedDriver->Display(window);
-    if (watch.IsAlive()) window.SetVisibility(VynDlgHide);
+    if (!watch.IsAlive()) return result;
+    window.SetVisibility(VynDlgHide);
+    window.EndModalDisplay();
     return result;
 }

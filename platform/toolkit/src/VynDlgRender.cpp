@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "VynDisplayWidth.h"
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
 #include "VynDlgLayout.h"
@@ -13,31 +14,45 @@ namespace {
 
 constexpr int titleOffset = 2; // the title starts after "+-"
 
+constexpr VynDlgBorderGlyphs textGlyphs{u'+', u'+', u'+', u'+', u'-', u'|', u'+', u'+'};
+constexpr VynDlgBorderGlyphs screenGlyphs{u'\u250C', u'\u2510', u'\u2514', u'\u2518',
+                                          u'\u2500', u'\u2502', u'\u251C', u'\u2524'};
+
+// "+----+" of `width` characters from the glyphs given (no ends below 2).
+std::u16string edge(int width, char16_t left, char16_t line, char16_t right) {
+    std::u16string edge(static_cast<std::size_t>(std::max(0, width)), line);
+    if (width < 2) return edge;
+    edge.front() = left;
+    edge.back() = right;
+    return edge;
+}
+
 // A grid of character cells; writes outside it are clipped.
 class Canvas {
 public:
-    Canvas(int width, int height) : _rows(height, std::u16string(width, u' ')) {}
+    Canvas(int width, int height, const VynDlgBorderGlyphs& glyphs)
+        : _rows(height, std::u16string(width, u' ')), _glyphs(glyphs) {}
+
+    const VynDlgBorderGlyphs& Glyphs() const { return _glyphs; }
 
     void Put(int x, int y, std::u16string_view text) {
-        if (y < 0 || y >= static_cast<int>(_rows.size())) return;
-        std::u16string& row = _rows[y];
-        for (int i = 0; i < static_cast<int>(text.size()); ++i)
-            if (x + i >= 0 && x + i < static_cast<int>(row.size())) row[x + i] = text[i];
+        if (y >= 0 && y < static_cast<int>(_rows.size())) VynDisplayOverwrite(_rows[y], x, text);
     }
 
     void Box(const VynDlgRect& rect, std::u16string_view title) {
         if (rect.width < 2 || rect.height < 2) return;
-        std::u16string top = Edge(rect.width);
+        const VynDlgBorderGlyphs& g = _glyphs;
+        std::u16string top = edge(rect.width, g.topLeft, g.horizontal, g.topRight);
         const int room = rect.width - titleOffset - 4; // room left by "+- " and " -+"
         if (!title.empty() && room > 0) {
-            const std::u16string label = u" " + std::u16string(title.substr(0, room)) + u" ";
-            top.replace(titleOffset, label.size(), label);
+            VynDisplayOverwrite(top, titleOffset, u" " + VynDisplayPrefix(title, room) + u" ");
         }
         Put(rect.x, rect.y, top);
-        Put(rect.x, rect.y + rect.height - 1, Edge(rect.width));
+        Put(rect.x, rect.y + rect.height - 1, edge(rect.width, g.bottomLeft, g.horizontal, g.bottomRight));
+        const std::u16string side(1, g.vertical);
         for (int y = rect.y + 1; y < rect.y + rect.height - 1; ++y) {
-            Put(rect.x, y, u"|");
-            Put(rect.x + rect.width - 1, y, u"|");
+            Put(rect.x, y, side);
+            Put(rect.x + rect.width - 1, y, side);
         }
     }
 
@@ -52,36 +67,31 @@ public:
     }
 
 private:
-    // "+---+" of `width` characters, at least 2.
-    static std::u16string Edge(int width) {
-        std::u16string edge(static_cast<std::size_t>(width), u'-');
-        edge.front() = edge.back() = u'+';
-        return edge;
-    }
-
     std::vector<std::u16string> _rows;
+    const VynDlgBorderGlyphs& _glyphs;
 };
 
 void drawFace(Canvas& canvas, const VynDlgRect& rect, const VynDlgFace& face) {
-    const int bodyWidth = std::max(0, rect.width - static_cast<int>(face.lead.size() + face.trail.size()));
-    const std::u16string body = face.body.substr(0, bodyWidth);
-    const int room = bodyWidth - static_cast<int>(body.size());
+    const int bodyWidth = std::max(0, rect.width - face.MarksWidth());
+    const std::u16string body = VynDisplayPrefix(face.body, bodyWidth);
+    const int room = bodyWidth - VynDisplayWidth(body);
     const int before = face.centered ? room / 2 : 0;
+    const char16_t pad = face.rule ? canvas.Glyphs().horizontal : u' ';
     canvas.Put(rect.x, rect.y,
-               face.lead + std::u16string(before, face.pad) + body + std::u16string(room - before, face.pad) +
+               face.lead + std::u16string(before, pad) + body + std::u16string(room - before, pad) +
                    face.trail);
 }
 
 void drawBoxOfLines(Canvas& canvas, const VynDlgRect& rect, const std::vector<std::u16string>& lines) {
     canvas.Box(rect, u"");
-    const std::size_t width = std::max(0, rect.width - 2);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < rect.height - 2; ++i)
-        canvas.Put(rect.x + 1, rect.y + 1 + i, lines[i].substr(0, width));
+        canvas.Put(rect.x + 1, rect.y + 1 + i, VynDisplayPrefix(lines[i], rect.width - 2));
 }
 
-std::vector<std::u16string> editorLines(const VynDlgEditor& editor) {
+// Only the first `rows`, those a box shows: the cost follows the box, not the text.
+std::vector<std::u16string> editorLines(const VynDlgEditor& editor, int rows) {
     std::vector<std::u16string> lines;
-    for (int i = 0; i < editor.GetLineCount(); ++i)
+    for (int i = 0; i < std::min(editor.GetLineCount(), rows); ++i)
         lines.push_back(VynDlgShownLine(editor, i));
     return lines;
 }
@@ -101,18 +111,22 @@ std::vector<std::u16string> listLines(const VynDlgSelectorList& list) {
 
 class Painter {
 public:
-    Painter(const VynDlgLayout& layout, Canvas& canvas) : _layout(layout), _canvas(canvas) {}
+    Painter(const VynDlgLayout& layout, Canvas& canvas, VynDlgLook look)
+        : _layout(layout), _canvas(canvas), _look(look) {}
 
     void Draw(const VynDialog& widget) {
         const VynDlgRect* rect = _layout.Find(&widget);
         if (!rect) return;
         if (VynDlgHasBorder(widget)) _canvas.Box(*rect, widget.GetTitle().View());
+        if (VynDlgIsButtonBar(widget)) DrawRuleAbove(widget, *rect);
         switch (VynDlgKindOf(widget)) {
         case VynDlgKind::OneLine:
-            drawFace(_canvas, *rect, VynDlgFaceOf(widget));
+            drawFace(_canvas, *rect,
+                     _look == VynDlgLook::Text ? VynDlgFaceOf(widget) : VynDlgUsableFaceOf(widget));
             break;
         case VynDlgKind::MultiLineEditor:
-            drawBoxOfLines(_canvas, *rect, editorLines(static_cast<const VynDlgEditor&>(widget)));
+            drawBoxOfLines(_canvas, *rect,
+                           editorLines(static_cast<const VynDlgEditor&>(widget), rect->height - 2));
             break;
         case VynDlgKind::List:
             drawBoxOfLines(_canvas, *rect, listLines(static_cast<const VynDlgSelectorList&>(widget)));
@@ -136,15 +150,31 @@ private:
         if (const VynDlgTabPage* page = tabs.GetPage(tabs.GetSelectedPage())) Draw(*page);
     }
 
+    // The rule in the row above a dialog's buttons joins the dialog's sides.
+    void DrawRuleAbove(const VynDialog& bar, const VynDlgRect& rect) {
+        if (const VynDlgRect* dialog = _layout.Find(bar.GetParentWidget()))
+            _canvas.Put(dialog->x, rect.y, VynDlgRule(dialog->width, _look));
+    }
+
     const VynDlgLayout& _layout;
     Canvas& _canvas;
+    VynDlgLook _look;
 };
 
 } // namespace
 
-std::string VynDlgRender(VynDialog& window, int width, int height) {
+const VynDlgBorderGlyphs& VynDlgGlyphsOf(VynDlgLook look) {
+    return look == VynDlgLook::Text ? textGlyphs : screenGlyphs;
+}
+
+std::u16string VynDlgRule(int width, VynDlgLook look) {
+    const VynDlgBorderGlyphs& glyphs = VynDlgGlyphsOf(look);
+    return edge(width, glyphs.leftTee, glyphs.horizontal, glyphs.rightTee);
+}
+
+std::string VynDlgRender(VynDialog& window, int width, int height, VynDlgLook look) {
     const VynDlgLayout layout(window, width, height);
-    Canvas canvas(layout.Window().width, layout.Window().height);
-    Painter(layout, canvas).Draw(window);
+    Canvas canvas(layout.Window().width, layout.Window().height, VynDlgGlyphsOf(look));
+    Painter(layout, canvas, look).Draw(window);
     return canvas.Text();
 }

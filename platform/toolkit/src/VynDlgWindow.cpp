@@ -39,7 +39,17 @@ void VynDlgWindow::ReactToNotification(VynNotification* notification) {
     if (notification != &_windClose) return;
     _closed = 1;
     SetVisibility(VynDlgHide);
-    if (MayEndItself()) RequestDelayedDestruction();
+    if (!MayEndItself()) return;
+    if (_modalDisplays > 0)
+        _endAfterDisplay = true;
+    else
+        RequestDelayedDestruction();
+}
+
+void VynDlgWindow::EndModalDisplay() {
+    if (--_modalDisplays > 0 || !_endAfterDisplay) return;
+    _endAfterDisplay = false;
+    RequestDelayedDestruction();
 }
 
 void VynDlgWindow::SetDefaultButton(VynDialog* button) { _defaultButton = button; }

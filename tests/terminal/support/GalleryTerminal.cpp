@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -82,8 +83,27 @@ GalleryTerminal::GalleryTerminal()
 }
 
 void GalleryTerminal::Start(const std::vector<std::string>& arguments, int width, int height) {
+    StartPane(commandLine(arguments), width, height);
+}
+
+// As a script takes a command's output: `output=$(vyndlg ...)`.
+void GalleryTerminal::StartTakingOutput(const std::vector<std::string>& arguments) {
+    StartPane("sh -c " + quoted("output=$(\"$@\"); code=$?; printf '%s\\n' \"$output\" > taken; exit $code") +
+                  " sh " + commandLine(arguments),
+              100, 30);
+}
+
+std::string GalleryTerminal::TakenOutput() const { return ReadFile(_folder / "taken"); }
+
+void GalleryTerminal::StartAs(int user, int group, const std::vector<std::string>& arguments) {
+    StartPane("setpriv --reuid=" + std::to_string(user) + " --regid=" + std::to_string(group) +
+                  " --clear-groups " + commandLine(arguments),
+              100, 30);
+}
+
+void GalleryTerminal::StartPane(const std::string& command, int width, int height) {
     Tmux("-f /dev/null new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) +
-         " -c " + quoted(_folder.Path().string()) + " " + quoted("sh pane.sh " + commandLine(arguments)) +
+         " -c " + quoted(_folder.Path().string()) + " " + quoted("sh pane.sh " + command) +
          " \\; set-option -g status off");
 }
 
@@ -100,13 +120,18 @@ void GalleryTerminal::Keys(const std::vector<std::string>& keys) {
     }
 }
 
-void GalleryTerminal::Type(const std::string& text) { Tmux("send-keys -l " + quoted(text)); }
+void GalleryTerminal::Type(const std::string& text) { Tmux("send-keys -l -- " + quoted(text)); }
 
 void GalleryTerminal::Resize(int width, int height) {
     Tmux("resize-window -x " + std::to_string(width) + " -y " + std::to_string(height));
 }
 
 std::string GalleryTerminal::Screen() const { return Tmux("capture-pane -p"); }
+std::string GalleryTerminal::ScreenWithAttributes() const { return Tmux("capture-pane -p -e"); }
+
+int GalleryTerminal::CursorColumn() const {
+    return std::atoi(Tmux("display-message -p '#{cursor_x}'").c_str());
+}
 
 bool GalleryTerminal::WaitFor(const std::string& text) const {
     return waitUntil([&] { return Screen().find(text) != std::string::npos; });
@@ -145,7 +170,9 @@ GalleryRun RunGallery(const std::vector<std::string>& arguments) {
     const std::string errorFile = (folder / "error").string();
     GalleryRun run;
     int status = -1;
-    run.output = capture(commandLine(arguments) + " </dev/null 2>" + quoted(errorFile), &status);
+    // In a session of its own: no controlling terminal either.
+    run.output =
+        capture("setsid -w " + commandLine(arguments) + " </dev/null 2>" + quoted(errorFile), &status);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.error = ReadFile(errorFile);
     return run;

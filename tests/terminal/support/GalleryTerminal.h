@@ -13,6 +13,12 @@ public:
     GalleryTerminal();
     // Starts the program in the folder, on a terminal of that size.
     void Start(const std::vector<std::string>& arguments, int width = 100, int height = 30);
+    // Starts it as `output=$(vyndlg ARGUMENTS)` does, its standard output a pipe;
+    // what it printed there (with a final line break) is TakenOutput() once it ended.
+    void StartTakingOutput(const std::vector<std::string>& arguments);
+    std::string TakenOutput() const;
+    // The same, the program run as the user and group of those ids, with no other group.
+    void StartAs(int user, int group, const std::vector<std::string>& arguments);
     ~GalleryTerminal();
     GalleryTerminal(const GalleryTerminal&) = delete;
     GalleryTerminal& operator=(const GalleryTerminal&) = delete;
@@ -23,6 +29,8 @@ public:
     void Type(const std::string& text); // literally
     void Resize(int width, int height);
     std::string Screen() const;
+    std::string ScreenWithAttributes() const; // with the escape sequences of colours and attributes
+    int CursorColumn() const;                 // where the terminal's cursor is, from 0
     // Waits (a few seconds at most) for `text` on the screen; false when it never comes.
     bool WaitFor(const std::string& text) const;
     // Records the bytes the program writes to the terminal from now on, escape
@@ -40,13 +48,15 @@ public:
     bool AlternateScreenOn() const;
 
 private:
+    void StartPane(const std::string& command, int width, int height);
     std::string Tmux(const std::string& arguments) const;
 
     TemporaryFolder _folder;
     std::string _socket;
 };
 
-// The gallery run without a terminal: its exit code, standard output and error.
+// The gallery run without any terminal (no controlling one either): its exit code,
+// standard output and error.
 struct GalleryRun {
     int code = -1;
     std::string output, error;

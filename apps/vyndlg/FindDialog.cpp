@@ -1,0 +1,120 @@
+#include "FindDialog.h"
+
+#include <cstdlib>
+
+#include "EditorHistory.h"
+#include "Gallery.h"
+#include "VynDlgButtons.h"
+#include "VynDlgEditor.h"
+#include "VynDlgFindAndReplace.h"
+#include "VynDlgWindow.h"
+
+namespace {
+
+// The library reads it when a dialog is made.
+constexpr char extendedLayoutVariable[] = "VynDlgFindAndReplaceNew";
+
+// The first line of a drawing, counted in characters (UTF-8 lead bytes).
+int drawnWidth(const std::string& drawing) {
+    int width = 0;
+    for (std::size_t i = 0; i < drawing.size() && drawing[i] != '\n'; ++i)
+        width += (static_cast<unsigned char>(drawing[i]) & 0xC0) != 0x80;
+    return width;
+}
+
+std::string numbered(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string goToProblem(const VynUnicodeString& typed, int lines) {
+    int line = 0;
+    if (!typed.ConvertToNum(&line, "%d"))
+        return "\"" + std::string(typed.ConvertToChar()) + "\" is not a line number.";
+    if (line >= 1 && line <= lines) return "";
+    return "There is no line " + std::to_string(line) + ": the text has " +
+           (lines ? numbered(lines, "line", "lines") : std::string("no lines")) + ".";
+}
+
+// The variable is set for the making of this dialog only, unless the user set it.
+VynDlgFindAndReplace* makeDialog(VynDlgEditor& editor, std::uint64_t page, bool extended) {
+    const bool set = extended && !std::getenv(extendedLayoutVariable);
+    if (set) setenv(extendedLayoutVariable, "1", 0);
+    auto* dialog = new VynDlgFindAndReplace(&editor, "findAndReplace", page);
+    if (set) unsetenv(extendedLayoutVariable);
+    return dialog;
+}
+
+} // namespace
+
+int ReplacedCount(const VynUnicodeString& before, const VynUnicodeString& after, const VynUnicodeString& find,
+                  bool matchCase) {
+    const TextChange change = ChangeBetween(before, after);
+    const std::u16string_view text = before.View();
+    if (find.IsEmpty() || (change.beforeEnd == change.start && change.afterEnd == change.start)) return 0;
+    const std::size_t breakBefore = change.start ? text.rfind(u'\n', change.start - 1) : text.npos;
+    const std::size_t lineStart = breakBefore == text.npos ? 0 : breakBefore + 1;
+    const std::size_t lineEnd = std::min(text.find(u'\r', change.beforeEnd), text.size());
+    VynUnicodeString lines =
+        before.SubString(static_cast<int>(lineStart), static_cast<int>(lineEnd - lineStart));
+    VynUnicodeString pattern = find;
+    if (!matchCase) {
+        lines.ToLower();
+        pattern.ToLower();
+    }
+    int count = 0;
+    for (int at = lines.SearchSubString(pattern, 0, 1); at >= 0;
+         at = lines.SearchSubString(pattern, at + pattern.GetLengthInChar(), 1))
+        ++count;
+    return count;
+}
+
+FindDialog::FindDialog(Gallery& gallery, VynDlgEditor& editor, EditorHistory& history, Note note)
+    : VynCommand(nullptr, "findDialog"), _gallery(gallery), _editor(editor), _history(history),
+      _note(std::move(note)) {}
+
+VynDlgFindAndReplace* FindDialog::Open(std::uint64_t page, int columns) {
+    VynDlgFindAndReplace* dialog = makeDialog(_editor, page, ExtendedFits(columns));
+    dialog->SetVisibility(VynDlgShow);
+    if (auto* replaceAll = VynDlgFind<VynDlgPushButton>(dialog, "pageReplace/replaceAll"))
+        AddAnalyseNotificationCB(replaceAll, replaceAll->GetPushBActivateNotification(),
+                                 &FindDialog::ReplaceAllCB, dialog);
+    auto* go = VynDlgFind<VynDlgPushButton>(dialog, "pageGoto/go");
+    auto* line = VynDlgFind<VynDlgEditor>(dialog, "pageGoto/line");
+    if (go && line) {
+        AddAnalyseNotificationCB(go, go->GetPushBActivateNotification(), &FindDialog::GotoCB, dialog);
+        AddAnalyseNotificationCB(line, line->GetEditModifyExtNotification(), &FindDialog::GotoCB, dialog);
+    }
+    return dialog;
+}
+
+// Measured on a scratch editor, as the dialog is drawn.
+bool FindDialog::ExtendedFits(int columns) {
+    if (columns <= 0) return true;
+    if (_extendedWidth < 0) {
+        VynDlgDocument scratch(&_gallery.Application(), "scratch", 0);
+        auto* editor = new VynDlgEditor(&scratch, "editor", _editor.GetStyle());
+        VynDlgFindAndReplace* dialog = makeDialog(*editor, 0, true);
+        dialog->Build();
+        _extendedWidth = drawnWidth(VynTerminalRender(*dialog, {}));
+    }
+    return _extendedWidth <= columns;
+}
+
+// After the dialog's own handler: the text it replaced is the step it made.
+void FindDialog::ReplaceAllCB(VynCommand*, VynNotification*, void* dialog) {
+    auto* self = static_cast<VynDlgFindAndReplace*>(dialog);
+    auto* find = VynDlgFind<VynDlgEditor>(self, "pageReplace/findReplace");
+    auto* matchCase = VynDlgFind<VynDlgCheckButton>(self, "pageReplace/matchCase");
+    if (!find || !matchCase) return;
+    const VynUnicodeString before = _history.Recorded();
+    _history.Record(EditorHistory::Joining::Apart);
+    const int count =
+        ReplacedCount(before, _history.Recorded(), find->GetText(), matchCase->GetState() == VynDlgStateOn);
+    _note(count ? "Replaced " + numbered(count, "occurrence", "occurrences") : "Nothing replaced");
+}
+
+void FindDialog::GotoCB(VynCommand*, VynNotification*, void* dialog) {
+    auto* line = VynDlgFind<VynDlgEditor>(static_cast<VynDlgFindAndReplace*>(dialog), "pageGoto/line");
+    const std::string problem = line ? goToProblem(line->GetText(), _editor.GetLineCount()) : "";
+    if (!problem.empty()) _gallery.Tell("Go To", problem);
+}

@@ -1,0 +1,54 @@
+// Delayed destruction against plain new and delete of the same commands: 100,000
+// requested, then destroyed by one run of the queue, alternated round by round
+// with making and deleting 100,000 commands directly.
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "BenchSupport.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int commands = 100'000;
+constexpr int rounds = 15;
+
+double seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+double delayed(std::vector<VynCommand*>& made) {
+    const Clock::time_point start = Clock::now();
+    for (VynCommand*& command : made) {
+        command = new VynCommand(nullptr, "queued");
+        command->RequestDelayedDestruction();
+    }
+    VynCommand::RunDelayedDestructions();
+    return seconds(start);
+}
+
+double direct(std::vector<VynCommand*>& made) {
+    const Clock::time_point start = Clock::now();
+    for (VynCommand*& command : made)
+        command = new VynCommand(nullptr, "queued");
+    for (VynCommand* command : made)
+        delete command;
+    return seconds(start);
+}
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main() {
+    std::vector<VynCommand*> made(commands);
+    std::vector<double> queue, plain;
+    for (int round = 0; round < rounds; ++round) {
+        queue.push_back(delayed(made));
+        plain.push_back(direct(made));
+    }
+    bench::PrintMedians({{"command.delayed", median(queue)}, {"command.direct", median(plain)}}, "s");
+}

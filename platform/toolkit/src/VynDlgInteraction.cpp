@@ -1,0 +1,181 @@
+#include "VynDlgInteraction.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <map>
+#include <set>
+
+#include "VynDlgButtons.h"
+#include "VynDlgEditor.h"
+#include "VynDlgLists.h"
+#include "VynDlgTreeView.h"
+
+namespace {
+
+bool takesFocus(const VynDialog& widget) {
+    return dynamic_cast<const VynDlgPushButton*>(&widget) ||
+           dynamic_cast<const VynDlgCheckButton*>(&widget) ||
+           dynamic_cast<const VynDlgRadioButton*>(&widget) || dynamic_cast<const VynDlgEditor*>(&widget) ||
+           dynamic_cast<const VynDlgCombo*>(&widget) || dynamic_cast<const VynDlgSpinner*>(&widget) ||
+           dynamic_cast<const VynDlgSelectorList*>(&widget) ||
+           dynamic_cast<const VynDlgTabContainer*>(&widget) || VynDlgTreeViewOf(widget);
+}
+
+// Buttons carry their own title; the other widgets take the label before them.
+bool titledByItself(const VynDialog& widget) {
+    return dynamic_cast<const VynDlgPushButton*>(&widget) ||
+           dynamic_cast<const VynDlgCheckButton*>(&widget) || dynamic_cast<const VynDlgRadioButton*>(&widget);
+}
+
+// A label that names what follows it, not a blank that spaces it out.
+bool isNamingLabel(const VynDialog& widget) {
+    if (!dynamic_cast<const VynDlgLabel*>(&widget)) return false;
+    const std::u16string_view title = widget.GetTitle().View();
+    return std::any_of(title.begin(), title.end(), [](char16_t c) { return !std::iswspace(c); });
+}
+
+// The widgets that take the focus in the order they were made, each with its label.
+class Collector {
+public:
+    Collector(const VynDlgLayout& layout, std::vector<VynDlgInteractive>& items)
+        : _layout(layout), _items(items) {}
+
+    void Walk(VynDialog& widget) {
+        if (!_layout.Find(&widget)) return;
+        if (isNamingLabel(widget)) _label = &widget;
+        if (takesFocus(widget) && widget.IsUsable()) {
+            _items.push_back({&widget, titledByItself(widget) ? &widget : _label});
+            _label = nullptr;
+        }
+        if (auto* tabs = dynamic_cast<VynDlgTabContainer*>(&widget)) {
+            if (VynDlgTabPage* page = tabs->GetPage(tabs->GetSelectedPage())) Walk(*page);
+            return;
+        }
+        for (VynDialog* child : widget.GetChildren())
+            Walk(*child);
+    }
+
+private:
+    const VynDlgLayout& _layout;
+    std::vector<VynDlgInteractive>& _items;
+    VynDialog* _label = nullptr;
+};
+
+void sortInReadingOrder(std::vector<VynDlgInteractive>& items, const VynDlgLayout& layout) {
+    std::stable_sort(items.begin(), items.end(), [&](const VynDlgInteractive& a, const VynDlgInteractive& b) {
+        const VynDlgRect &ra = *layout.Find(a.widget), &rb = *layout.Find(b.widget);
+        return ra.y != rb.y ? ra.y < rb.y : ra.x < rb.x;
+    });
+}
+
+// The first letter of the label's face that is still free, taken.
+void assignMnemonic(VynDlgInteractive& item, std::set<char16_t>& taken) {
+    if (!item.label) return;
+    const std::u16string face = VynDlgFaceText(*item.label);
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        if (!std::iswalpha(face[i])) continue;
+        const auto letter = static_cast<char16_t>(std::towlower(face[i]));
+        if (!taken.insert(letter).second) continue;
+        item.mnemonic = letter;
+        item.mnemonicIndex = static_cast<int>(i);
+        return;
+    }
+}
+
+const VynDlgRadioButton* radioOf(const VynDlgInteractive& item) {
+    return dynamic_cast<const VynDlgRadioButton*>(item.widget);
+}
+
+// Radios of one parent whose cells lie on more than one row and column.
+std::set<const VynDialog*> radioGridParents(const std::vector<VynDlgInteractive>& items,
+                                            const VynDlgLayout& layout) {
+    std::map<const VynDialog*, std::pair<std::set<int>, std::set<int>>> cells;
+    for (const VynDlgInteractive& item : items)
+        if (radioOf(item)) {
+            auto& [rows, columns] = cells[item.widget->GetParentWidget()];
+            rows.insert(layout.Find(item.widget)->y);
+            columns.insert(layout.Find(item.widget)->x);
+        }
+    std::set<const VynDialog*> grids;
+    for (const auto& [parent, rowsAndColumns] : cells)
+        if (rowsAndColumns.first.size() > 1 && rowsAndColumns.second.size() > 1) grids.insert(parent);
+    return grids;
+}
+
+template <class Widget> bool hasAny(const std::vector<VynDlgInteractive>& items) {
+    return std::any_of(items.begin(), items.end(),
+                       [](const VynDlgInteractive& item) { return dynamic_cast<Widget*>(item.widget); });
+}
+
+bool hasTree(const std::vector<VynDlgInteractive>& items) {
+    return std::any_of(items.begin(), items.end(),
+                       [](const VynDlgInteractive& item) { return VynDlgTreeViewOf(*item.widget); });
+}
+
+bool hasMnemonic(const std::vector<VynDlgInteractive>& items) {
+    return std::any_of(items.begin(), items.end(),
+                       [](const VynDlgInteractive& item) { return item.mnemonic; });
+}
+
+} // namespace
+
+std::vector<VynDlgInteractive> VynDlgInteractives(VynDialog& window, const VynDlgLayout& layout) {
+    std::vector<VynDlgInteractive> items;
+    Collector(layout, items).Walk(window);
+    sortInReadingOrder(items, layout);
+    std::set<char16_t> taken;
+    for (VynDlgInteractive& item : items)
+        assignMnemonic(item, taken);
+    return items;
+}
+
+std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgLayout& layout) {
+    const std::vector<VynDlgInteractive> all = VynDlgInteractives(window, layout);
+    std::vector<VynDlgInteractive> stops;
+    std::set<const VynDialog*> radioSets;
+    for (const VynDlgInteractive& item : all) {
+        if (!radioOf(item)) {
+            stops.push_back(item);
+            continue;
+        }
+        const VynDialog* parent = item.widget->GetParentWidget();
+        if (!radioSets.insert(parent).second) continue;
+        const auto checked = std::find_if(all.begin(), all.end(), [&](const VynDlgInteractive& other) {
+            return radioOf(other) && other.widget->GetParentWidget() == parent &&
+                   radioOf(other)->GetState() == VynDlgStateOn;
+        });
+        stops.push_back(checked != all.end() ? *checked : item);
+    }
+    return stops;
+}
+
+std::u16string VynDlgFaceText(const VynDialog& widget) {
+    const VynUnicodeString title = widget.GetTitle();
+    return std::u16string((title.IsEmpty() ? widget.GetShortHelp() : title).View());
+}
+
+VynDialog* VynDlgGridStep(VynDialog& window, int direction) {
+    auto* button = VynDlgFind<VynDlgPushButton>(&window, direction < 0 ? "Previous" : "Next");
+    return button && button->IsUsable() ? button : nullptr;
+}
+
+std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout& layout) {
+    const std::vector<VynDlgInteractive> items = VynDlgInteractives(window, layout);
+    const bool grid = !radioGridParents(items, layout).empty();
+    std::vector<VynDlgKeyHint> hints{{u"Tab", u"next"}};
+    if (hasAny<VynDlgCheckButton>(items) || (hasAny<VynDlgRadioButton>(items) && !grid))
+        hints.push_back({u"Space", u"toggle"});
+    if (grid) hints.push_back({u"Arrows", u"choose"});
+    if (grid && VynDlgGridStep(window, -1) && VynDlgGridStep(window, 1))
+        hints.push_back({u"PgUp/PgDn", u"previous/next"});
+    if (hasTree(items)) {
+        hints.push_back({u"Arrows", u"move"});
+        hints.push_back({u"Space", u"open"});
+    } else if (hasAny<VynDlgSelectorList>(items)) {
+        hints.push_back({u"Arrows", u"select"});
+    }
+    if (hasAny<VynDlgTabContainer>(items)) hints.push_back({u"PgUp/PgDn", u"page"});
+    if (hasMnemonic(items)) hints.push_back({u"Alt+letter", u"jump"});
+    hints.insert(hints.end(), {{u"Enter", u"OK"}, {u"Esc", u"cancel"}, {u"F1", u"help"}});
+    return hints;
+}
