@@ -232,8 +232,8 @@ private:
     ULONG _references = 1;
 };
 
-// Hands out the names read into one block in the order of enumerations (bytes
-// compared), each laid out in a block of its own as a one-item list with its
+// Hands out the names read in the order of enumerations (bytes compared), each
+// laid out, one after the other in one block, as a one-item list with its
 // terminator, so that NextView hands one out without making a list.
 class ShellEnumerator final : public RefCounted<IEnumIDList> {
 public:
