@@ -1,6 +1,7 @@
 // The folder tree on a folder of many sub-folders, worked as the user works it,
 // against one plain readdir pass over the same folder measured in the same loop:
 // the counter "readdir_passes" is the operation's time in such passes.
+// Each counter is the median of the ratios of the pairs.
 //   Resynchronise: a click on the folder while it is collapsed (nothing changed).
 //   ResynchroniseChanged: the same click after 2% of the sub-folders were added
 //     and 2% removed.
@@ -8,6 +9,7 @@
 //     needs to know whether it has sub-folders, so Fill also has the counter
 //     "probe_passes": its time in passes of readdir plus one such probe per child
 //     (the child opened and read up to its first sub-folder), measured alongside.
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "VynApplication.h"
 #include "VynCommand.h"
@@ -123,25 +126,30 @@ double readdirProbePass(const std::filesystem::path& folder) {
     return seconds(Clock::now() - start);
 }
 
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 // Times `operation` (after an untimed `prepare` of each iteration) and the anchors
-// on the big folder side by side: a readdir pass, and with `probe` a readdir pass
-// with a probe per child.
+// on the big folder in turns: a readdir pass, and with `probe` a readdir pass with
+// a probe per child. Each counter is the median of the iterations' ratios.
 template <class Prepare, class Operation>
 void measure(benchmark::State& state, const Desktop& desktop, bool probe, Prepare&& prepare,
              Operation&& operation) {
-    double operationTime = 0, readdirTime = 0, probeTime = 0;
+    std::vector<double> readdirRatios, probeRatios;
     for (auto _ : state) {
         prepare();
         const Clock::time_point start = Clock::now();
         operation();
         const double elapsed = seconds(Clock::now() - start);
         state.SetIterationTime(elapsed);
-        operationTime += elapsed;
-        readdirTime += readdirPass(desktop.Big());
-        if (probe) probeTime += readdirProbePass(desktop.Big());
+        readdirRatios.push_back(elapsed / readdirPass(desktop.Big()));
+        if (probe) probeRatios.push_back(elapsed / readdirProbePass(desktop.Big()));
     }
-    state.counters["readdir_passes"] = readdirTime > 0 ? operationTime / readdirTime : 0;
-    if (probe) state.counters["probe_passes"] = probeTime > 0 ? operationTime / probeTime : 0;
+    state.counters["readdir_passes"] = median(readdirRatios);
+    if (probe) state.counters["probe_passes"] = median(probeRatios);
 }
 
 // Every benchmark here runs on 1000 and 10000 sub-folders, timed by hand.

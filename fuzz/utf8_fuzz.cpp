@@ -1,5 +1,6 @@
 // UTF-8 to VynUnicodeString and back, and UTF-16 units to UTF-8 and back: the
-// result is always well-formed, and well-formed input comes back unchanged.
+// result is always well-formed, and well-formed input comes back unchanged. Bytes
+// taken as a file-system name come back exactly.
 #include <string>
 
 #include "VynFuzz.h"
@@ -13,6 +14,19 @@ void fromBytes(const std::string& bytes) {
     VYN_FUZZ_ASSERT(static_cast<int>(out.size()) == text.GetLengthInByte());
     if (VynIsUtf8(bytes)) VYN_FUZZ_ASSERT(out == bytes);
     VYN_FUZZ_ASSERT(VynUnicodeString(out.c_str()) == text);
+}
+
+// A file-system name comes back byte for byte, through its wide form too, and
+// its display form holds no lone surrogate.
+void fromName(const std::string& bytes) {
+    const VynUnicodeString name = VynUnicodeString::FromFileSystem(bytes);
+    VYN_FUZZ_ASSERT(name.ConvertToFileSystem() == bytes);
+    VynUnicodeString wide;
+    VYN_FUZZ_ASSERT(wide.BuildFromWChar(name.ConvertToWChar().c_str()) == name);
+    const VynUnicodeString shown = name.ForDisplay();
+    VYN_FUZZ_ASSERT(shown.GetLengthInChar() == name.GetLengthInChar());
+    VYN_FUZZ_ASSERT(VynUnicodeString(shown.ConvertToChar()) == shown);
+    if (VynIsUtf8(bytes)) VYN_FUZZ_ASSERT(name == VynUnicodeString(bytes.c_str()));
 }
 
 bool isSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
@@ -54,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::erase(units, u'\0'); // the 8-bit form ends at the first zero
         fromUnits(units);
     } else {
-        fromBytes(rest.substr(0, rest.find('\0')));
+        const std::string bytes = rest.substr(0, rest.find('\0'));
+        fromBytes(bytes);
+        fromName(bytes);
     }
     return 0;
 }

@@ -29,7 +29,7 @@ Outcome runOpen(Gallery& gallery, const std::vector<std::string>& extensions) {
     VynUnicodeString file, directory;
     dialog.GetFileName(file);
     dialog.GetDirectory(directory);
-    return {exitOK, std::string((file.IsEmpty() ? directory : file).ConvertToChar()) + "\n", ""};
+    return {exitOK, (file.IsEmpty() ? directory : file).ConvertToFileSystem() + "\n", ""};
 }
 
 // The dialog in the sample folder, which it names as the gallery does rather than

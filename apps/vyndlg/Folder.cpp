@@ -34,7 +34,7 @@ public:
     void ShowCB(VynCommand*, VynNotification*, void*) {
         VynUnicodeString path;
         _tree.GetDirectory(path);
-        _label->SetTitle(path);
+        _label->SetTitle(path.ForDisplay());
     }
 
 private:
@@ -49,7 +49,7 @@ Outcome chooseFolder(Gallery& gallery, const std::string& start) {
     tree->SetGridConstraints(0, 0, 1, 1, 0);
     tree->SetVisibleLineCount(folderLines);
     PathLine path(dialog, *tree);
-    tree->SetDirectory(start.c_str());
+    tree->SetDirectory(VynUnicodeString::FromFileSystem(start));
     path.ShowCB(nullptr, nullptr, nullptr);
     tree->SetFocusOn();
     const int result = dialog.DisplayBlocked();
@@ -57,7 +57,7 @@ Outcome chooseFolder(Gallery& gallery, const std::string& start) {
     if (result != VynDlgResultOK) return Cancelled();
     VynUnicodeString chosen;
     tree->GetDirectory(chosen);
-    return {exitOK, std::string(chosen.ConvertToChar()) + "\n", ""};
+    return {exitOK, chosen.ConvertToFileSystem() + "\n", ""};
 }
 
 // The absolute path of the folder `path` names, or why the tree cannot open it.

@@ -11,12 +11,12 @@ Outcome editPath(Gallery& gallery, const std::string& path) {
     VynDlgDialog host(&gallery.Application(), "host", 0);
     auto* editor = new VynDlgDirectoryConcatenation(&host, "pathEditor", 0);
     editor->SetTitle("Directories");
-    editor->SetConcatenatedPath(path.c_str());
+    editor->SetConcatenatedPath(VynUnicodeString::FromFileSystem(path));
     if (!gallery.Interactive()) return {exitOK, VynTerminalRender(*editor) + "\n", ""};
     if (editor->DisplayBlocked() != VynDlgResultOK) return Cancelled();
     VynUnicodeString edited;
     editor->GetConcatenatedPath(edited);
-    return {exitOK, std::string(edited.ConvertToChar()) + "\n", ""};
+    return {exitOK, edited.ConvertToFileSystem() + "\n", ""};
 }
 
 // The editor leaves its list empty for a path it cannot split: that is told instead.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "VynFileSystem.h"
 #include "common/NamedRows.h"
 #include "support/FolderTreeFixture.h"
 
@@ -35,40 +36,71 @@ TEST_F(SelectPathTest, AFilePathSelectsTheFolderThatHoldsIt) {
     EXPECT_EQ(Directory(), Path("a/b"));
 }
 
-struct UnparsedRow {
+struct MissingRow {
     const char* name;
     const char* path;
     bool afterDesktop; // the path follows the Desktop's own
 };
 
-class UnparsedPathTest : public SelectPathTest, public ::testing::WithParamInterface<UnparsedRow> {};
+class MissingFolderTest : public SelectPathTest, public ::testing::WithParamInterface<MissingRow> {};
 
-TEST_P(UnparsedPathTest, APathThatDoesNotParseChangesNothing) {
+// Nothing stays selected that was not asked for: GetDirectory then reports no
+// folder rather than the one selected before.
+TEST_P(MissingFolderTest, APathThatNamesNoFolderLeavesNothingSelected) {
     MakeTree();
     PressItem("e");
-    const UnparsedRow& row = GetParam();
+    const MissingRow& row = GetParam();
     Tree()->SetDirectory((row.afterDesktop ? Path("") + row.path : std::string(row.path)).c_str());
-    EXPECT_EQ(Selected(), "e");
+    EXPECT_EQ(Selected(), "<none>");
+    EXPECT_EQ(Directory(), "<unchanged>");
     EXPECT_EQ(ChildNames("a"), Names{}) << "nothing was opened";
     EXPECT_FALSE(IsOpen("a"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, UnparsedPathTest,
-                         ::testing::Values(UnparsedRow{"Missing", "/a/b/missing", true},
-                                           UnparsedRow{"ParentStep", "/a/../a/b", true},
-                                           UnparsedRow{"DesktopNameWithMore", "x/a", true},
-                                           UnparsedRow{"OutsideTheDesktop", "/proc/1", false}),
+INSTANTIATE_TEST_SUITE_P(Paths, MissingFolderTest,
+                         ::testing::Values(MissingRow{"Missing", "/a/b/missing", true},
+                                           MissingRow{"ParentStep", "/a/../a/b", true},
+                                           MissingRow{"DesktopNameWithMore", "x/a", true},
+                                           MissingRow{"OutsideTheDesktop", "/proc/1", false}),
                          NamedRows::RowName());
 
-// Sub-folders are read once, when a folder opens: one made later is not found
-// on the way, and the walk stops at the deepest folder it found.
-TEST_F(SelectPathTest, APartMissingFromTheTreeStopsTheWalkAtTheDeepestFolderFound) {
+TEST_F(SelectPathTest, AFolderThatCannotBeReadOnTheWayLeavesNothingSelected) {
     MakeTree();
+    PressItem("e");
+    VynFileSystemInjectFault(VynFileOperationOpenDirectory, "b");
     Tree()->SetDirectory(Path("a/b/c").c_str());
-    std::filesystem::create_directories(_folder / "a/b/late");
-    Tree()->SetDirectory(Path("a/b/late").c_str());
-    EXPECT_EQ(Selected(), "a/b");
+    EXPECT_EQ(Selected(), "<none>") << "not a/b, which was not asked for";
+    EXPECT_EQ(Directory(), "<unchanged>");
 }
+
+struct LateRow {
+    const char* name;
+    const char* openedFirst; // selected before the folder is made
+    const char* made;        // made after its parent was filled
+    const char* asked;
+};
+
+class LateFolderTest : public SelectPathTest, public ::testing::WithParamInterface<LateRow> {};
+
+// A folder made after its parent was filled is found: the parent is
+// re-synchronised once when the folder is not among its children.
+TEST_P(LateFolderTest, AFolderMadeAfterItsParentWasFilledIsSelected) {
+    const LateRow& row = GetParam();
+    MakeTree();
+    Tree()->SetDirectory(Path(row.openedFirst).c_str());
+    std::filesystem::create_directories(_folder / row.made);
+    Tree()->SetDirectory(Path(row.asked).c_str());
+    EXPECT_EQ(Selected(), row.asked);
+    EXPECT_EQ(Directory(), Path(row.asked));
+    EXPECT_GT(Row(row.asked), Row(row.openedFirst)) << "in name order, the folder first selected kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, LateFolderTest,
+                         ::testing::Values(LateRow{"BelowTheDesktop", "e", "f/", "f"},
+                                           LateRow{"BelowAnOpenFolder", "a/b/c", "a/b/c2/", "a/b/c2"},
+                                           LateRow{"TwoLevelsMadeLate", "a/b/c", "a/b/c2/deeper/",
+                                                   "a/b/c2/deeper"}),
+                         NamedRows::RowName());
 
 TEST_F(SelectPathTest, ADirectorySetBeforeTheBuildIsSelectedByIt) {
     MakeTree(Path("a/b").c_str());
@@ -145,7 +177,7 @@ TEST_F(SelectPathTest, APathLongerThanThePlatformsLongestIsNoPathNeverACutOne) {
     EXPECT_EQ(Directory(), "<unchanged>");
     EXPECT_EQ(_listener.Directories().back(), "<unchanged>");
     Tree()->SetDirectory(Path(tooLong).c_str());
-    EXPECT_EQ(Selected(), tooLong);
+    EXPECT_EQ(Selected(), "<none>") << "a path the platform cannot take names no folder";
 }
 
 } // namespace

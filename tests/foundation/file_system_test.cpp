@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -110,3 +112,73 @@ TEST_F(FileSystemTest, InjectedFaultsFailTheNamedEntryOnlyUntilCleared) {
 }
 
 } // namespace
+
+// A name that is not UTF-8 reaches its own file, never its look-alike.
+TEST_F(FileSystemTest, StatusReadsTheFileANonUtf8NameNames) {
+    std::filesystem::create_directory(Path("lat\xEF\xBF\xBDn"));
+    std::FILE* file = std::fopen(Path("lat\xE9n").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    struct stat status {};
+    ASSERT_EQ(VynFileStat64(VynUnicodeString::FromFileSystem(Path("lat\xE9n")), &status, 1), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_NE(VynFileStat64(VynUnicodeString::FromFileSystem(Path("bad\xFF\xFE")), &status, 0), 0);
+}
+
+struct Listed {
+    std::map<std::string, VynFileKind> kinds;
+    int seen = 0;
+    int stopAfter = -1; // entries to take before stopping; -1: all
+};
+
+int noteEntry(const VynDirectoryEntry& entry, void* context) {
+    Listed& listed = *static_cast<Listed*>(context);
+    listed.kinds[entry.name] = entry.kind;
+    return ++listed.seen != listed.stopAfter;
+}
+
+// More entries than one read takes: each comes once, "." and ".." never.
+TEST_F(FileSystemTest, ListingCallsBackOnceForEveryEntryUntilTold) {
+    const std::string longName(200, 'x');
+    for (int i = 0; i < 400; ++i)
+        fs::create_directory(folder / "dir/sub" / (longName + std::to_string(i)));
+    Listed all;
+    ASSERT_EQ(VynListDirectory(Path("dir/sub").c_str(), noteEntry, &all), 0);
+    EXPECT_EQ(all.seen, 400);
+    EXPECT_EQ(all.kinds.size(), 400u);
+    EXPECT_TRUE(all.kinds[longName + "7"] == VynFileKindDirectory ||
+                all.kinds[longName + "7"] == VynFileKindUnknown);
+
+    Listed some;
+    some.stopAfter = 3;
+    EXPECT_EQ(VynListDirectory(Path("dir/sub").c_str(), noteEntry, &some), 0);
+    EXPECT_EQ(some.seen, 3);
+
+    Listed top;
+    ASSERT_EQ(VynListDirectory(Path("dir/link").c_str(), noteEntry, &top), 0) << "a link is followed";
+    EXPECT_EQ(top.seen, 400);
+}
+
+TEST_F(FileSystemTest, ListingFailsForWhatIsNoReadableDirectory) {
+    Listed listed;
+    EXPECT_NE(VynListDirectory(Path("dir/missing").c_str(), noteEntry, &listed), 0);
+    EXPECT_NE(VynListDirectory(Path("dir/file").c_str(), noteEntry, &listed), 0);
+    EXPECT_NE(VynListDirectory(nullptr, noteEntry, &listed), 0);
+    EXPECT_NE(VynListDirectory(Path("dir").c_str(), nullptr, &listed), 0);
+    VynFileSystemInjectFault(VynFileOperationOpenDirectory, "sub");
+    EXPECT_NE(VynListDirectory(Path("dir/sub").c_str(), noteEntry, &listed), 0);
+    EXPECT_EQ(listed.seen, 0);
+}
+
+// Reading a directory's entries is no use of it: its access time stays, even
+// where the system would update it (an access time older than the last change).
+TEST_F(FileSystemTest, ListingLeavesTheAccessTimeAsItIs) {
+    const timespec times[2] = {{1000000000, 0}, {UTIME_OMIT, UTIME_OMIT}};
+    ASSERT_EQ(utimensat(AT_FDCWD, Path("dir").c_str(), times, 0), 0);
+    Listed listed;
+    ASSERT_EQ(VynListDirectory(Path("dir").c_str(), noteEntry, &listed), 0);
+    EXPECT_EQ(listed.seen, 3);
+    struct stat status {};
+    ASSERT_EQ(stat(Path("dir").c_str(), &status), 0);
+    EXPECT_EQ(status.st_atim.tv_sec, 1000000000);
+}

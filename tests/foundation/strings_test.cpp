@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <random>
+#include <set>
 #include <string>
 
 #include "VynTextSearch.h"
@@ -254,6 +256,60 @@ TEST(WideText, ConvertsUtf32BothWays) {
     const wchar_t invalid[] = {L'x', static_cast<wchar_t>(0x110000), static_cast<wchar_t>(0xD800), 0};
     EXPECT_EQ(text.BuildFromWChar(invalid).View(), u"x\uFFFD\uFFFD");
     EXPECT_TRUE(text.BuildFromWChar(nullptr).IsEmpty());
+}
+
+struct FileSystemRow {
+    const char* name;
+    std::string_view bytes;
+    std::u16string_view units;
+};
+
+// A name read from the file system comes back as the same bytes, through the wide
+// form too, and shows its undecodable bytes as U+FFFD.
+TEST(FileSystemText, NamesRoundTripByteForByte) {
+    const FileSystemRow rows[] = {
+        {"Latin-1", "lat\xE9n", u"lat\xDCE9n"},
+        {"two bad bytes", "bad\xFF\xFE", u"bad\xDCFF\xDCFE"},
+        {"the look-alike", "lat\xEF\xBF\xBDn", u"lat\uFFFDn"},
+        {"truncated", "\xE2\x82x", u"\xDCE2\xDC82x"},
+        {"an escape's own UTF-8", "\xED\xB3\xA9", u"\xDCED\xDCB3\xDCA9"},
+        {"overlong", "\xC0\xAF", u"\xDCC0\xDCAF"},
+        {"well-formed", "h\xC3\xA9 \xF0\x9D\x84\x9E", u"h\u00E9 \U0001D11E"},
+    };
+    for (const FileSystemRow& row : rows) {
+        const VynUnicodeString name = VynUnicodeString::FromFileSystem(row.bytes);
+        EXPECT_EQ(name.View(), row.units) << row.name;
+        EXPECT_EQ(name.ConvertToFileSystem(), row.bytes) << row.name;
+        VynUnicodeString wide;
+        EXPECT_EQ(wide.BuildFromWChar(name.ConvertToWChar().c_str()), name) << row.name;
+        std::u16string shown(row.units);
+        std::replace_if(
+            shown.begin(), shown.end(), [](char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; },
+            u'\uFFFD');
+        EXPECT_EQ(name.ForDisplay().View(), shown) << row.name;
+        EXPECT_EQ(VynUnicodeString(name.ConvertToChar()), VynUnicodeString(shown)) << row.name;
+    }
+}
+
+TEST(FileSystemText, EveryTwoByteNameRoundTripsAndNoTwoMeetInOne) {
+    std::set<std::u16string> seen;
+    for (int first = 1; first < 256; ++first) {
+        for (int second = 1; second < 256; ++second) {
+            const std::string bytes{static_cast<char>(first), static_cast<char>(second)};
+            const VynUnicodeString name = VynUnicodeString::FromFileSystem(bytes);
+            ASSERT_EQ(name.ConvertToFileSystem(), bytes) << first << " " << second;
+            ASSERT_TRUE(seen.insert(std::u16string(name.View())).second) << first << " " << second;
+        }
+    }
+}
+
+TEST(FileSystemText, LoneSurrogatesThatEscapeNoByteBecomeReplacementCharacters) {
+    const char16_t units[] = {u'a', 0xD800, u'b', 0xDC7F, 0xDCE9, 0};
+    const VynUnicodeString text(units);
+    EXPECT_EQ(text.ConvertToFileSystem(), "a\xEF\xBF\xBD"
+                                          "b\xEF\xBF\xBD\xE9");
+    EXPECT_EQ(text.ConvertToWChar(), L"a\uFFFDb\uFFFD\xDCE9");
+    EXPECT_EQ(text.ForDisplay().View(), u"a\uFFFDb\uFFFD\uFFFD");
 }
 
 struct ReplaceRow {

@@ -1,5 +1,7 @@
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,7 +56,7 @@ protected:
         return names;
     }
     LPITEMIDLIST Parse(const std::string& path) {
-        std::wstring wide = VynUnicodeString(path.c_str()).ConvertToWChar();
+        std::wstring wide = VynUnicodeString::FromFileSystem(path).ConvertToWChar();
         LPITEMIDLIST list = nullptr;
         return SUCCEEDED(_desktop->ParseDisplayName(nullptr, nullptr, wide.data(), nullptr, &list, nullptr))
                    ? list
@@ -63,7 +65,7 @@ protected:
     std::string Path(LPCITEMIDLIST list) {
         std::wstring path(MAX_PATH, L'\0');
         if (!SHGetPathFromIDListW(list, path.data())) return "<none>";
-        return VynUnicodeString().BuildFromWChar(path.c_str()).ConvertToChar();
+        return VynUnicodeString().BuildFromWChar(path.c_str()).ConvertToFileSystem();
     }
     std::string Below(const std::string& relative) const { return (_folder / relative).string(); }
 
@@ -175,6 +177,47 @@ TEST_F(ShellTest, FoldersBindCompareAndNameTheirItems) {
         _malloc->Free(list);
     int stranger = 0;
     _malloc->Free(&stranger); // not one of its blocks: ignored
+}
+
+// Enumerations order names by their bytes, whatever they hold: names that share
+// long starts, differ in their last byte only, or hold bytes above 0x7F.
+TEST_F(ShellTest, EnumerationsOrderManyNamesByTheirBytes) {
+    const std::string start = "a start that names share, up to all of it";
+    std::mt19937 random(7);
+    std::set<std::string> names = {".hidden", "a", "b", "link-to-a"};
+    for (int i = 0; i < 400; ++i) {
+        std::string name = start.substr(0, i % (start.size() + 1));
+        for (std::size_t tail = random() % 4; tail > 0; --tail) {
+            const char byte = static_cast<char>(1 + random() % 255);
+            if (byte != '/') name.push_back(byte);
+        }
+        if (!name.empty() && name != "." && name != ".." && names.insert(name).second)
+            std::filesystem::create_directory(_folder / name);
+    }
+    EXPECT_EQ(Enumerate(_desktop, SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN),
+              Names(names.begin(), names.end()));
+}
+
+// Names whose bytes are not UTF-8, one beside a look-alike that is: each parses
+// into its own bytes, gives back its own path and keeps them in its display name.
+TEST_F(ShellTest, NamesThatAreNotUtf8KeepTheirBytesThroughParsePathAndDisplayName) {
+    const std::string names[] = {"bad\xFF\xFE", "lat\xE9n", "lat\xEF\xBF\xBDn"};
+    for (const std::string& name : names)
+        std::filesystem::create_directory(_folder / name);
+    EXPECT_EQ(Enumerate(_desktop, SHCONTF_FOLDERS),
+              (Names{"a", "b", names[0], names[1], names[2], "link-to-a"}));
+    for (const std::string& name : names) {
+        LPITEMIDLIST list = Parse(Below(name));
+        ASSERT_NE(list, nullptr) << name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(list->mkid.abID)), name);
+        EXPECT_EQ(Path(list), Below(name));
+        SHFILEINFOW info;
+        ASSERT_NE(SHGetFileInfoW(reinterpret_cast<LPCWSTR>(list), 0, &info, sizeof info,
+                                 SHGFI_PIDL | SHGFI_DISPLAYNAME),
+                  0u);
+        EXPECT_EQ(VynUnicodeString().BuildFromWChar(info.szDisplayName).ConvertToFileSystem(), name);
+        _malloc->Free(list);
+    }
 }
 
 } // namespace

@@ -105,13 +105,13 @@ void l_VynDlgMfcFolderTree::insertRoot() {
     IdListRef relative(CopyIdList(desktopId.get(), allocator.get()), FreeIdList{allocator.get()});
     IdListRef absolute(CopyIdList(desktopId.get(), allocator.get()), FreeIdList{allocator.get()});
     if (!relative || !absolute) return;
-    auto* data = new (std::nothrow) FolderItemData{relative.get(), absolute.get(), nullptr};
+    auto* data = new (std::nothrow) FolderItemData{relative.get(), absolute.get(), nullptr, {}};
     if (!data) return;
     relative.release();
     absolute.release();
     HTREEITEM root = insertItem(TVI_ROOT, TVI_LAST, data);
     if (!root) return;
-    SendMessageW(m_hWnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(root));
+    select(root);
     ExpandItem(root, TVE_EXPAND);
 }
 
@@ -155,34 +155,67 @@ void l_VynDlgMfcFolderTree::RefreshChildren(HTREEITEM item) {
     setRedraw(TRUE);
 }
 
+// Either the folder asked for ends up selected (for a file, the folder that
+// holds it) or nothing does, so that no other folder passes for it.
 void l_VynDlgMfcFolderTree::SelectPath(LPCWSTR path) {
     const WaitCursor wait;
     setRedraw(FALSE);
+    if (!walkTo(path)) select(nullptr);
+    setRedraw(TRUE);
+    InvalidateRect(m_hWnd, nullptr, TRUE);
+    UpdateWindow(m_hWnd);
+}
+
+// Opens the tree down to the folder of `path`, selecting each item on the way;
+// false when it is not reached.
+bool l_VynDlgMfcFolderTree::walkTo(LPCWSTR path) {
     const ShellRef<IMalloc> allocator = ShellAllocator();
     ShellRef<IShellFolder> folder = allocator ? desktopFolder() : nullptr;
     const IdListRef desktopId = folder ? desktopList(allocator.get()) : IdListRef(nullptr, {nullptr});
     LPITEMIDLIST list = nullptr;
-    if (desktopId && path &&
-        SUCCEEDED(
-            folder->ParseDisplayName(nullptr, nullptr, const_cast<LPWSTR>(path), nullptr, &list, nullptr))) {
-        const IdListRef parsed(list, FreeIdList{allocator.get()});
-        const std::size_t count = IdListItemCount(parsed.get());
-        HTREEITEM current = nextItem(nullptr, TVGN_ROOT);
-        for (std::size_t i = 0; i < count; ++i) {
-            const IdListRef item(IdListItem(parsed.get(), i, allocator.get()), FreeIdList{allocator.get()});
-            HTREEITEM found = nullptr;
-            if (!item || !FindChildItem(current, folder.get(), item.get(), &found)) break;
-            if (i + 1 < count) ExpandItem(found, TVE_EXPAND);
-            SendMessageW(m_hWnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(found));
-            current = found;
-            void* next = nullptr;
-            if (FAILED(folder->BindToObject(item.get(), nullptr, IID_IShellFolder, &next))) break;
-            folder.reset(static_cast<IShellFolder*>(next));
-        }
+    if (!desktopId || !path ||
+        FAILED(folder->ParseDisplayName(nullptr, nullptr, const_cast<LPWSTR>(path), nullptr, &list, nullptr)))
+        return false;
+    const IdListRef parsed(list, FreeIdList{allocator.get()});
+    const std::size_t count = IdListItemCount(parsed.get());
+    HTREEITEM current = nextItem(nullptr, TVGN_ROOT);
+    select(current);
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool last = i + 1 == count;
+        const IdListRef item(IdListItem(parsed.get(), i, allocator.get()), FreeIdList{allocator.get()});
+        if (!item) return false;
+        HTREEITEM found = findOrSynchronize(current, folder.get(), item.get());
+        if (!found) return last && isFile(folder.get(), item.get());
+        if (!last) ExpandItem(found, TVE_EXPAND);
+        select(found);
+        current = found;
+        if (last) break;
+        void* next = nullptr;
+        if (FAILED(folder->BindToObject(item.get(), nullptr, IID_IShellFolder, &next))) return false;
+        folder.reset(static_cast<IShellFolder*>(next));
     }
-    setRedraw(TRUE);
-    InvalidateRect(m_hWnd, nullptr, TRUE);
-    UpdateWindow(m_hWnd);
+    return current != nullptr;
+}
+
+// The child of `parent` that `id` names. A folder made after `parent` was filled
+// is not among its children yet: the children are re-synchronised once, as a
+// click on `parent` would, before the folder counts as missing.
+HTREEITEM l_VynDlgMfcFolderTree::findOrSynchronize(HTREEITEM parent, IShellFolder* folder, LPCITEMIDLIST id) {
+    HTREEITEM found = nullptr;
+    if (FindChildItem(parent, folder, id, &found)) return found;
+    const FolderItemData* data = dataOf(parent);
+    if (!data) return nullptr;
+    synchronizeChildren(parent, folder, data->absolute);
+    return FindChildItem(parent, folder, id, &found) ? found : nullptr;
+}
+
+bool l_VynDlgMfcFolderTree::isFile(IShellFolder* folder, LPCITEMIDLIST id) {
+    ULONG attributes = SFGAO_FOLDER;
+    return SUCCEEDED(folder->GetAttributesOf(1, &id, &attributes)) && !(attributes & SFGAO_FOLDER);
+}
+
+void l_VynDlgMfcFolderTree::select(HTREEITEM item) {
+    SendMessageW(m_hWnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
 }
 
 BOOL l_VynDlgMfcFolderTree::GetSelectedPath(LPWSTR buffer) {

@@ -13,6 +13,7 @@ struct FolderItemData {
     LPITEMIDLIST relative;      // the folder's own one-item list below its parent folder
     LPITEMIDLIST absolute;      // its full list from the Desktop
     IShellFolder* parentFolder; // the folder that enumerated it (one reference); null for the Desktop
+    FolderChildren children;    // its children with their keys, kept by every fill and re-synchronisation
 };
 
 // The native tree behind VynDlgFolderTree: the folders of the shell namespace
@@ -27,7 +28,8 @@ public:
     ~l_VynDlgMfcFolderTree() override;
 
     void InitializeTree(); // the Desktop root alone, selected and expanded
-    // Opens the tree down to the deepest folder of `path` it finds and selects it.
+    // Opens the tree down to the folder of `path` and selects it (for a file, the
+    // folder that holds it); selects nothing when there is no such folder.
     void SelectPath(LPCWSTR path);
     // Writes the selected folder's path into `buffer` (MAX_PATH wide characters);
     // FALSE, and nothing written, without a selected folder whose path fits.
@@ -41,8 +43,8 @@ public:
     void ExpandItem(HTREEITEM item, UINT code);
     void RefreshChildren(HTREEITEM item);
     bool FindChildItem(HTREEITEM parent, IShellFolder* folder, LPCITEMIDLIST id, HTREEITEM* found);
-    // Deletes the children that have data and were not met again.
-    void RemoveVanishedChildren(const std::vector<FolderChild>& children, IMalloc* allocator);
+    // Deletes children that were not met again, with their data.
+    void RemoveVanishedChildren(const std::vector<HTREEITEM>& children, IMalloc* allocator);
     void FreeSubtree(HTREEITEM item, IMalloc* allocator);
 
 protected:
@@ -58,7 +60,13 @@ private:
     void insertRoot();
     void resetImageList();
     void synchronizeChildren(HTREEITEM item, IShellFolder* folder, LPCITEMIDLIST absolute);
-    std::vector<FolderChild> childrenOf(HTREEITEM item);
+    bool walkTo(LPCWSTR path);
+    HTREEITEM findOrSynchronize(HTREEITEM parent, IShellFolder* folder, LPCITEMIDLIST id);
+    static bool isFile(IShellFolder* folder, LPCITEMIDLIST id);
+    void select(HTREEITEM item);
+    HTREEITEM insertChild(HTREEITEM parent, IShellFolder* folder, LPCITEMIDLIST parentAbsolute,
+                          LPCITEMIDLIST relative, IMalloc* allocator, HTREEITEM insertAfter);
+    FolderChildren childrenOf(HTREEITEM item);
     IShellFolder* ownFolder(const FolderItemData& data);
     FolderItemData* dataOf(HTREEITEM item);
     UINT stateOf(HTREEITEM item, UINT mask);

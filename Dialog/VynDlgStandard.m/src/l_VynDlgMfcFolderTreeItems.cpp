@@ -80,14 +80,24 @@ HTREEITEM l_VynDlgMfcFolderTree::insertItem(HTREEITEM parent, HTREEITEM insertAf
     return nullptr;
 }
 
+// Inserted from outside a fill or a re-synchronisation, the child is not in its
+// parent's table, which the next re-synchronisation reads from the tree.
 HTREEITEM l_VynDlgMfcFolderTree::InsertFolderItem(HTREEITEM parent, IShellFolder* folder,
                                                   LPCITEMIDLIST parentAbsolute, LPCITEMIDLIST relative,
                                                   IMalloc* allocator, HTREEITEM insertAfter) {
+    HTREEITEM item = insertChild(parent, folder, parentAbsolute, relative, allocator, insertAfter);
+    if (FolderItemData* data = item ? dataOf(parent) : nullptr) data->children.Forget();
+    return item;
+}
+
+HTREEITEM l_VynDlgMfcFolderTree::insertChild(HTREEITEM parent, IShellFolder* folder,
+                                             LPCITEMIDLIST parentAbsolute, LPCITEMIDLIST relative,
+                                             IMalloc* allocator, HTREEITEM insertAfter) {
     if (!parent || !folder || !parentAbsolute || !relative || !allocator || !insertAfter) return nullptr;
     IdListRef absolute(ConcatenateIdLists(parentAbsolute, relative, allocator), FreeIdList{allocator});
     IdListRef ownRelative(CopyIdList(relative, allocator), FreeIdList{allocator});
     if (!absolute || !ownRelative) return nullptr;
-    auto* data = new (std::nothrow) FolderItemData{ownRelative.get(), absolute.get(), folder};
+    auto* data = new (std::nothrow) FolderItemData{ownRelative.get(), absolute.get(), folder, {}};
     if (!data) return nullptr;
     ownRelative.release();
     absolute.release();
@@ -97,17 +107,15 @@ HTREEITEM l_VynDlgMfcFolderTree::InsertFolderItem(HTREEITEM parent, IShellFolder
 
 namespace {
 
-// Calls `visit`(one-item list) for each sub-folder of `folder`, hidden ones
-// included, in the shell's order; false when the folder cannot be enumerated.
-template <class Visit> bool enumerateSubFolders(IShellFolder* folder, IMalloc* allocator, Visit&& visit) {
+// Calls `visit`(one-item list, valid for the call) for each sub-folder of
+// `folder`, hidden ones included, in the shell's order; false when the folder
+// cannot be enumerated.
+template <class Visit> bool enumerateSubFolders(IShellFolder* folder, Visit&& visit) {
     IEnumIDList* enumerator = nullptr;
     if (FAILED(folder->EnumObjects(nullptr, folderEnumeration, &enumerator)) || !enumerator) return false;
     const ShellRef<IEnumIDList> held(enumerator);
-    LPITEMIDLIST id = nullptr;
-    for (ULONG fetched = 0; enumerator->Next(1, &id, &fetched) == S_OK && fetched == 1;) {
-        const IdListRef owned(id, FreeIdList{allocator});
-        visit(static_cast<LPCITEMIDLIST>(id));
-    }
+    for (LPCITEMIDLIST id = nullptr; enumerator->NextView(&id) == S_OK;)
+        visit(id);
     return true;
 }
 
@@ -117,47 +125,56 @@ void l_VynDlgMfcFolderTree::FillChildren(HTREEITEM item, IShellFolder* folder, L
     if (!item || !folder || !absolute || nextItem(item, TVGN_CHILD)) return;
     const ShellRef<IMalloc> allocator = ShellAllocator();
     if (!allocator) return;
-    enumerateSubFolders(folder, allocator.get(), [&](LPCITEMIDLIST id) {
-        InsertFolderItem(item, folder, absolute, id, allocator.get(), TVI_LAST);
+    FolderChildren filled;
+    enumerateSubFolders(folder, [&](LPCITEMIDLIST id) {
+        if (HTREEITEM child = insertChild(item, folder, absolute, id, allocator.get(), TVI_LAST))
+            filled.Append(child, FirstItemBytes(id));
     });
+    if (FolderItemData* data = dataOf(item)) data->children = std::move(filled);
 }
 
-// One enumeration: a child already there is found by its ID through an index, a
-// new one goes after the last child met, and the children that were not met are
-// deleted. Children, their order and the open state of those that stay are those
-// of a re-synchronisation that searches the children for every entry.
+// One enumeration, walked with the item's table of children: a child already
+// there is found by its key, a new one goes after the last child met, and the
+// children that were not met are deleted. Children, their order and the open
+// state of those that stay are those of a re-synchronisation that searches the
+// children for every entry.
 void l_VynDlgMfcFolderTree::synchronizeChildren(HTREEITEM item, IShellFolder* folder,
                                                 LPCITEMIDLIST absolute) {
     const ShellRef<IMalloc> allocator = ShellAllocator();
-    if (!allocator) return;
-    FolderChildIndex children(childrenOf(item));
+    FolderItemData* data = dataOf(item);
+    if (!allocator || !data) return;
+    if (!data->children.Known()) data->children = childrenOf(item);
+    FolderChildIndex index(data->children);
+    FolderChildren synchronized;
     HTREEITEM position = TVI_FIRST;
-    enumerateSubFolders(folder, allocator.get(), [&](LPCITEMIDLIST id) {
-        HTREEITEM child = children.Meet(FirstItemBytes(id));
-        if (!child) child = InsertFolderItem(item, folder, absolute, id, allocator.get(), position);
-        if (child) position = child;
+    enumerateSubFolders(folder, [&](LPCITEMIDLIST id) {
+        const std::string_view key = FirstItemBytes(id);
+        HTREEITEM child = index.Meet(key);
+        if (!child) child = insertChild(item, folder, absolute, id, allocator.get(), position);
+        if (!child) return;
+        position = child;
+        synchronized.Append(child, key);
     });
-    RemoveVanishedChildren(children.Children(), allocator.get());
+    RemoveVanishedChildren(index.Unmet(), allocator.get());
+    // Out of step, children that stay keep their places, which only the tree knows.
+    data->children = index.InStep() ? std::move(synchronized) : childrenOf(item);
 }
 
-// The children in order, each read once.
-std::vector<FolderChild> l_VynDlgMfcFolderTree::childrenOf(HTREEITEM item) {
-    std::vector<FolderChild> children;
-    for (HTREEITEM child = nextItem(item, TVGN_CHILD); child; child = nextItem(child, TVGN_NEXT)) {
-        const FolderItemData* data = dataOf(child);
-        const bool keyed = data && data->relative;
-        children.push_back({child, data != nullptr, keyed, keyed ? FirstItemBytes(data->relative) : ""});
-    }
+// The children that have a relative ID list, in order, each read from the tree.
+FolderChildren l_VynDlgMfcFolderTree::childrenOf(HTREEITEM item) {
+    FolderChildren children;
+    for (HTREEITEM child = nextItem(item, TVGN_CHILD); child; child = nextItem(child, TVGN_NEXT))
+        if (const FolderItemData* data = dataOf(child); data && data->relative)
+            children.Append(child, FirstItemBytes(data->relative));
     return children;
 }
 
-void l_VynDlgMfcFolderTree::RemoveVanishedChildren(const std::vector<FolderChild>& children,
+void l_VynDlgMfcFolderTree::RemoveVanishedChildren(const std::vector<HTREEITEM>& children,
                                                    IMalloc* allocator) {
-    for (const FolderChild& child : children) {
-        if (!child.hasData || child.met) continue;
-        FreeSubtree(child.item, allocator);
-        releaseData(child.item, allocator);
-        SendMessageW(m_hWnd, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(child.item));
+    for (HTREEITEM child : children) {
+        FreeSubtree(child, allocator);
+        releaseData(child, allocator);
+        SendMessageW(m_hWnd, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(child));
     }
 }
 
@@ -185,14 +202,16 @@ void l_VynDlgMfcFolderTree::releaseData(HTREEITEM item, IMalloc* allocator) {
     delete data;
 }
 
+// A child's data goes after its own subtree, whose table it holds.
 void l_VynDlgMfcFolderTree::FreeSubtree(HTREEITEM item, IMalloc* allocator) {
     for (HTREEITEM child = nextItem(item, TVGN_CHILD); child;) {
-        releaseData(child, allocator);
         FreeSubtree(child, allocator);
+        releaseData(child, allocator);
         const HTREEITEM next = nextItem(child, TVGN_NEXT);
         SendMessageW(m_hWnd, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(child));
         child = next;
     }
+    if (FolderItemData* data = dataOf(item)) data->children.Clear();
 }
 
 void l_VynDlgMfcFolderTree::DeleteAllFolderItems() {

@@ -32,9 +32,17 @@ int VynOpenDirectoryAt(VynDirectory* parent, const char* name, VynDirectory** di
 int VynReadDirectory(VynDirectory* directory, VynDirectoryEntry* entry, int* end);
 // Closes the handle and frees it; a null handle is a failure and nothing else.
 int VynCloseDirectory(VynDirectory* directory);
+// Reads the directory at `path`, following symbolic links, and calls
+// `visit`(entry, context) for each entry but "." and ".." until it returns 0. One
+// open and its reads, into a buffer on the stack: no allocation and no status
+// read, for the many small directories a folder tree looks into. The directory's
+// access time is left as it is where the system allows. Faults injected for
+// opening a directory apply.
+int VynListDirectory(const char* path, int (*visit)(const VynDirectoryEntry& entry, void* context),
+                     void* context);
 
-// Reads the status of `path`: of the link itself when `noFollow` is non-zero, of what
-// it points to otherwise.
+// Reads the status of `path` (a file-system text, VynUnicodeString::FromFileSystem):
+// of the link itself when `noFollow` is non-zero, of what it points to otherwise.
 int VynFileStat64(const VynUnicodeString& path, struct stat* status, int noFollow);
 // Reads the status of `name` below `parent`, never following a symbolic link.
 int VynFileStatAt(VynDirectory* parent, const char* name, struct stat* status);

@@ -36,7 +36,19 @@ public:
     // UTF-8 form; the pointer stays valid until the string is changed or destroyed.
     const char* ConvertToChar() const;
     operator const char*() const { return ConvertToChar(); }
-    std::wstring ConvertToWChar() const; // UTF-32; lone surrogates become U+FFFD
+    // UTF-32; lone surrogates become U+FFFD, but for the escaped bytes of a
+    // file-system name (U+DC80 to U+DCFF), which pass through.
+    std::wstring ConvertToWChar() const;
+
+    // File-system names and paths, whose bytes need not be UTF-8. A byte that is no
+    // part of a well-formed UTF-8 sequence becomes one code point, U+DC00 + the byte
+    // (U+DC80 to U+DCFF), and ConvertToFileSystem turns each such code point back
+    // into its byte: every name round-trips exactly and never comes back as another.
+    static VynUnicodeString FromFileSystem(std::string_view bytes);
+    std::string ConvertToFileSystem() const; // other lone surrogates become U+FFFD
+    // The text as a screen shows it: each lone surrogate (the escaped bytes of a
+    // file-system name among them) becomes U+FFFD.
+    VynUnicodeString ForDisplay() const;
 
     // Mode 1: first occurrence starting at or after `start`. Mode 2: last occurrence
     // lying wholly in the text without its last `start` characters. -1 when none,
@@ -55,7 +67,9 @@ public:
     VynUnicodeString SubString(int start, int length) const;
     // Decimal text of `number`; "%d" is the one format there is.
     VynUnicodeString& BuildFromNum(int number, const char* format = "%d");
-    VynUnicodeString& BuildFromWChar(const wchar_t* text); // UTF-32; invalid code points become U+FFFD
+    // UTF-32; invalid code points become U+FFFD, but for the escaped bytes of a
+    // file-system name (U+DC80 to U+DCFF), which pass through.
+    VynUnicodeString& BuildFromWChar(const wchar_t* text);
     // Lowers every character by the Unicode simple lowercase mapping, one unit for
     // one unit, so every character keeps its position (VynCaseMapping.h).
     VynUnicodeString& ToLower();

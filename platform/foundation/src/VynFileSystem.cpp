@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -79,6 +80,14 @@ int adopt(int descriptor, VynDirectory** directory) {
     }
     return wrap(stream, directory);
 }
+// Opens a directory to read its entries, leaving its access time as it is where
+// the caller may ask for that (it owns the directory, or is privileged): a look
+// into a folder is no use of it.
+int openToList(const char* path) {
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const int descriptor = open(path, flags | O_NOATIME);
+    return descriptor >= 0 || errno != EPERM ? descriptor : open(path, flags);
+}
 } // namespace
 
 int VynOpenDirectory(const char* path, VynDirectory** directory) {
@@ -108,6 +117,29 @@ int VynReadDirectory(VynDirectory* directory, VynDirectoryEntry* entry, int* end
     return 0;
 }
 
+int VynListDirectory(const char* path, int (*visit)(const VynDirectoryEntry& entry, void* context),
+                     void* context) {
+    if (!path || !visit || injectedFault(VynFileOperationOpenDirectory, path)) return -1;
+    const int descriptor = openToList(path);
+    if (descriptor < 0) return -1;
+    alignas(dirent64) char buffer[32768];
+    ssize_t filled = 0;
+    bool going = true;
+    while (going && (filled = getdents64(descriptor, buffer, sizeof buffer)) > 0) {
+        for (ssize_t offset = 0; going && offset < filled;) {
+            const auto* next = reinterpret_cast<const dirent64*>(buffer + offset);
+            offset += next->d_reclen;
+            const std::string_view name = next->d_name;
+            if (name == "." || name == "..") continue;
+            going = visit(VynDirectoryEntry{next->d_name, kindOf(next->d_type)}, context) != 0;
+        }
+    }
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+    return filled < 0 ? -1 : 0;
+}
+
 int VynCloseDirectory(VynDirectory* directory) {
     if (!directory) return -1;
     int result = closedir(directory->stream);
@@ -117,8 +149,8 @@ int VynCloseDirectory(VynDirectory* directory) {
 
 int VynFileStat64(const VynUnicodeString& path, struct stat* status, int noFollow) {
     if (!status) return -1;
-    const char* text = path.ConvertToChar();
-    return toStatus(noFollow ? lstat(text, status) : stat(text, status));
+    const std::string bytes = path.ConvertToFileSystem();
+    return toStatus(noFollow ? lstat(bytes.c_str(), status) : stat(bytes.c_str(), status));
 }
 
 int VynFileStatAt(VynDirectory* parent, const char* name, struct stat* status) {

@@ -11,11 +11,14 @@
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kIllFormed = 0x110000; // above every code point
+constexpr char32_t kEscapeBase = 0xDC00;  // + a byte of a file-system name
 
 bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+bool IsEscapedByte(char32_t unit) { return unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF; }
 
 // Reads one code point at in[i] and moves i past it. An ill-formed sequence gives
-// U+FFFD and consumes its longest valid-looking prefix (at least one byte), the
+// kIllFormed and consumes its longest valid-looking prefix (at least one byte), the
 // usual practice that keeps the bytes after it readable.
 char32_t DecodeUtf8(std::string_view in, std::size_t& i) {
     const unsigned char lead = static_cast<unsigned char>(in[i++]);
@@ -37,12 +40,12 @@ char32_t DecodeUtf8(std::string_view in, std::size_t& i) {
         low = lead == 0xF0 ? 0x90 : 0x80;  // no overlong forms
         high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
     } else {
-        return kReplacement;
+        return kIllFormed;
     }
     for (; continuations > 0; --continuations) {
-        if (i >= in.size()) return kReplacement;
+        if (i >= in.size()) return kIllFormed;
         const unsigned char next = static_cast<unsigned char>(in[i]);
-        if (next < low || next > high) return kReplacement;
+        if (next < low || next > high) return kIllFormed;
         codePoint = (codePoint << 6) | (next & 0x3F);
         low = 0x80;
         high = 0xBF;
@@ -51,17 +54,27 @@ char32_t DecodeUtf8(std::string_view in, std::size_t& i) {
     return codePoint;
 }
 
-// Reads one code point at in[i] and moves i past it; a lone surrogate gives U+FFFD.
+// Reads one code point at in[i] and moves i past it; a lone surrogate comes as
+// itself.
 char32_t DecodeUtf16(std::u16string_view in, std::size_t& i) {
     const char16_t unit = in[i++];
-    if (!IsSurrogate(unit)) return unit;
-    if (unit <= 0xDBFF && i < in.size() && in[i] >= 0xDC00 && in[i] <= 0xDFFF)
+    if (unit >= 0xD800 && unit <= 0xDBFF && i < in.size() && in[i] >= 0xDC00 && in[i] <= 0xDFFF)
         return 0x10000 + ((unit - 0xD800) << 10) + (in[i++] - 0xDC00);
-    return kReplacement;
+    return unit;
 }
 
+// The code point, or U+FFFD for a lone surrogate that is not an escaped byte.
+char32_t KeepingEscapes(char32_t codePoint) {
+    return IsSurrogate(codePoint) && !IsEscapedByte(codePoint) ? kReplacement : codePoint;
+}
+
+// The code point, or U+FFFD for what is no Unicode scalar value.
+char32_t Valid(char32_t codePoint) {
+    return codePoint > 0x10FFFF || IsSurrogate(codePoint) ? kReplacement : codePoint;
+}
+
+// `codePoint` is below 0x110000.
 void AppendUtf16(char32_t codePoint, std::u16string& out) {
-    if (codePoint > 0x10FFFF || IsSurrogate(codePoint)) codePoint = kReplacement;
     if (codePoint < 0x10000) {
         out.push_back(static_cast<char16_t>(codePoint));
         return;
@@ -72,6 +85,7 @@ void AppendUtf16(char32_t codePoint, std::u16string& out) {
 }
 
 void AppendUtf8(char32_t codePoint, std::string& out) {
+    codePoint = Valid(codePoint);
     auto put = [&out](unsigned value) { out.push_back(static_cast<char>(value)); };
     if (codePoint < 0x80) {
         put(codePoint);
@@ -94,7 +108,25 @@ std::u16string Utf16FromUtf8(std::string_view in) {
     std::u16string out;
     out.reserve(in.size());
     for (std::size_t i = 0; i < in.size();)
-        AppendUtf16(DecodeUtf8(in, i), out);
+        AppendUtf16(Valid(DecodeUtf8(in, i)), out);
+    return out;
+}
+
+// As Utf16FromUtf8, but an ill-formed sequence gives up its first byte only, as an
+// escape, and the bytes after it are read again.
+std::u16string Utf16FromFileSystem(std::string_view in) {
+    std::u16string out;
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size();) {
+        std::size_t next = i;
+        const char32_t codePoint = DecodeUtf8(in, next);
+        if (codePoint == kIllFormed) {
+            out.push_back(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(in[i++])));
+        } else {
+            AppendUtf16(codePoint, out);
+            i = next;
+        }
+    }
     return out;
 }
 
@@ -221,8 +253,36 @@ std::wstring VynUnicodeString::ConvertToWChar() const {
     std::wstring out;
     out.reserve(units.size());
     for (std::size_t i = 0; i < units.size();)
-        out.push_back(static_cast<wchar_t>(DecodeUtf16(units, i)));
+        out.push_back(static_cast<wchar_t>(KeepingEscapes(DecodeUtf16(units, i))));
     return out;
+}
+
+VynUnicodeString VynUnicodeString::FromFileSystem(std::string_view bytes) {
+    return VynUnicodeString(Utf16FromFileSystem(bytes));
+}
+
+std::string VynUnicodeString::ConvertToFileSystem() const {
+    const std::u16string_view units = View();
+    std::string out;
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size();) {
+        const char32_t codePoint = DecodeUtf16(units, i);
+        if (IsEscapedByte(codePoint))
+            out.push_back(static_cast<char>(codePoint - kEscapeBase));
+        else
+            AppendUtf8(codePoint, out);
+    }
+    return out;
+}
+
+VynUnicodeString VynUnicodeString::ForDisplay() const {
+    const std::u16string_view units = View();
+    if (std::none_of(units.begin(), units.end(), IsSurrogate)) return *this;
+    std::u16string shown;
+    shown.reserve(units.size());
+    for (std::size_t i = 0; i < units.size();)
+        AppendUtf16(Valid(DecodeUtf16(units, i)), shown);
+    return VynUnicodeString(std::move(shown));
 }
 
 int VynUnicodeString::SearchSubString(const VynUnicodeString& pattern, int start, int mode) const {
@@ -277,8 +337,10 @@ VynUnicodeString& VynUnicodeString::BuildFromNum(int number, const char*) {
 
 VynUnicodeString& VynUnicodeString::BuildFromWChar(const wchar_t* text) {
     std::u16string units;
-    for (; text && *text; ++text)
-        AppendUtf16(static_cast<char32_t>(*text), units);
+    for (; text && *text; ++text) {
+        const auto codePoint = static_cast<char32_t>(*text);
+        AppendUtf16(codePoint > 0x10FFFF ? kReplacement : KeepingEscapes(codePoint), units);
+    }
     Assign(std::move(units));
     return *this;
 }

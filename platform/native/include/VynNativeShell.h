@@ -12,6 +12,10 @@
 // names a folder by the components of its path below the Desktop; the Desktop's
 // own list is empty. Every list the shell hands out comes from the shell
 // allocator (SHGetMalloc) and goes back to it.
+//
+// Names and paths in wide characters keep every byte of the file system's: a
+// byte that is no part of UTF-8 is the code point U+DC00 + the byte, as
+// VynUnicodeString::FromFileSystem makes it, so a name never turns into another.
 
 struct SHITEMID {
     USHORT cb;
@@ -51,6 +55,9 @@ public:
     // Up to `count` next items, each a one-item list; S_OK when `count` came,
     // S_FALSE at the end.
     virtual HRESULT Next(ULONG count, LPITEMIDLIST* items, ULONG* fetched) = 0;
+    // The next item as a one-item list that the enumerator keeps until it is
+    // released, so that a long enumeration makes no list per item; S_FALSE at the end.
+    virtual HRESULT NextView(LPCITEMIDLIST* item) = 0;
 
 protected:
     ~IEnumIDList() = default;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "VynFileSystem.h"
+#include "VynNativeNameOrder.h"
 #include "VynNativeTree.h"
 #include "VynUnicodeString.h"
 
@@ -101,6 +102,13 @@ std::string_view lastName(LPCITEMIDLIST list) {
 // least one zero byte to an even count.
 std::size_t itemCount(std::string_view name) { return sizeof(USHORT) + (name.size() + 2) / 2 * 2; }
 
+// Writes the item of `name` at `item`, whose padding bytes are already zero.
+void writeItem(BYTE* item, std::string_view name) {
+    const auto count = static_cast<USHORT>(itemCount(name));
+    std::memcpy(item, &count, sizeof count);
+    std::memcpy(item + sizeof count, name.data(), name.size());
+}
+
 // A list of `names` from the shell allocator.
 template <class Names = std::initializer_list<std::string_view>> LPITEMIDLIST makeList(const Names& names) {
     std::size_t size = sizeof(USHORT);
@@ -109,12 +117,9 @@ template <class Names = std::initializer_list<std::string_view>> LPITEMIDLIST ma
     auto* bytes = static_cast<BYTE*>(shellMalloc().Alloc(size));
     if (!bytes) return nullptr;
     std::memset(bytes, 0, size);
-    BYTE* item = bytes;
-    for (std::string_view name : names) {
-        const auto count = static_cast<USHORT>(itemCount(name));
-        std::memcpy(item, &count, sizeof count);
-        std::memcpy(item + sizeof count, name.data(), name.size());
-        item += count;
+    for (BYTE* item = bytes; std::string_view name : names) {
+        writeItem(item, name);
+        item += itemCount(name);
     }
     return reinterpret_cast<LPITEMIDLIST>(bytes);
 }
@@ -139,7 +144,7 @@ std::string pathOf(const std::string& folder, LPCITEMIDLIST list) {
 }
 
 bool statOf(const std::string& path, struct stat& status) {
-    return VynFileStat64(VynUnicodeString(path.c_str()), &status, 0) == 0;
+    return VynFileStat64(VynUnicodeString::FromFileSystem(path), &status, 0) == 0;
 }
 
 bool isFolder(const std::string& path) {
@@ -156,16 +161,15 @@ bool entryIsFolder(const std::string& folder, const VynDirectoryEntry& entry) {
 // Calls `visit`(name, is a folder) for the entries of `folder` until it returns
 // false; false when the folder cannot be read.
 template <class Visit> bool readFolder(const std::string& folder, Visit&& visit) {
-    VynDirectory* directory = nullptr;
-    if (VynOpenDirectory(folder.c_str(), &directory) != 0) return false;
-    VynDirectoryEntry entry;
-    for (int end = 0; VynReadDirectory(directory, &entry, &end) == 0 && !end;) {
-        const std::string_view name(entry.name);
-        if (name == "." || name == "..") continue;
-        if (!visit(name, entryIsFolder(folder, entry))) break;
-    }
-    VynCloseDirectory(directory);
-    return true;
+    struct Reading {
+        const std::string& folder;
+        Visit& visit;
+    } reading{folder, visit};
+    const auto visitEntry = [](const VynDirectoryEntry& entry, void* context) {
+        Reading& on = *static_cast<Reading*>(context);
+        return on.visit(std::string_view(entry.name), entryIsFolder(on.folder, entry)) ? 1 : 0;
+    };
+    return VynListDirectory(folder.c_str(), visitEntry, &reading) == 0;
 }
 
 // The attributes of the entry at `path` into `attributes`; false when there is
@@ -228,50 +232,50 @@ private:
     ULONG _references = 1;
 };
 
-// A name with its first 16 bytes as two big-endian numbers, zero-padded: names
-// hold no zero byte, so comparing the numbers compares the names' starts, and
-// names whose starts are equal are compared whole.
-struct SortKey {
-    std::uint64_t high = 0, low = 0;
-    std::string_view name;
-
-    explicit SortKey(std::string_view of) : name(of) {
-        for (std::size_t i = 0; i < 16; ++i)
-            (i < 8 ? high : low) = (i < 8 ? high : low) << 8 | (i < of.size() ? static_cast<BYTE>(of[i]) : 0);
-    }
-    bool operator<(const SortKey& other) const {
-        if (high != other.high) return high < other.high;
-        if (low != other.low) return low < other.low;
-        return name < other.name;
-    }
-};
-
-// Hands out names read into one block, each ended by a zero byte, in the order
-// of enumerations (bytes compared).
+// Hands out the names read in the order of enumerations (bytes compared), each
+// laid out, one after the other in one block, as a one-item list with its
+// terminator, so that NextView hands one out without making a list.
 class ShellEnumerator final : public RefCounted<IEnumIDList> {
 public:
-    ShellEnumerator(std::vector<char> block, std::size_t count)
-        : RefCounted(counts.enumerators), _block(std::move(block)) {
-        _names.reserve(count);
-        for (std::size_t start = 0; start < _block.size(); start += _names.back().name.size() + 1)
-            _names.emplace_back(std::string_view(_block.data() + start));
-        std::sort(_names.begin(), _names.end());
-        if (reverseOrder) std::reverse(_names.begin(), _names.end());
+    ShellEnumerator(const std::vector<char>& names, std::size_t count) : RefCounted(counts.enumerators) {
+        std::vector<std::string_view> read;
+        read.reserve(count);
+        for (std::size_t start = 0; start < names.size(); start += read.back().size() + 1)
+            read.emplace_back(names.data() + start);
+        std::vector<std::string_view> sorted = VynSortedNames(read);
+        if (reverseOrder) std::reverse(sorted.begin(), sorted.end());
+        std::size_t size = 0;
+        for (std::string_view name : sorted)
+            size += itemCount(name) + sizeof(USHORT);
+        _lists.resize(size); // zero-filled: the padding and the terminators are there
+        _starts.reserve(count);
+        for (std::size_t start = 0; std::string_view name : sorted) {
+            _starts.push_back(start);
+            writeItem(&_lists[start], name);
+            start += itemCount(name) + sizeof(USHORT);
+        }
     }
 
     HRESULT Next(ULONG count, LPITEMIDLIST* items, ULONG* fetched) override {
         ULONG made = 0;
-        for (; items && made < count && _next < _names.size(); ++made, ++_next) {
-            items[made] = makeList({_names[_next].name});
+        for (LPCITEMIDLIST view = nullptr; items && made < count && NextView(&view) == S_OK; ++made) {
+            items[made] = makeList({nameOf(firstItem(view))});
             if (!items[made]) break;
         }
         if (fetched) *fetched = made;
         return made == count ? S_OK : S_FALSE;
     }
 
+    HRESULT NextView(LPCITEMIDLIST* item) override {
+        if (!item) return E_INVALIDARG;
+        if (_next == _starts.size()) return S_FALSE;
+        *item = reinterpret_cast<LPCITEMIDLIST>(&_lists[_starts[_next++]]);
+        return S_OK;
+    }
+
 private:
-    std::vector<char> _block;
-    std::vector<SortKey> _names; // into _block
+    std::vector<BYTE> _lists;
+    std::vector<std::size_t> _starts; // of each list in _lists
     std::size_t _next = 0;
 };
 
@@ -283,7 +287,8 @@ public:
         if (!name || !list) return E_INVALIDARG;
         *list = nullptr;
         std::vector<std::string> components;
-        if (!componentsBelow(_path, VynUnicodeString().BuildFromWChar(name).ConvertToChar(), components))
+        if (!componentsBelow(_path, VynUnicodeString().BuildFromWChar(name).ConvertToFileSystem(),
+                             components))
             return E_INVALIDARG;
         std::string path = _path;
         struct stat status;
@@ -309,7 +314,7 @@ public:
             return true;
         });
         if (!read) return E_FAIL;
-        *enumerator = new ShellEnumerator(std::move(block), count);
+        *enumerator = new ShellEnumerator(block, count);
         return S_OK;
     }
 
@@ -350,13 +355,18 @@ private:
     std::string _path;
 };
 
+// The wide form of a file-system text, whose every byte comes back from it.
+std::wstring wideOf(std::string_view bytes) {
+    return VynUnicodeString::FromFileSystem(bytes).ConvertToWChar();
+}
+
 // `text` into `out` as wide characters, cut to `room` with its terminator. ASCII
-// stands for itself; anything else goes through the foundation's UTF-8 decoding.
+// stands for itself; anything else goes through the foundation's file-system
+// decoding.
 void copyText(std::string_view text, WCHAR* out, std::size_t room) {
     const bool ascii =
         std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const std::wstring wide =
-        ascii ? std::wstring() : VynUnicodeString(std::string(text).c_str()).ConvertToWChar();
+    const std::wstring wide = ascii ? std::wstring() : wideOf(text);
     const std::size_t count = std::min(ascii ? text.size() : wide.size(), room - 1);
     if (ascii)
         std::copy_n(text.begin(), count, out);
@@ -401,7 +411,7 @@ DWORD_PTR SHGetFileInfoW(LPCWSTR path, DWORD, SHFILEINFOW* info, UINT size, UINT
 
 BOOL SHGetPathFromIDListW(LPCITEMIDLIST list, LPWSTR path) {
     if (!list || !path) return FALSE;
-    const std::wstring wide = VynUnicodeString(pathOf(desktopRoot, list).c_str()).ConvertToWChar();
+    const std::wstring wide = wideOf(pathOf(desktopRoot, list));
     if (wide.size() >= static_cast<std::size_t>(MAX_PATH)) return FALSE;
     std::wmemcpy(path, wide.c_str(), wide.size() + 1);
     return TRUE;

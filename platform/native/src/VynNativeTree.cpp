@@ -368,8 +368,9 @@ std::vector<VynDlgTreeRow> CTreeCtrl::ShownRows() const {
         VynDlgTreeRow::Mark mark = VynDlgTreeRow::NoButton;
         if (ShowsButton(item, row.depth))
             mark = item.state & TVIS_EXPANDED ? VynDlgTreeRow::Open : VynDlgTreeRow::Closed;
-        shown.push_back({row.depth, mark, &item == m_caret,
-                         std::u16string(VynUnicodeString().BuildFromWChar(item.text.c_str()).View())});
+        shown.push_back(
+            {row.depth, mark, &item == m_caret,
+             std::u16string(VynUnicodeString().BuildFromWChar(item.text.c_str()).ForDisplay().View())});
     }
     return shown;
 }

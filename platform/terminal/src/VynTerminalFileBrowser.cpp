@@ -32,6 +32,9 @@ std::string joined(const std::string& folder, const std::string& name) {
     return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
+// Names and paths are the file system's bytes; their texts keep every byte.
+VynUnicodeString textOf(const std::string& bytes) { return VynUnicodeString::FromFileSystem(bytes); }
+
 std::string parentOf(const std::string& folder) {
     const std::size_t slash = folder.find_last_of('/');
     return slash == 0 || slash == std::string::npos ? "/" : folder.substr(0, slash);
@@ -118,7 +121,7 @@ public:
         }
         _folder = folder;
         _entries = std::move(entries);
-        _folderLabel->SetTitle(_folder.c_str());
+        _folderLabel->SetTitle(textOf(_folder).ForDisplay());
         Fill();
         return true;
     }
@@ -139,12 +142,12 @@ public:
     // shown folder when folders are chosen and no name is typed. -1 keeps the
     // browser open.
     int Accept() {
-        const std::string name = _name->GetText().ConvertToChar();
+        const std::string name = _name->GetText().ConvertToFileSystem();
         if (name.empty())
-            return ChoosesFolders() && VynUser::ChooseDirectory(&_dialog, _folder.c_str()) ? 1 : -1;
+            return ChoosesFolders() && VynUser::ChooseDirectory(&_dialog, textOf(_folder)) ? 1 : -1;
         const std::string path = joined(_folder, name);
         if (isDirectory(path)) {
-            if (ChoosesFolders()) return VynUser::ChooseDirectory(&_dialog, path.c_str()) ? 1 : -1;
+            if (ChoosesFolders()) return VynUser::ChooseDirectory(&_dialog, textOf(path)) ? 1 : -1;
             Open(path);
             _name->SetText("", 0);
             return -1;
@@ -190,12 +193,12 @@ private:
     void Fill() {
         _list->ClearLine(-1);
         for (const std::string& folder : _entries.folders)
-            _list->SetLine((folder + "/").c_str(), -1, 0);
+            _list->SetLine(textOf(folder + "/"), -1, 0);
         const std::string patterns =
             _filter ? _dialog.GetFilterPattern(_filter->GetSelect()).ConvertToChar() : "";
         if (!ChoosesFolders())
             for (const std::string& file : _entries.files)
-                if (matches(file, patterns)) _list->SetLine(file.c_str(), -1, 0);
+                if (matches(file, patterns)) _list->SetLine(textOf(file), -1, 0);
         int first = 0;
         if (_list->GetLineCount()) _list->SetSelect(&first, 1, 1);
     }
@@ -216,10 +219,10 @@ private:
     std::string SelectedName() const {
         std::u16string name = SelectedLine();
         if (SelectedIsFolder()) name.pop_back();
-        return VynUnicodeString(std::u16string_view(name)).ConvertToChar();
+        return VynUnicodeString(std::u16string_view(name)).ConvertToFileSystem();
     }
 
-    bool Choose(const std::string& path) { return VynUser::ChooseFile(&_dialog, path.c_str()); }
+    bool Choose(const std::string& path) { return VynUser::ChooseFile(&_dialog, textOf(path)); }
 
     void Tell(const std::string& message) {
         if (_session) _session->Tell(u"Open", std::u16string(VynUnicodeString(message.c_str()).View()));
@@ -227,7 +230,8 @@ private:
 
     void FilterCB(VynCommand*, VynNotification*, void*) { Fill(); }
     void EntryCB(VynCommand*, VynNotification*, void*) {
-        _name->SetText(SelectedIsFolder() && !ChoosesFolders() ? "" : SelectedName().c_str(), 0);
+        _name->SetText(SelectedIsFolder() && !ChoosesFolders() ? VynUnicodeString() : textOf(SelectedName()),
+                       0);
     }
 
     VynDlgFile& _dialog;

@@ -13,7 +13,7 @@ void FolderSelectListener::Listen(VynDlgFolderTree* tree) {
 void FolderSelectListener::OnFolderSelect(VynCommand*, VynNotification*, void* data) {
     VynUnicodeString directory("<unchanged>");
     static_cast<VynDlgFolderTree*>(data)->GetDirectory(directory);
-    _directories.push_back(directory.ConvertToChar());
+    _directories.push_back(directory.ConvertToFileSystem());
 }
 
 FolderTreeTest::FolderTreeTest() : _blocksAtStart(VynLiveBlockCount()) {
@@ -84,7 +84,27 @@ std::string textOf(CTreeCtrl* control, HTREEITEM item) {
     SendMessageW(control->m_hWnd, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&read));
     VynUnicodeString converted;
     GetChar(text, converted);
-    return converted.ConvertToChar();
+    return converted.ConvertToFileSystem();
+}
+
+bool isOpen(CTreeCtrl* control, HTREEITEM item) {
+    TVITEMW read;
+    read.mask = TVIF_HANDLE | TVIF_STATE;
+    read.hItem = item;
+    read.stateMask = TVIS_EXPANDED;
+    return SendMessageW(control->m_hWnd, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&read)) &&
+           (read.state & TVIS_EXPANDED);
+}
+
+// The shown rows of `item` and what it shows below it, top to bottom, from `row`
+// on; the row of `wanted` when it is among them.
+int rowsOf(CTreeCtrl* control, HTREEITEM item, HTREEITEM wanted, int& row) {
+    if (item == wanted) return row;
+    ++row;
+    if (!isOpen(control, item)) return -1;
+    for (HTREEITEM child = next(control, item, TVGN_CHILD); child; child = next(control, child, TVGN_NEXT))
+        if (const int found = rowsOf(control, child, wanted, row); found >= 0) return found;
+    return -1;
 }
 
 } // namespace
@@ -134,22 +154,15 @@ std::string FolderTreeTest::Selected() {
 }
 
 int FolderTreeTest::Row(const std::string& relative) {
-    const std::vector<std::string> wanted = components(relative);
-    const std::vector<VynDlgTreeRow> rows = Control()->ShownRows();
-    std::vector<std::string> trail; // the texts on the way to the current row, the root's left out
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        trail.resize(std::max(0, rows[i].depth - 1));
-        if (rows[i].depth > 0)
-            trail.push_back(VynUnicodeString(std::u16string_view(rows[i].text)).ConvertToChar());
-        if (trail == wanted) return i;
-    }
-    return -1;
+    const HTREEITEM wanted = Item(relative);
+    int row = 0;
+    return wanted ? rowsOf(Control(), next(Control(), nullptr, TVGN_ROOT), wanted, row) : -1;
 }
 
 std::string FolderTreeTest::Directory() {
     VynUnicodeString directory("<unchanged>");
     _tree->GetDirectory(directory);
-    return directory.ConvertToChar();
+    return directory.ConvertToFileSystem();
 }
 
 int FolderTreeTest::PressItem(const std::string& relative, VynDlgMouseButton button) {

@@ -29,7 +29,7 @@ private:
 
 // A temporary folder made the shell's Desktop, an application, and a shown host
 // dialog holding the folder tree "folders", built. Items are named by their paths
-// below the Desktop ("a/b"; "" is the Desktop root). At the end, with the host
+// below the Desktop ("a/b"; "" is the Desktop root), byte for byte. At the end, with the host
 // gone, no shell list, folder, enumerator, allocator reference or foundation block
 // may be left.
 class FolderTreeTest : public ::testing::Test {

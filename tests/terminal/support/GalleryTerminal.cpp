@@ -177,6 +177,14 @@ bool GalleryTerminal::WaitFor(const std::string& text) const {
     return waitUntil([&] { return Screen().find(text) != std::string::npos; });
 }
 
+void GalleryTerminal::RecordOutput() {
+    Tmux("pipe-pane -o " + quoted("cat >> " + quoted((_folder / "output").string())));
+}
+
+bool GalleryTerminal::WaitForOutput(const std::string& bytes) const {
+    return waitUntil([&] { return ReadFile(_folder / "output").find(bytes) != std::string::npos; });
+}
+
 int GalleryTerminal::WaitExit() const {
     if (!waitUntil([&] { return std::filesystem::exists(_folder / "modes-after"); })) return -1;
     int code = -1;

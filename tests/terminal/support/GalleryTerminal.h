@@ -39,6 +39,10 @@ public:
     int CursorColumn() const;                 // where the terminal's cursor is, from 0
     // Waits (a few seconds at most) for `text` on the screen; false when it never comes.
     bool WaitFor(const std::string& text) const;
+    // Records the bytes the program writes to the terminal from now on, escape
+    // sequences included, and waits (as WaitFor) for `bytes` among them.
+    void RecordOutput();
+    bool WaitForOutput(const std::string& bytes) const;
     // Waits for the program to end; its exit code as the shell reports it (128 +
     // signal when a signal ended it), -1 when it does not end.
     int WaitExit() const;
