@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VynDisplayWidth.h"
+#include "VynDlgEditor.h"
 
 namespace {
 
@@ -53,15 +54,14 @@ int stepForward(std::u16string_view text, int position) {
 }
 
 // Where a moving key takes the caret; -1 for a key that does not move.
-int moved(std::u16string_view text, int caret, const Key& key, int pageLines) {
-    const VynTerminalText lines(text);
+int moved(const VynTerminalText& lines, int caret, const Key& key, int pageLines) {
     const int line = lines.LineOf(caret);
     const int column = lines.ColumnOf(caret);
     switch (key.code) {
     case Key::Left:
-        return caret - stepBack(text, caret);
+        return caret - stepBack(lines.View(), caret);
     case Key::Right:
-        return caret + stepForward(text, caret);
+        return caret + stepForward(lines.View(), caret);
     case Key::Home:
         return lines.LineStart(line);
     case Key::End:
@@ -84,44 +84,40 @@ bool isVertical(const Key& key) {
            key.code == Key::PageDown;
 }
 
-void replaceSelection(std::u16string& text, VynTerminalCaret& caret, std::u16string_view with) {
-    text.replace(caret.Start(), caret.End() - caret.Start(), with);
-    caret.caret = caret.anchor = caret.Start() + static_cast<int>(with.size());
+// The selection replaced by `with`, caret after it; no change when it is `with` already.
+std::optional<VynTerminalChange> replaceSelection(std::u16string_view text, VynTerminalCaret& caret,
+                                                  std::u16string_view with) {
+    const int start = caret.Start(), end = caret.End();
+    caret.caret = caret.anchor = start + static_cast<int>(with.size());
+    if (text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)) == with)
+        return std::nullopt;
+    return VynTerminalChange{start, end, std::u16string(with)};
 }
 
 // Backspace or Delete: the selection, or the character on that side.
-void erase(std::u16string& text, VynTerminalCaret& caret, bool forward) {
+std::optional<VynTerminalChange> erase(std::u16string_view text, VynTerminalCaret& caret, bool forward) {
     if (caret.anchor == caret.caret) {
         if (forward)
             caret.caret += stepForward(text, caret.caret);
         else
             caret.caret -= stepBack(text, caret.caret);
     }
-    replaceSelection(text, caret, u"");
+    return replaceSelection(text, caret, u"");
 }
 
 } // namespace
 
-VynTerminalText::VynTerminalText(std::u16string_view text) : _text(text) {
-    _starts.push_back(0);
-    for (std::size_t at = text.find(lineBreak); at != std::u16string_view::npos;
-         at = text.find(lineBreak, at + 2))
-        _starts.push_back(static_cast<int>(at + 2));
-}
+int VynTerminalText::LineCount() const { return std::max(_editor.GetLineCount(), 1); }
 
 int VynTerminalText::LineStart(int line) const {
-    return _starts[static_cast<std::size_t>(std::clamp(line, 0, LineCount() - 1))];
+    return _editor.GetLineStart(std::clamp(line, 0, LineCount() - 1));
 }
 
 int VynTerminalText::LineLength(int line) const {
-    line = std::clamp(line, 0, LineCount() - 1);
-    const int end = line + 1 < LineCount() ? LineStart(line + 1) - 2 : static_cast<int>(_text.size());
-    return end - LineStart(line);
+    return _editor.GetLineLength(std::clamp(line, 0, LineCount() - 1));
 }
 
-int VynTerminalText::LineOf(int position) const {
-    return static_cast<int>(std::upper_bound(_starts.begin(), _starts.end(), position) - _starts.begin()) - 1;
-}
+int VynTerminalText::LineOf(int position) const { return std::max(_editor.GetLineIndex(position), 0); }
 
 int VynTerminalText::ColumnOf(int position) const {
     const int start = LineStart(LineOf(position));
@@ -143,8 +139,9 @@ int VynTerminalText::PositionAt(int line, int column) const {
     return LineStart(line) + static_cast<int>(at);
 }
 
-bool VynTerminalEdit(std::u16string& text, VynTerminalCaret& caret, const Key& key, bool multiLine,
-                     bool readOnly, int pageLines) {
+bool VynTerminalEdit(const VynTerminalText& text, VynTerminalCaret& caret, const Key& key, bool multiLine,
+                     bool readOnly, int pageLines, std::optional<VynTerminalChange>& change) {
+    change.reset();
     if (!multiLine && isVertical(key)) return false;
     if (const int to = moved(text, caret.caret, key, pageLines); to >= 0) {
         caret.caret = to;
@@ -156,10 +153,10 @@ bool VynTerminalEdit(std::u16string& text, VynTerminalCaret& caret, const Key& k
     if (!typing && !breaking && key.code != Key::Backspace && key.code != Key::Delete) return false;
     if (readOnly) return true;
     if (typing)
-        replaceSelection(text, caret, unitsOf(key.ch));
+        change = replaceSelection(text.View(), caret, unitsOf(key.ch));
     else if (breaking)
-        replaceSelection(text, caret, lineBreak);
+        change = replaceSelection(text.View(), caret, lineBreak);
     else
-        erase(text, caret, key.code == Key::Delete);
+        change = erase(text.View(), caret, key.code == Key::Delete);
     return true;
 }

@@ -10,7 +10,6 @@
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
 #include "VynNativeWindow.h"
-#include "VynSecretMemory.h"
 #include "VynTerminalLayer.h"
 
 namespace {
@@ -289,27 +288,26 @@ private:
             if (!hasDefault && watch.IsAlive() && !_layer.window.IsClosed()) DefaultAction();
             return true;
         }
-        // Room for the edit, so that no outgrown copy of a password is freed unwiped.
-        const VynUnicodeString shown = editor.GetText();
-        std::u16string text;
-        text.reserve(shown.View().size() + 8);
-        text.assign(shown.View());
-        const bool handled = EditText(editor, text, key);
-        if (shown.IsSecret()) VynWipe(text);
-        return handled;
+        return EditText(editor, key);
     }
 
-    bool EditText(VynDlgEditor& editor, std::u16string& text, const Key& key) {
+    // The key's change goes to the editor as a range edit, so that it costs the
+    // edit, not the text; a password is read in its own storage and never copied.
+    bool EditText(VynDlgEditor& editor, const Key& key) {
         VynTerminalCaret caret = VynTerminalCaretOf(_layer, editor);
-        if (!VynTerminalEdit(text, caret, key, editor.GetStyle() & VynDlgEditorMultiLine,
-                             editor.GetStyle() & VynDlgEditorReadOnly, PageOf(editor)))
-            return false;
-        VynCommandWatch watch(&editor);
-        if (text != editor.GetText().View()) {
-            VynUnicodeString typed{std::u16string_view(text)};
-            if (editor.GetText().IsSecret()) typed.KeepSecret();
-            VynUser::Type(&editor, typed);
+        std::optional<VynTerminalChange> change;
+        {
+            // Let go before the edit, which a shared text would make copy it whole.
+            const VynUnicodeString shown = editor.GetText();
+            if (!VynTerminalEdit(VynTerminalText(editor, shown.View()), caret, key,
+                                 editor.GetStyle() & VynDlgEditorMultiLine,
+                                 editor.GetStyle() & VynDlgEditorReadOnly, PageOf(editor), change))
+                return false;
         }
+        VynCommandWatch watch(&editor);
+        if (change)
+            VynUser::Edit(&editor, change->start, change->end,
+                          VynUnicodeString(std::u16string_view(change->with)));
         if (!watch.IsAlive()) return true;
         VynUser::Select(&editor, caret.Start(), caret.End());
         _layer.carets[&editor] = caret;

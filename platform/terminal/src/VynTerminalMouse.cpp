@@ -122,7 +122,7 @@ private:
         const VynUnicodeString text = editor.GetText();
         const std::u16string stars =
             editor.GetStyle() & VynDlgEditorPassword ? std::u16string(text.View().size(), u'*') : u"";
-        const int position = VynTerminalText(stars.empty() ? text.View() : std::u16string_view(stars))
+        const int position = VynTerminalText(editor, stars.empty() ? text.View() : std::u16string_view(stars))
                                  .PositionAt(scroll.top + _y - area.y, scroll.left + _x - area.x);
         VynTerminalCaret caret = VynTerminalCaretOf(_layer, editor);
         caret = {extend ? caret.anchor : position, position};

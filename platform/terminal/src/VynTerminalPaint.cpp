@@ -120,7 +120,7 @@ private:
         const VynDlgRect area = VynTerminalTextArea(editor, rect);
         if (area.width <= 0 || area.height <= 0) return;
         const VynUnicodeString text = editor.GetText(); // shared: a password is not copied
-        const VynTerminalText lines(text.View());
+        const VynTerminalText lines(editor, text.View());
         const VynTerminalCaret caret = VynTerminalCaretOf(_layer, editor);
         const int caretLine = lines.LineOf(caret.caret);
         const int caretColumn =
