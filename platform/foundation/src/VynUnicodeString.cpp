@@ -148,8 +148,7 @@ public:
         for (std::size_t at = 0; at < piece.size(); at += batch) {
             const std::u16string_view part = piece.substr(at, batch);
             _out.append(part);
-            if (part.data() >= _source.data() && part.data() < _source.data() + _source.size())
-                Release(part.data() + part.size());
+            if (InSource(part.data())) Release(part.data() + part.size());
         }
     }
 
@@ -162,6 +161,12 @@ private:
     }
     static std::uintptr_t PageAbove(const char16_t* at) {
         return (reinterpret_cast<std::uintptr_t>(at) + Page() - 1) / Page() * Page();
+    }
+
+    bool InSource(const char16_t* unit) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(unit),
+                   begin = reinterpret_cast<std::uintptr_t>(_source.data());
+        return at >= begin && at - begin < _source.size() * sizeof(char16_t);
     }
 
     void Release(const char16_t* consumed) {
