@@ -401,6 +401,51 @@ TEST(ReplaceAll, HandlesLargeTexts) {
     EXPECT_EQ(text.SearchSubString("ipsum", 0, 1), -1);
 }
 
+// Texts of several megabytes, so that a longer replacement's result is made over
+// many pages of the text, while the text's own buffer is given up as it is copied:
+// every unit outside the occurrences comes out as it was, and a copy of the text
+// keeps it whole.
+TEST(ReplaceAll, LongerReplacementsOfLargeTextsKeepEveryUnit) {
+    struct Row {
+        const char* name;
+        std::size_t every; // units from one occurrence to the next
+        std::u16string_view occurrence;
+        bool ignoreCase;
+    };
+    const Row rows[] = {{"dense", 1000, u"needle", false},
+                        {"dense, ignoring case", 1000, u"NEEDLE", true},
+                        {"sparse: runs of megabytes", 3'000'001, u"needle", false}};
+    constexpr std::size_t size = 8'000'000, edge = 3; // units kept as they are at each end
+    const std::u16string_view replacement = u"thimbles";
+    for (const Row& row : rows) {
+        std::u16string original, expected;
+        int count = 0;
+        while (original.size() < size) {
+            const std::size_t at = original.size();
+            if (at % row.every == 500) {
+                original += row.occurrence;
+                expected += replacement;
+                ++count;
+            } else {
+                const char16_t letter = static_cast<char16_t>(u'a' + at * 7 % 26); // never "needle"
+                original += letter;
+                expected += letter;
+            }
+        }
+        const VynTextSearch search(u"needle", row.ignoreCase);
+        const int end = static_cast<int>(original.size() - edge);
+        for (const bool shared : {false, true}) {
+            VynUnicodeString text{std::u16string(original)};
+            const VynUnicodeString copy = shared ? text : VynUnicodeString();
+            EXPECT_EQ(text.ReplaceAll(search, VynUnicodeString(replacement), edge, end), count) << row.name;
+            EXPECT_TRUE(text.View() == expected) << row.name << (shared ? ", shared" : "");
+            if (shared) {
+                EXPECT_TRUE(copy.View() == original) << row.name;
+            }
+        }
+    }
+}
+
 // Each change of one copy must leave the other copy as it was.
 TEST(ImplicitSharing, CopiesAreUnaffectedByChanges) {
     const VynUnicodeString initial("Shared Text");

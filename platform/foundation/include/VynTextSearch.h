@@ -59,6 +59,24 @@ public:
     // overlapping: the search resumes after each occurrence, so replaced text is
     // never searched again. Returns the number replaced.
     int AppendReplaced(std::u16string& out, std::u16string_view text, std::u16string_view replacement) const;
+    // Hands what AppendReplaced appends to `put` (a callable taking a
+    // std::u16string_view), piece by piece: the unchanged runs of `text` in order,
+    // `replacement` between them. A run is handed over once the search has read
+    // past it, never to read it again.
+    template <class Put>
+    int PutReplaced(std::u16string_view text, std::u16string_view replacement, Put&& put) const {
+        int count = 0;
+        std::size_t copied = 0;
+        Forward(text, 0, [&](std::size_t found) {
+            put(text.substr(copied, found - copied));
+            put(replacement);
+            copied = found + _pattern.size();
+            ++count;
+            return false;
+        });
+        put(text.substr(copied));
+        return count;
+    }
     // The number of occurrences that AppendReplaced replaces.
     int Count(std::u16string_view text) const;
     // Does to units[from, to) in place what AppendReplaced does, when the result

@@ -177,16 +177,7 @@ bool VynTextSearch::Matches(std::u16string_view text) const {
 
 int VynTextSearch::AppendReplaced(std::u16string& out, std::u16string_view text,
                                   std::u16string_view replacement) const {
-    int count = 0;
-    std::size_t copied = 0;
-    Forward(text, 0, [&](std::size_t found) {
-        out.append(text.substr(copied, found - copied)).append(replacement);
-        copied = found + _pattern.size();
-        ++count;
-        return false;
-    });
-    out.append(text.substr(copied));
-    return count;
+    return PutReplaced(text, replacement, [&out](std::u16string_view piece) { out.append(piece); });
 }
 
 int VynTextSearch::Count(std::u16string_view text) const {

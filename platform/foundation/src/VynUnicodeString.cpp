@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "VynCaseMapping.h"
 #include "VynSecretMemory.h"
@@ -129,6 +133,53 @@ std::u16string Utf16FromFileSystem(std::string_view in) {
     }
     return out;
 }
+
+// Appends pieces to `out` while the text they come from is given up as it is
+// consumed: the whole pages of `source` behind what was appended go back to the
+// system a few megabytes at a time (they read as zeros after), so that the result
+// and its source are not both resident. `source` must be the caller's own, and
+// never be read again behind what was appended.
+class ConsumingAppend {
+public:
+    ConsumingAppend(std::u16string& out, std::u16string_view source)
+        : _out(out), _source(source), _released(PageAbove(source.data())) {}
+
+    void operator()(std::u16string_view piece) {
+        for (std::size_t at = 0; at < piece.size(); at += batch) {
+            const std::u16string_view part = piece.substr(at, batch);
+            _out.append(part);
+            if (InSource(part.data())) Release(part.data() + part.size());
+        }
+    }
+
+private:
+    static constexpr std::size_t batch = std::size_t{1} << 20; // units
+
+    static std::uintptr_t Page() {
+        static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        return page;
+    }
+    static std::uintptr_t PageAbove(const char16_t* at) {
+        return (reinterpret_cast<std::uintptr_t>(at) + Page() - 1) / Page() * Page();
+    }
+
+    bool InSource(const char16_t* unit) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(unit),
+                   begin = reinterpret_cast<std::uintptr_t>(_source.data());
+        return at >= begin && at - begin < _source.size() * sizeof(char16_t);
+    }
+
+    void Release(const char16_t* consumed) {
+        const std::uintptr_t below = reinterpret_cast<std::uintptr_t>(consumed) / Page() * Page();
+        if (below < _released + batch * sizeof(char16_t)) return;
+        madvise(reinterpret_cast<void*>(_released), below - _released, MADV_DONTNEED);
+        _released = below;
+    }
+
+    std::u16string& _out;
+    std::u16string_view _source;
+    std::uintptr_t _released; // the pages from the source's first whole one to here are given up
+};
 
 bool IsBlank(char16_t unit) { return unit == ' ' || (unit >= '\t' && unit <= '\r'); }
 bool IsDigit(char16_t unit) { return unit >= '0' && unit <= '9'; }
@@ -384,9 +435,18 @@ int VynUnicodeString::ReplaceAll(const VynTextSearch& search, const VynUnicodeSt
     // Room for further edits, which the system hands out as untouched pages.
     std::u16string result;
     result.reserve(newSize + newSize / 8);
-    result.append(text.substr(0, start));
-    search.AppendReplaced(result, part, with);
-    result.append(text.substr(end));
+    // Unshared ordinary units are this string's own, dropped once the result is
+    // made: they are given up as they are copied.
+    if (_buffer.use_count() == 1 && !_buffer->secret) {
+        ConsumingAppend put(result, text);
+        put(text.substr(0, start));
+        search.PutReplaced(part, with, put);
+        put(text.substr(end));
+    } else {
+        result.append(text.substr(0, start));
+        search.AppendReplaced(result, part, with);
+        result.append(text.substr(end));
+    }
     Assign(std::move(result));
     return count;
 }
