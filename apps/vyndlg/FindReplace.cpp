@@ -26,8 +26,6 @@ constexpr int idleEvent = 2;
 
 const char sampleText[] = "The quick brown fox\njumps over\nthe lazy dog.\nA fox again.\n";
 
-std::string baseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
 // A document window holding the text in an editor, a status line naming the keys.
 class TextDocument : public VynCommand {
 public:
@@ -136,7 +134,7 @@ private:
     // kept by going back to them.
     bool MayQuit() {
         if (!_file || !Modified()) return true;
-        switch (AskBeforeQuitting(_gallery, baseName(_file->path))) {
+        switch (AskBeforeQuitting(_gallery, BaseName(_file->path))) {
         case QuitAnswer::Save:
             Save();
             return !Modified();
@@ -152,7 +150,7 @@ private:
     // Nothing is deleted: the user may want what they hold.
     void TellInterruptedSaves() {
         for (const std::string& name : _file->InterruptedSaves())
-            _gallery.Tell("Open", "A save of " + baseName(_file->path) + " was cut short and left\n" + name +
+            _gallery.Tell("Open", "A save of " + BaseName(_file->path) + " was cut short and left\n" + name +
                                       " beside it. It is kept: look at it,\nthen delete it yourself.");
     }
 
@@ -186,7 +184,7 @@ private:
         _state = note;
         const std::string keys = "^F Find  ^R Replace  ^G Go to line  ^Z Undo  Esc Quit";
         _status->SetTitle((_file ? "^S Save  " + keys : keys).c_str());
-        const std::string name = _file ? baseName(_file->path) : "Sample text (not saved)";
+        const std::string name = _file ? BaseName(_file->path) : "Sample text (not saved)";
         const std::string state = (Modified() ? "  Modified" : "") + (note.empty() ? "" : "  " + note);
         _window.SetTitle((name + "  " + CaretPlace() + state).c_str());
     }

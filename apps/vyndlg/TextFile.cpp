@@ -31,8 +31,6 @@ std::string target(const std::string& path) {
     return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-std::string baseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
 // The whole of a regular file. It is opened without waiting, so that a FIFO with
 // no writer is refused like a device, not waited for.
 bool readRegularFile(const std::string& path, std::string& bytes, struct stat& status, std::string& error) {
@@ -210,7 +208,7 @@ bool TextFile::Load(const std::string& path, TextFile& file, VynUnicodeString& t
 
 std::vector<std::string> TextFile::Questions() const {
     std::vector<std::string> questions;
-    const std::string name = baseName(path);
+    const std::string name = BaseName(path);
     struct stat status {};
     const std::string destination = target(path);
     const bool exists = stat(destination.c_str(), &status) == 0;
@@ -239,3 +237,5 @@ bool TextFile::Save(const VynUnicodeString& editorText, std::string& error) {
 }
 
 std::vector<std::string> TextFile::InterruptedSaves() const { return ::InterruptedSaves(target(path)); }
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }

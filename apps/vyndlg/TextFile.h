@@ -33,3 +33,6 @@ private:
     static bool LoadWhole(const std::string& path, TextFile& file, VynUnicodeString& text,
                           std::string& error);
 };
+
+// The last part of a path: the name the gallery shows a file by.
+std::string BaseName(const std::string& path);
