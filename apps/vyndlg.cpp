@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "VynTerminalSignals.h"
 #include "vyndlg/Gallery.h"
 
 namespace {
@@ -124,5 +125,6 @@ int main(int argc, char** argv) {
     }
     std::fputs(outcome.output.c_str(), stdout);
     if (!outcome.error.empty()) std::fprintf(stderr, "vyndlg: %s\n", outcome.error.c_str());
+    VynTerminalEndByPendingSignal(); // a hang-up, a termination or Ctrl-C ended the runs
     return outcome.code;
 }

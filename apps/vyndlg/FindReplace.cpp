@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "EditorHistory.h"
+#include "EmergencyCopy.h"
 #include "FindDialog.h"
 #include "Gallery.h"
 #include "QuitQuestion.h"
@@ -66,6 +67,7 @@ public:
         how.onKey = [this](const VynTerminalKey& key, VynDialog*) { return OnKey(key); };
         _gallery.Show(_window, how);
         if (!_file) return {exitOK, "", ""};
+        if (Modified() && !_discarded) return KeepUnsavedWork();
         const char* state = _discarded ? ": changes not saved\n" : _saved ? ": saved\n" : ": unchanged\n";
         return {_discarded ? exitCancel : exitOK, _file->path + state, ""};
     }
@@ -77,7 +79,8 @@ public:
 private:
     bool OnKey(const VynTerminalKey& key) {
         ShowStatus("");
-        if (key.code == VynTerminalKey::Escape || (key.code == VynTerminalKey::Char && key.ch == 17)) {
+        if (key.code == VynTerminalKey::Escape || key.code == VynTerminalKey::Interrupt ||
+            (key.code == VynTerminalKey::Char && key.ch == 17)) {
             if (MayQuit()) VynUser::Close(&_window);
             return true;
         }
@@ -145,6 +148,18 @@ private:
             break;
         }
         return false;
+    }
+
+    // The run ended with changes the user neither saved nor discarded (a hang-up, a
+    // termination, the end of input): they go to an emergency copy beside the file,
+    // which stays as it was.
+    Outcome KeepUnsavedWork() {
+        std::string error;
+        const std::string copy = WriteEmergencyCopy(*_file, _editor->GetText(), error);
+        const std::string name = BaseName(_file->path);
+        return {exitCancel, _file->path + ": changes not saved\n",
+                copy.empty() ? "the unsaved changes of " + name + " are lost: " + error
+                             : "the unsaved changes of " + name + " were written to " + copy};
     }
 
     // Nothing is deleted: the user may want what they hold.

@@ -43,7 +43,10 @@ struct VynTerminalRun {
 // next month), Up and Down between the rows of a grid; Escape presses the window's
 // Cancel, or closes it; F1 tells the keys. The mouse clicks, drags a selection in
 // an editor and turns its wheel; the bottom line names the top window's keys. A
-// key held down on a button that repeats repeats it. The window is drawn again
+// key held down on a button that repeats repeats it. Ctrl-C asks the windows' owners,
+// top first, whether they take it; else it ends every run and the program ends by
+// SIGINT once the terminal is given back, as it does on hang-up and termination
+// (VynTerminalSignals.h). A window ends when one below it ends. The window is drawn again
 // when the terminal is resized, and a terminal too small for it says so. The
 // application's idle event runs each time the keys have been handled and the front
 // end waits for more (without using the processor).
@@ -63,6 +66,8 @@ public:
 
 private:
     bool Draw(); // every layer, bottom first; false when the top one does not fit
+    bool Ended(const Layer& layer) const;
+    void Interrupt(const VynTerminalKey& key);
 
     VynTerminalScreen _screen;
     VynModalDriver* _previousDriver;

@@ -1,6 +1,7 @@
 #include "VynTerminalSession.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "VynDlgWindow.h"
 #include "VynTerminalFileBrowser.h"
 #include "VynTerminalLayer.h"
+#include "VynTerminalSignals.h"
 
 namespace {
 
@@ -98,14 +100,34 @@ std::u16string tooSmall(const VynTerminalFrame& frame, const VynTerminalScreen& 
 
 } // namespace
 
+// A window ends with the windows below it.
+bool VynTerminalSession::Ended(const Layer& layer) const {
+    for (const Layer* below : _layers) {
+        if (ended(*below)) return true;
+        if (below == &layer) break;
+    }
+    return false;
+}
+
+// Ctrl-C goes to the owners of the windows, the top one first, as a request to quit
+// that may ask about unsaved work; when none takes it, it ends the program as SIGINT.
+void VynTerminalSession::Interrupt(const Key& key) {
+    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer)
+        if ((*layer)->how.onKey && (*layer)->how.onKey(key, (*layer)->focus.widget)) return;
+    VynTerminalNoteSignal(SIGINT);
+    _inputEnded = true;
+}
+
 int VynTerminalSession::Run(VynDlgWindow& window, const VynTerminalRun& how) {
     Layer layer(window, how);
     _layers.push_back(&layer);
-    while (!_inputEnded && !ended(layer)) {
+    while (!_inputEnded && !Ended(layer)) {
         const bool fits = Draw();
         const Key key = _screen.ReadKey();
         if (key.code == Key::None)
             _inputEnded = true;
+        else if (key.code == Key::Interrupt)
+            Interrupt(key);
         else if (fits || key.code == Key::Escape) // too small, the window can still be closed
             VynTerminalHandleKey(layer, key);
         if (VynApplication* application = VynApplication::MainApplication()) application->RunLoopStep();
