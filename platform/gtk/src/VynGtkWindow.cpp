@@ -328,12 +328,17 @@ gboolean VynGtkWindow::KeyPressed(GtkEventControllerKey*, guint keyval, guint, G
     return !window->_syncing && window->IsAlive() && window->OnKey(keyval, state);
 }
 
+// The close box asks the window's owner first, as Escape does (a document asks
+// about its unsaved work); else it closes the window.
 gboolean VynGtkWindow::CloseRequested(GtkWindow*, gpointer self) {
     auto* window = static_cast<VynGtkWindow*>(self);
     if (window->_how.okCancel || window->_how.okOnly)
         window->Answer(VynDlgResultCancel);
     else if (window->IsAlive() && !window->_syncing) {
-        VynUser::Close(&window->_window);
+        VynGtkKey escape;
+        escape.code = VynGtkKey::Escape;
+        VynDialog* focused = window->WidgetOf(gtk_window_get_focus(window->_native));
+        if (!window->_how.onKey || !window->_how.onKey(escape, focused)) VynUser::Close(&window->_window);
         window->_session.AfterAction();
     }
     return TRUE; // the run ends it

@@ -10,6 +10,10 @@
 #include <thread>
 #include <unistd.h>
 
+#ifdef VYNDLG_DESKTOP
+#include <X11/Xlib.h>
+#endif
+
 namespace {
 
 constexpr auto patience = std::chrono::seconds(20); // generous for the sanitizer build
@@ -224,6 +228,22 @@ void DesktopGallery::Click(const std::string& path) {
 
 void DesktopGallery::Resize(int width, int height) {
     Xdotool("windowsize --sync " + _top + " " + std::to_string(width) + " " + std::to_string(height));
+}
+
+void DesktopGallery::CloseBox() {
+#ifdef VYNDLG_DESKTOP
+    Display* display = XOpenDisplay(_server.Display().c_str());
+    ASSERT_NE(display, nullptr) << _server.Display();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(_top);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display); // which flushes the message
+#endif
 }
 
 int DesktopGallery::WaitExit() {

@@ -68,6 +68,9 @@ public:
     // A click in the middle of the widget of the top window at `path`.
     void Click(const std::string& path);
     void Resize(int width, int height); // the top window
+    // The top window's close box, as a window manager reports it: the
+    // WM_DELETE_WINDOW message through the server.
+    void CloseBox();
 
     int WaitExit(); // the exit code, -1 when the program does not end
     std::string Output() const;
