@@ -62,7 +62,20 @@ void VynGtkSession::State::RunIdleNow() {
 
 bool VynGtkSession::Available() { return gtk_init_check(); }
 
+namespace {
+
+// The program's name, which GTK asks for where it keeps files for it (the recently
+// used ones of its chooser): the application's.
+void nameTheProgram() {
+    VynApplication* application = VynApplication::MainApplication();
+    if (g_get_prgname() || !application) return;
+    g_set_prgname(application->GetName().ConvertToChar());
+}
+
+} // namespace
+
 VynGtkSession::VynGtkSession() : _state(std::make_unique<State>()), _previousDriver(VynGetModalDriver()) {
+    nameTheProgram();
     gtk_init();
     if (const char* dump = std::getenv("VYNDLG_GTK_DUMP")) _state->dumpFile = dump;
     VynSetModalDriver(this);
