@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr char32_t ctrlF = 6, ctrlG = 7, ctrlR = 18, ctrlS = 19, ctrlY = 25, ctrlZ = 26;
+constexpr char32_t ctrlF = 6, ctrlG = 7, ctrlQ = 17, ctrlR = 18, ctrlS = 19, ctrlY = 25, ctrlZ = 26;
 constexpr std::uint64_t findPage = 0x800000, replacePage = 0x1000000, gotoPage = 0x2000000;
 constexpr int editorWidth = 60, editorLines = 12;
 constexpr int idleEvent = 2;
@@ -62,9 +62,9 @@ public:
             WorkFind(replacePage);
             return {exitOK, "", ""};
         }
-        VynTerminalRun how;
-        how.fullScreen = true;
-        how.onKey = [this](const VynTerminalKey& key, VynDialog*) { return OnKey(key); };
+        VynDlgRun how;
+        how.document = true;
+        how.onKey = [this](const VynDlgKey& key, VynDialog*) { return OnKey(key); };
         _gallery.Show(_window, how);
         if (!_file) return {exitOK, "", ""};
         if (Modified() && !_discarded) return KeepUnsavedWork();
@@ -77,15 +77,16 @@ public:
     }
 
 private:
-    bool OnKey(const VynTerminalKey& key) {
+    // Escape, Ctrl-Q, Ctrl-C and the close box all ask before dropping changes.
+    bool OnKey(const VynDlgKey& key) {
         ShowStatus("");
-        if (key.code == VynTerminalKey::Escape || key.code == VynTerminalKey::Interrupt ||
-            (key.code == VynTerminalKey::Char && key.ch == 17)) {
+        if (key.code == VynDlgKey::Escape || key.code == VynDlgKey::Interrupt ||
+            key.code == VynDlgKey::Close || (key.code == VynDlgKey::Char && key.ch == ctrlQ)) {
             if (MayQuit()) VynUser::Close(&_window);
             return true;
         }
         if (MovedToAnEnd(key)) return true;
-        if (key.code != VynTerminalKey::Char || key.alt) return false;
+        if (key.code != VynDlgKey::Char || key.alt) return false;
         switch (key.ch) {
         case ctrlZ:
             if (!_history->Undo()) ShowStatus("Nothing to undo");
@@ -111,9 +112,9 @@ private:
     }
 
     // Ctrl-Home and Ctrl-End: the caret to the start or the end of the text.
-    bool MovedToAnEnd(const VynTerminalKey& key) {
-        if (!key.ctrl || (key.code != VynTerminalKey::Home && key.code != VynTerminalKey::End)) return false;
-        const int caret = key.code == VynTerminalKey::Home ? 0 : _editor->GetText().GetLengthInChar();
+    bool MovedToAnEnd(const VynDlgKey& key) {
+        if (!key.ctrl || (key.code != VynDlgKey::Home && key.code != VynDlgKey::End)) return false;
+        const int caret = key.code == VynDlgKey::Home ? 0 : _editor->GetText().GetLengthInChar();
         VynUser::Select(_editor, caret, caret);
         return true;
     }

@@ -53,7 +53,7 @@ void align(GtkWidget* gtk, const VynDialog& widget) {
 
 } // namespace
 
-VynGtkWindow::VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, const VynGtkRun& how,
+VynGtkWindow::VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, const VynDlgRun& how,
                            GtkWindow* below)
     : _session(session), _window(window), _watch(&window), _how(how) {
     _native = GTK_WINDOW(gtk_window_new());
@@ -81,7 +81,7 @@ VynGtkWindow::VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, 
                              this);
     Sync();
     FocusFirst();
-    if (how.large) gtk_window_set_default_size(_native, 900, 640);
+    if (how.document) gtk_window_set_default_size(_native, 900, 640);
     gtk_window_present(_native);
 }
 
@@ -100,7 +100,7 @@ VynGtkWindow::~VynGtkWindow() {
     gtk_window_destroy(_native);
 }
 
-void VynGtkWindow::AddButtons(const VynGtkRun& how, GtkWidget* box) {
+void VynGtkWindow::AddButtons(const VynDlgRun& how, GtkWidget* box) {
     for (const std::u16string& line : how.message) {
         _added.push_back(gtk_label_new(VynGtkUtf8(line).c_str()));
         gtk_box_append(GTK_BOX(box), _added.back());
@@ -127,36 +127,17 @@ void VynGtkWindow::AddButtons(const VynGtkRun& how, GtkWidget* box) {
 }
 
 void VynGtkWindow::Answer(int result) {
-    if (_syncing || (result == VynDlgResultOK && _window.GetOKSensitivity() != VynDlgEnable)) return;
-    _result = result;
+    if (_syncing) return;
+    _result = result == VynDlgResultOK ? VynDlgAccept(_window, _how) : result;
 }
 
-// The widget that asked for the focus, else the first field the user can type in,
-// else the checked radio of a set.
 void VynGtkWindow::FocusFirst() {
-    const auto first = [&](auto&& wanted) {
-        const auto found = std::find_if(_order.begin(), _order.end(), [&](VynGtkBinding* binding) {
-            return binding->Widget().IsUsable() && wanted(binding->Widget());
-        });
-        return found == _order.end() ? nullptr : *found;
-    };
-    VynGtkBinding* focus = first([](VynDialog& widget) { return widget.HasFocus(); });
-    if (!focus)
-        focus = first([](VynDialog& widget) {
-            auto* editor = dynamic_cast<VynDlgEditor*>(&widget);
-            return editor && !(editor->GetStyle() & VynDlgEditorReadOnly);
-        });
-    if (!focus)
-        focus = first([](VynDialog& widget) {
-            auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget);
-            return radio && radio->GetState() == VynDlgStateOn;
-        });
-    if (focus) gtk_widget_grab_focus(focus->Focusable());
+    const VynDlgLayout layout(_window);
+    if (VynGtkBinding* first = BindingOf(VynDlgFirstFocus(_window, layout)))
+        gtk_widget_grab_focus(first->Focusable());
 }
 
-bool VynGtkWindow::Ended() const {
-    return !IsAlive() || _result || _window.IsClosed() || _window.GetVisibility() != VynDlgShow;
-}
+bool VynGtkWindow::Ended() const { return !IsAlive() || _result || VynDlgRunEnded(_window); }
 
 VynGtkBinding* VynGtkWindow::BindingOf(const VynDialog* widget) const {
     const auto found = _bindings.find(widget);
@@ -279,46 +260,58 @@ void VynGtkWindow::PlaceWidgets(const VynDlgLayout& natural) {
     }
 }
 
-// Alt and a letter: the focus to the widget the toolkit gave that letter.
-bool VynGtkWindow::FocusByLetter(char32_t letter) {
+namespace {
+
+// A key as the window's owner gets it: Escape, Enter, and Ctrl or Alt with a
+// character (Ctrl and a letter as its control character); any other is Other.
+VynDlgKey ownerKey(guint keyval, GdkModifierType state) {
+    VynDlgKey key;
+    const bool control = state & GDK_CONTROL_MASK;
+    key.alt = state & GDK_ALT_MASK;
+    const gunichar ch = gdk_keyval_to_unicode(gdk_keyval_to_lower(keyval));
+    if (keyval == GDK_KEY_Escape) {
+        key.code = VynDlgKey::Escape;
+    } else if (keyval == GDK_KEY_Return || keyval == GDK_KEY_KP_Enter) {
+        key.code = VynDlgKey::Enter;
+    } else if ((control || key.alt) && ch > U' ') {
+        key.code = VynDlgKey::Char;
+        key.ch = control && ch >= U'a' && ch <= U'z' ? ch - U'a' + 1 : ch;
+    }
+    return key;
+}
+
+} // namespace
+
+bool VynGtkWindow::OfferToOwner(const VynDlgKey& key) {
+    if (!_how.onKey || !_how.onKey(key, WidgetOf(gtk_window_get_focus(_native)))) return false;
+    _session.AfterAction();
+    return true;
+}
+
+void VynGtkWindow::Cancel() {
+    VynDlgCancel(_window);
+    _result = VynDlgResultCancel;
+    _session.AfterAction();
+}
+
+bool VynGtkWindow::ActByLetter(char16_t letter) {
     const VynDlgLayout layout(_window);
-    for (const VynDlgInteractive& interactive : VynDlgInteractives(_window, layout))
-        if (interactive.mnemonic == letter)
-            if (VynGtkBinding* binding = BindingOf(interactive.widget)) {
-                gtk_widget_grab_focus(binding->Focusable());
-                return true;
-            }
-    return false;
+    VynDialog* widget = VynDlgWidgetOfLetter(_window, layout, letter);
+    VynGtkBinding* binding = BindingOf(widget);
+    if (!binding) return false;
+    gtk_widget_grab_focus(binding->Focusable());
+    VynDlgActOnLetter(*widget);
+    _session.AfterAction();
+    return true;
 }
 
 bool VynGtkWindow::OnKey(guint keyval, GdkModifierType state) {
-    VynGtkKey key;
-    key.control = state & GDK_CONTROL_MASK;
-    key.alt = state & GDK_ALT_MASK;
-    if (keyval == GDK_KEY_Escape)
-        key.code = VynGtkKey::Escape;
-    else if (keyval == GDK_KEY_Return || keyval == GDK_KEY_KP_Enter)
-        key.code = VynGtkKey::Enter;
-    else if ((key.control || key.alt) && gdk_keyval_to_unicode(keyval) > ' ') {
-        key.code = VynGtkKey::Char;
-        key.ch = gdk_keyval_to_unicode(gdk_keyval_to_lower(keyval));
-    }
-    if (key.code == VynGtkKey::Other) return false;
-    if (_how.onKey) {
-        VynDialog* focused = WidgetOf(gtk_window_get_focus(_native));
-        const bool handled = _how.onKey(key, focused);
-        if (handled) _session.AfterAction();
-        if (handled) return true;
-    }
-    if (key.code == VynGtkKey::Char && key.alt) return FocusByLetter(key.ch);
-    if (key.code != VynGtkKey::Escape) return false;
-    if (_how.okCancel || _how.okOnly) {
-        Answer(VynDlgResultCancel);
-        return true;
-    }
-    VynCommandWatch watch(&_window);
-    if (!VynUser::Escape(&_window) && watch.IsAlive()) VynUser::Close(&_window);
-    _session.AfterAction();
+    const VynDlgKey key = ownerKey(keyval, state);
+    if (key.code == VynDlgKey::Other) return false;
+    if (OfferToOwner(key)) return true;
+    if (key.code == VynDlgKey::Char && key.alt) return ActByLetter(static_cast<char16_t>(key.ch));
+    if (key.code != VynDlgKey::Escape) return false;
+    Cancel();
     return true;
 }
 
@@ -328,18 +321,10 @@ gboolean VynGtkWindow::KeyPressed(GtkEventControllerKey*, guint keyval, guint, G
     return !window->_syncing && window->IsAlive() && window->OnKey(keyval, state);
 }
 
-// The close box asks the window's owner first, as Escape does (a document asks
-// about its unsaved work); else it closes the window.
+// The close box goes to the window's owner first (a document asks about its
+// unsaved work), then cancels as Escape does.
 gboolean VynGtkWindow::CloseRequested(GtkWindow*, gpointer self) {
     auto* window = static_cast<VynGtkWindow*>(self);
-    if (window->_how.okCancel || window->_how.okOnly)
-        window->Answer(VynDlgResultCancel);
-    else if (window->IsAlive() && !window->_syncing) {
-        VynGtkKey escape;
-        escape.code = VynGtkKey::Escape;
-        VynDialog* focused = window->WidgetOf(gtk_window_get_focus(window->_native));
-        if (!window->_how.onKey || !window->_how.onKey(escape, focused)) VynUser::Close(&window->_window);
-        window->_session.AfterAction();
-    }
+    if (window->IsAlive() && !window->_syncing && !window->OfferToOwner({VynDlgKey::Close})) window->Cancel();
     return TRUE; // the run ends it
 }

@@ -16,7 +16,7 @@ constexpr int buttonGap = 2; // blanks between added buttons
 constexpr int titleRoom = 8; // what the top border keeps beside the title
 
 // OK is unusable while the window makes it so, and drawn as insensitive widgets are.
-std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, const VynTerminalRun& how,
+std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, const VynDlgRun& how,
                                                  VynDlgLook look) {
     const bool usable = window.GetOKSensitivity() != VynDlgDisable;
     const VynTerminalAddedButton ok{usable || look == VynDlgLook::Screen ? u"[ OK ]" : u"{ OK }", 0, 0,
@@ -34,7 +34,7 @@ int buttonsWidth(const std::vector<VynTerminalAddedButton>& buttons) {
 }
 
 // The width the additions and the title need.
-int neededWidth(VynDlgWindow& window, const VynTerminalRun& how) {
+int neededWidth(VynDlgWindow& window, const VynDlgRun& how) {
     int width = VynDisplayWidth(window.GetTitle().View()) + titleRoom;
     for (const std::u16string& line : how.message)
         width = std::max(width, VynDisplayWidth(line) + sideRoom);
@@ -61,11 +61,11 @@ std::u16string sided(std::u16string_view inner, int width, char16_t side) {
     return row;
 }
 
-bool hasAdditions(const VynTerminalRun& how) { return how.okCancel || how.okOnly || !how.message.empty(); }
+bool hasAdditions(const VynDlgRun& how) { return how.okCancel || how.okOnly || !how.message.empty(); }
 
 } // namespace
 
-VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& how, int width, int height,
+VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynDlgRun& how, int width, int height,
                                    VynDlgLook look)
     : layout(window, width ? width : (hasAdditions(how) ? neededWidth(window, how) : 0), height) {
     const int frameWidth = layout.Window().width;
