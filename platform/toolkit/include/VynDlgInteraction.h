@@ -38,14 +38,6 @@ std::vector<VynDlgInteractive> VynDlgInteractives(VynDialog& window, const VynDl
 // of one parent) being a single stop, its checked radio (else its first).
 std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgLayout& layout);
 
-// The text a widget shows: its title, or when it has none its short help (a button
-// that carries only an icon: "Add a directory"). An icon's name is never shown.
-std::u16string VynDlgFaceText(const VynDialog& widget);
-
-// A radio of a grid: its set (the radios of its parent) sits on more than one row
-// and more than one column of the parent's grid, as the days of a month do.
-bool VynDlgIsGridRadio(const VynDialog& widget);
-
 // The push button that pages a grid of radios in `direction` (-1 back, +1 forward):
 // the window's usable "Previous" or "Next" button; null when it has none.
 VynDialog* VynDlgGridStep(VynDialog& window, int direction);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "VynDialog.h"
+#include "VynDlgFace.h"
 
 class VynDlgEditor;
 class VynDlgTabContainer;
@@ -58,31 +59,6 @@ bool VynDlgIsButtonBar(const VynDialog& widget);
 // The header row of a tab container: the titles of its shown pages, the selected
 // one between '<' and '>'.
 std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs);
-
-// A line of an editor as the user sees it: a password as one '*' per character.
-std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line);
-
-// How a one-line widget looks: `lead`, then `body` in a part `bodyWidth` wide (at
-// least: a wider cell widens that part), then `trail`.
-struct VynDlgFace {
-    std::u16string lead, body, trail;
-    int bodyWidth = 0;
-    bool centered = false;  // the body is centred in its part, else left-aligned
-    bool rule = false;      // a line across the part (a separator) instead of blanks
-    int MarksWidth() const; // the columns of `lead` and `trail`
-    int NaturalWidth() const { return MarksWidth() + bodyWidth; }
-};
-// Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title" (in a grid of
-// radios, VynDlgIsGridRadio, "[12]" / " 12 "), checks
-// "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
-// (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",
-// separators a rule. Push and check buttons and labels without a title show
-// their short help instead (VynDlgFaceText; a label centred in its cell); an insensitive widget
-// draws its brackets as braces ("{ Title }", "{x} Title", "{o} Title", "{5}").
-VynDlgFace VynDlgFaceOf(const VynDialog& widget);
-// The face with brackets whatever the widget's sensitivity, for a screen that
-// dims insensitive widgets instead.
-VynDlgFace VynDlgUsableFaceOf(const VynDialog& widget);
 
 // The layout pass: places every shown widget of a window in character cells.
 // Children of a widget sit in its grid: each row is as tall and each column as

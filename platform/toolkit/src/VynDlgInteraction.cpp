@@ -135,23 +135,6 @@ std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgL
     return stops;
 }
 
-std::u16string VynDlgFaceText(const VynDialog& widget) {
-    const VynUnicodeString title = widget.GetTitle();
-    return std::u16string((title.IsEmpty() ? widget.GetShortHelp() : title).View());
-}
-
-bool VynDlgIsGridRadio(const VynDialog& widget) {
-    const VynDialog* parent = widget.GetParentWidget();
-    if (!dynamic_cast<const VynDlgRadioButton*>(&widget) || !parent) return false;
-    std::set<int> rows, columns;
-    for (const VynDialog* sibling : parent->GetChildren())
-        if (dynamic_cast<const VynDlgRadioButton*>(sibling) && sibling->GetGridConstraints().IsSet()) {
-            rows.insert(sibling->GetGridConstraints().row);
-            columns.insert(sibling->GetGridConstraints().column);
-        }
-    return rows.size() > 1 && columns.size() > 1;
-}
-
 VynDialog* VynDlgGridStep(VynDialog& window, int direction) {
     auto* button = VynDlgFind<VynDlgPushButton>(&window, direction < 0 ? "Previous" : "Next");
     return button && button->IsUsable() ? button : nullptr;
