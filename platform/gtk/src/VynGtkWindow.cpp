@@ -1,8 +1,7 @@
 #include "VynGtkWindow.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <vector>
 
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
@@ -14,8 +13,6 @@
 namespace {
 
 constexpr int spacing = 6, margin = 12;
-// The layout's extra room that shows which rows and columns stretch.
-constexpr int growWidth = 8, growHeight = 4;
 
 bool hiddenByProgram(const VynDialog& widget) {
     for (const VynDialog* at = &widget; at; at = at->GetParentWidget()) {
@@ -25,12 +22,11 @@ bool hiddenByProgram(const VynDialog& widget) {
     return false;
 }
 
-// Where each start lies among the sorted distinct starts; how many starts a run covers.
-int indexOf(const std::vector<int>& starts, int at) {
-    return static_cast<int>(std::lower_bound(starts.begin(), starts.end(), at) - starts.begin());
-}
-int spanOf(const std::vector<int>& starts, int from, int length) {
-    return std::max(1, indexOf(starts, from + length) - indexOf(starts, from));
+// Whether any of the tracks [first, first + count) stretches.
+bool anyStretches(const std::vector<bool>& stretching, int first, int count) {
+    for (int track = first; track < first + count && track < static_cast<int>(stretching.size()); ++track)
+        if (stretching[static_cast<std::size_t>(track)]) return true;
+    return false;
 }
 
 GtkAlign alignOf(int justification, int startBit, int endBit, int centerBit) {
@@ -39,8 +35,7 @@ GtkAlign alignOf(int justification, int startBit, int endBit, int centerBit) {
     return start == end ? GTK_ALIGN_FILL : start ? GTK_ALIGN_START : GTK_ALIGN_END;
 }
 
-void align(GtkWidget* gtk, const VynDialog& widget) {
-    const int justification = widget.GetGridConstraints().justification;
+void align(GtkWidget* gtk, const VynDialog& widget, int justification) {
     gtk_widget_set_halign(
         gtk, alignOf(justification, VynDlgJustifyLeft, VynDlgJustifyRight, VynDlgJustifyCenterHorizontally));
     GtkAlign vertical =
@@ -156,9 +151,9 @@ void VynGtkWindow::Sync() {
     _syncing = true;
     DropGoneWidgets();
     AddNewWidgets();
-    const VynDlgLayout natural(_window);
-    PlaceWidgets(natural);
-    GiveMnemonics(natural);
+    const VynDlgLayout layout(_window);
+    PlaceWidgets(layout);
+    GiveMnemonics(layout);
     for (VynGtkBinding* binding : _order) {
         VynDialog& widget = binding->Widget();
         gtk_widget_set_sensitive(binding->Outer(), widget.GetSensitivity() == VynDlgEnable);
@@ -226,35 +221,30 @@ void VynGtkWindow::GiveMnemonics(const VynDlgLayout& layout) {
     }
 }
 
-void VynGtkWindow::PlaceWidgets(const VynDlgLayout& natural) {
-    const VynDlgLayout grown(_window, natural.Window().width + growWidth,
-                             natural.Window().height + growHeight);
-    std::map<VynGtkBinding*, std::vector<std::pair<VynGtkBinding*, VynDlgRect>>> byParent;
+// Each widget in its cell of its parent's grid as the toolkit's layout solved it,
+// stretching where its columns or rows stretch.
+void VynGtkWindow::PlaceWidgets(const VynDlgLayout& layout) {
     for (VynGtkBinding* binding : _order) {
         VynDialog& widget = binding->Widget();
-        const VynDlgRect* rect = natural.Find(&widget);
-        gtk_widget_set_visible(binding->Outer(), rect || (&widget != &_window && !hiddenByProgram(widget)));
-        if (rect && binding->parent) byParent[binding->parent].emplace_back(binding, *rect);
+        gtk_widget_set_visible(binding->Outer(),
+                               layout.Find(&widget) || (&widget != &_window && !hiddenByProgram(widget)));
     }
-    for (auto& [parent, children] : byParent) {
-        std::set<int> xs, ys;
-        for (const auto& [child, rect] : children) {
-            xs.insert(rect.x);
-            ys.insert(rect.y);
-        }
-        const std::vector<int> columns(xs.begin(), xs.end()), rows(ys.begin(), ys.end());
-        for (const auto& [child, rect] : children) {
-            const VynDlgRect* larger = grown.Find(&child->Widget());
-            VynGtkCell cell{indexOf(rows, rect.y),
-                            indexOf(columns, rect.x),
-                            spanOf(rows, rect.y, rect.height),
-                            spanOf(columns, rect.x, rect.width),
-                            larger && larger->width > rect.width,
-                            larger && larger->height > rect.height};
-            align(child->Outer(), child->Widget());
-            if (child->placed && child->cell == cell) continue;
-            parent->Place(*child, cell);
-            child->cell = cell;
+    for (VynGtkBinding* parent : _order) {
+        const VynDlgGrid* grid = layout.GridOf(&parent->Widget());
+        if (!grid) continue;
+        for (const VynDlgCell& cell : grid->cells) {
+            VynGtkBinding* child = BindingOf(cell.widget);
+            if (!child || child->parent != parent) continue;
+            const VynGtkCell at{cell.row,
+                                cell.column,
+                                cell.rowSpan,
+                                cell.columnSpan,
+                                anyStretches(grid->stretchingColumns, cell.column, cell.columnSpan),
+                                anyStretches(grid->stretchingRows, cell.row, cell.rowSpan)};
+            align(child->Outer(), child->Widget(), cell.justification);
+            if (child->placed && child->cell == at) continue;
+            parent->Place(*child, at);
+            child->cell = at;
             child->placed = true;
         }
     }

@@ -50,7 +50,7 @@ private:
     void FocusFirst();
     void AddNewWidgets();
     void DropGoneWidgets();
-    void PlaceWidgets(const VynDlgLayout& natural);
+    void PlaceWidgets(const VynDlgLayout& layout);
     void GiveMnemonics(const VynDlgLayout& layout);
     bool OnKey(guint keyval, GdkModifierType state);
     bool OfferToOwner(const VynDlgKey& key); // true when the owner handled it

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "VynDialog.h"
 #include "VynDlgFace.h"
@@ -74,6 +75,21 @@ std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs);
 // column 255 (spans below 1 count as 1). A dialog's button bar (VynDlgDialogOKCancelButtons)
 // comes last, on a row of its own across all columns. Hidden widgets take no room;
 // every page of a tab container gets the same area.
+// A shown widget's cell in its parent's grid, as the layout solved it, with the
+// justification it was placed by (a button bar's is the layout's own: right).
+struct VynDlgCell {
+    const VynDialog* widget = nullptr;
+    int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+    int justification = 0;
+};
+// The grid of a parent's shown children: their cells, in the order of the children
+// (a button bar last), and which of its columns and rows take the room beyond
+// the natural size.
+struct VynDlgGrid {
+    std::vector<VynDlgCell> cells;
+    std::vector<bool> stretchingColumns, stretchingRows;
+};
+
 class VynDlgLayout {
 public:
     // At the window's natural size, or larger to reach `width` and `height`.
@@ -82,8 +98,11 @@ public:
     const VynDlgRect& Window() const { return _window; }
     // Null for a widget that was not placed (hidden, or not in the window).
     const VynDlgRect* Find(const VynDialog* widget) const;
+    // The grid of a placed window, tab page, frame or group; null for any other widget.
+    const VynDlgGrid* GridOf(const VynDialog* parent) const;
 
 private:
     VynDlgRect _window;
     std::unordered_map<const VynDialog*, VynDlgRect> _rects;
+    std::unordered_map<const VynDialog*, VynDlgGrid> _grids;
 };

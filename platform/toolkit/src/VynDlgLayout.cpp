@@ -237,11 +237,22 @@ void fit(int& begin, int& size, int room, int natural, bool grows, int justifica
 struct Grid {
     std::vector<Cell> cells;
     std::vector<int> columns, rows;
+    std::vector<bool> stretchingColumns, stretchingRows;
+
+    VynDlgGrid Solved() const {
+        VynDlgGrid solved{{}, stretchingColumns, stretchingRows};
+        for (const Cell& cell : cells)
+            solved.cells.push_back({cell.widget, cell.grid.row, cell.grid.column, cell.grid.rowSpan,
+                                    cell.grid.columnSpan, cell.grid.justification});
+        return solved;
+    }
 };
 
 class LayoutPass {
 public:
-    explicit LayoutPass(std::unordered_map<const VynDialog*, VynDlgRect>& rects) : _rects(rects) {}
+    LayoutPass(std::unordered_map<const VynDialog*, VynDlgRect>& rects,
+               std::unordered_map<const VynDialog*, VynDlgGrid>& grids)
+        : _rects(rects), _grids(grids) {}
 
     Size Natural(VynDialog& widget) {
         const auto known = _natural.find(&widget);
@@ -339,7 +350,7 @@ private:
     }
 
     Grid SolveGrid(VynDialog& parent, Size available) {
-        Grid grid{cellsOf(parent), {}, {}};
+        Grid grid{cellsOf(parent), {}, {}, {}, {}};
         std::vector<TrackSpan> columnSpans, rowSpans;
         int columnCount = 0, rowCount = 0;
         for (const Cell& cell : grid.cells) {
@@ -357,11 +368,14 @@ private:
         stretchFourSided(parent, grid.cells, stretchingColumns, stretchingRows);
         grid.columns = solveTracks(columnSpans, stretchingColumns, columnGap, available.width);
         grid.rows = solveTracks(rowSpans, stretchingRows, rowGap, available.height);
+        grid.stretchingColumns = std::move(stretchingColumns);
+        grid.stretchingRows = std::move(stretchingRows);
         return grid;
     }
 
     void PlaceGrid(VynDialog& parent, const VynDlgRect& inner) {
         const Grid grid = SolveGrid(parent, {inner.width, inner.height});
+        _grids[&parent] = grid.Solved();
         for (const Cell& cell : grid.cells) {
             const VynDlgGridConstraints& at = cell.grid;
             VynDlgRect rect{inner.x + start(grid.columns, at.column, columnGap),
@@ -376,6 +390,7 @@ private:
     }
 
     std::unordered_map<const VynDialog*, VynDlgRect>& _rects;
+    std::unordered_map<const VynDialog*, VynDlgGrid>& _grids;
     std::unordered_map<const VynDialog*, Size> _natural;
 };
 
@@ -413,7 +428,7 @@ std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs) {
 }
 
 VynDlgLayout::VynDlgLayout(VynDialog& window, int width, int height) {
-    LayoutPass pass(_rects);
+    LayoutPass pass(_rects, _grids);
     const Size natural = pass.Natural(window);
     _window = {0, 0, std::max(natural.width, width), std::max(natural.height, height)};
     pass.Place(window, _window);
@@ -422,4 +437,9 @@ VynDlgLayout::VynDlgLayout(VynDialog& window, int width, int height) {
 const VynDlgRect* VynDlgLayout::Find(const VynDialog* widget) const {
     const auto found = _rects.find(widget);
     return found != _rects.end() ? &found->second : nullptr;
+}
+
+const VynDlgGrid* VynDlgLayout::GridOf(const VynDialog* parent) const {
+    const auto found = _grids.find(parent);
+    return found != _grids.end() ? &found->second : nullptr;
 }
