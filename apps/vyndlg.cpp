@@ -157,8 +157,10 @@ int main(int argc, char** argv) {
     } else {
         outcome = {exitUsage, "", error};
     }
-    std::fputs(outcome.output.c_str(), stdout);
+    // A hang-up, a termination or Ctrl-C that ended the runs gives no result to a
+    // script, only what was kept of unsaved work on standard error.
+    if (!VynTerminalPendingSignal()) std::fputs(outcome.output.c_str(), stdout);
     if (!outcome.error.empty()) std::fprintf(stderr, "vyndlg: %s\n", outcome.error.c_str());
-    VynTerminalEndByPendingSignal(); // a hang-up, a termination or Ctrl-C ended the runs
+    VynTerminalEndByPendingSignal();
     return outcome.code;
 }
