@@ -118,12 +118,12 @@ std::vector<ShownWindow> ParseStructure(const std::string& dump) {
 DesktopGallery::DesktopGallery() = default;
 
 // The lines of GLib's log at the warning and critical levels ("Gtk-CRITICAL **",
-// "GLib-GObject-WARNING **").
+// "GLib-GObject-WARNING **", or "WARNING **" where the message has no domain).
 std::vector<std::string> GtkComplaints(const std::string& error) {
     std::vector<std::string> complaints;
     std::istringstream lines(error);
     for (std::string line; std::getline(lines, line);)
-        if (line.find("-CRITICAL **") != std::string::npos || line.find("-WARNING **") != std::string::npos)
+        if (line.find("CRITICAL **") != std::string::npos || line.find("WARNING **") != std::string::npos)
             complaints.push_back(line);
     return complaints;
 }
