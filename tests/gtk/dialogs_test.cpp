@@ -172,6 +172,15 @@ TEST_F(DesktopTest, ALoginIsTypedAndThePasswordIsNowhereToBeRead) {
         EXPECT_EQ(ReadFile(entry.path()).find(password), std::string::npos) << entry.path();
 }
 
+TEST_F(DesktopTest, AltAndALetterTogglesTheCheckOfThatLetterAsInTheTerminal) {
+    gallery.Start({"options"});
+    ASSERT_TRUE(gallery.WaitForWindow("Options")) << gallery.Dump() << gallery.Error();
+    gallery.Keys("alt+w"); // before the click, in the order the server delivers them
+    gallery.Click("buttonBar/ok");
+    EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
+    EXPECT_NE(gallery.Output().find("line numbers: on\nwrap: on\n"), std::string::npos) << gallery.Output();
+}
+
 TEST_F(DesktopTest, AResizedWindowKeepsItsWidgetsInsideAndApart) {
     gallery.Start({"path-editor"});
     ASSERT_TRUE(gallery.WaitForWindow("Directories")) << gallery.Dump() << gallery.Error();
