@@ -2,11 +2,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "VynTerminalSession.h"
+#include "VynTerminalSignals.h"
 #include "vyndlg/Gallery.h"
+#ifdef VYNDLG_DESKTOP
+#include "VynGtkSession.h"
+#endif
 
 namespace {
 
@@ -50,14 +56,9 @@ bool countFits(const GalleryEntry& entry, std::size_t count) {
            (entry.maximumArguments < 0 || static_cast<int>(count) <= entry.maximumArguments);
 }
 
-// The dialog on its sample data, drawn once on the desktop; the structure of its
-// window goes to the file VYNDLG_GTK_DUMP names, when set.
+// The dialog on its sample data, drawn once on the desktop into `png`.
 Outcome screenshot(Gallery& gallery, const GalleryEntry& entry, const std::string& png) {
     std::remove(png.c_str());
-    const char* structure = std::getenv("VYNDLG_GTK_DUMP");
-    gallery.TakeScreenshots(png, structure ? structure : "");
-    if (!gallery.TakesScreenshots())
-        return {exitCancel, "", "screenshot needs the desktop front end and a display"};
     entry.run(gallery, entry.sample);
     if (FILE* file = std::fopen(png.c_str(), "rb")) {
         std::fclose(file);
@@ -90,6 +91,20 @@ Outcome runCommand(Gallery& gallery, const std::vector<std::string>& words) {
     return entry->run(gallery, arguments);
 }
 
+// Where the gallery shows its dialogs: printed (every display prints the window's
+// drawing instead of waiting for keys), in the terminal, or on the desktop.
+enum class FrontEnd { Printer, Terminal, Desktop };
+
+#ifdef VYNDLG_DESKTOP
+bool desktopBuilt() { return true; }
+bool desktopAvailable() {
+    return (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) && VynGtkSession::Available();
+}
+#else
+bool desktopBuilt() { return false; }
+bool desktopAvailable() { return false; }
+#endif
+
 // Printing commands print; the others open a desktop window where a display is
 // there, else work in the terminal, else print. --gtk and --terminal choose.
 std::optional<FrontEnd> frontEndFor(std::vector<std::string>& words, std::string& error) {
@@ -100,13 +115,30 @@ std::optional<FrontEnd> frontEndFor(std::vector<std::string>& words, std::string
     if (command == "render" || command == "filters" || command == "--help" || command == "-h")
         return FrontEnd::Printer;
     if (desktopWanted || command == "screenshot") {
-        if (DesktopAvailable()) return FrontEnd::Desktop;
-        error = DesktopBuilt() ? "no display for the desktop front end (DISPLAY or WAYLAND_DISPLAY)"
+        if (desktopAvailable()) return FrontEnd::Desktop;
+        error = desktopBuilt() ? "no display for the desktop front end (DISPLAY or WAYLAND_DISPLAY)"
                                : "the desktop front end is not built";
         return std::nullopt;
     }
-    if (!terminalWanted && DesktopAvailable()) return FrontEnd::Desktop;
+    if (!terminalWanted && desktopAvailable()) return FrontEnd::Desktop;
     return VynTerminalScreen::IsInteractive() ? FrontEnd::Terminal : FrontEnd::Printer;
+}
+
+// The front end chosen; for `screenshot NAME FILE` one that draws each window into
+// FILE (its structure into the file VYNDLG_GTK_DUMP names, when set) and cancels it.
+std::unique_ptr<VynDlgFrontEnd> makeFrontEnd(FrontEnd frontEnd, const std::vector<std::string>& words) {
+#ifdef VYNDLG_DESKTOP
+    if (frontEnd == FrontEnd::Desktop) {
+        auto desktop = std::make_unique<VynGtkSession>();
+        if (words.size() == 3 && words.front() == "screenshot") {
+            const char* structure = std::getenv("VYNDLG_GTK_DUMP");
+            desktop->TakeScreenshots(words.back(), structure ? structure : "");
+        }
+        return desktop;
+    }
+#endif
+    if (frontEnd == FrontEnd::Terminal) return std::make_unique<VynTerminalSession>();
+    return std::make_unique<VynTerminalPrinter>();
 }
 
 } // namespace
@@ -116,13 +148,19 @@ int main(int argc, char** argv) {
     Outcome outcome;
     std::string error;
     if (const std::optional<FrontEnd> frontEnd = frontEndFor(words, error)) {
-        Gallery gallery(*frontEnd);
+        VynInteractiveApplication application("vyndlg");
+        std::unique_ptr<VynDlgFrontEnd> shown = makeFrontEnd(*frontEnd, words);
+        Gallery gallery(application, *shown,
+                        *frontEnd == FrontEnd::Desktop && !words.empty() && words.front() == "screenshot");
         outcome = runCommand(gallery, words);
-        gallery.EndScreen();
+        shown.reset(); // the terminal given back before anything is printed
     } else {
         outcome = {exitUsage, "", error};
     }
-    std::fputs(outcome.output.c_str(), stdout);
+    // A hang-up, a termination or Ctrl-C that ended the runs gives no result to a
+    // script, only what was kept of unsaved work on standard error.
+    if (!VynTerminalPendingSignal()) std::fputs(outcome.output.c_str(), stdout);
     if (!outcome.error.empty()) std::fprintf(stderr, "vyndlg: %s\n", outcome.error.c_str());
+    VynTerminalEndByPendingSignal();
     return outcome.code;
 }

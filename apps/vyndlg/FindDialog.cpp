@@ -95,7 +95,7 @@ bool FindDialog::ExtendedFits(int columns) {
         auto* editor = new VynDlgEditor(&scratch, "editor", _editor.GetStyle());
         VynDlgFindAndReplace* dialog = makeDialog(*editor, 0, true);
         dialog->Build();
-        _extendedWidth = drawnWidth(VynTerminalRender(*dialog, {}));
+        _extendedWidth = drawnWidth(_gallery.Drawing(*dialog, {}));
     }
     return _extendedWidth <= columns;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "EditorHistory.h"
+#include "EmergencyCopy.h"
 #include "FindDialog.h"
 #include "Gallery.h"
 #include "QuitQuestion.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr char32_t ctrlF = 6, ctrlG = 7, ctrlR = 18, ctrlS = 19, ctrlY = 25, ctrlZ = 26;
+constexpr char32_t ctrlF = 6, ctrlG = 7, ctrlQ = 17, ctrlR = 18, ctrlS = 19, ctrlY = 25, ctrlZ = 26;
 constexpr std::uint64_t findPage = 0x800000, replacePage = 0x1000000, gotoPage = 0x2000000;
 constexpr int editorWidth = 60, editorLines = 12;
 constexpr int idleEvent = 2;
@@ -61,11 +62,12 @@ public:
             WorkFind(replacePage);
             return {exitOK, "", ""};
         }
-        VynTerminalRun how;
-        how.fullScreen = true;
-        how.onKey = [this](const VynTerminalKey& key, VynDialog*) { return OnKey(key); };
+        VynDlgRun how;
+        how.document = true;
+        how.onKey = [this](const VynDlgKey& key, VynDialog*) { return OnKey(key); };
         _gallery.Show(_window, how);
         if (!_file) return {exitOK, "", ""};
+        if (Modified() && !_discarded) return KeepUnsavedWork();
         const char* state = _discarded ? ": changes not saved\n" : _saved ? ": saved\n" : ": unchanged\n";
         return {_discarded ? exitCancel : exitOK, _file->path + state, ""};
     }
@@ -75,14 +77,16 @@ public:
     }
 
 private:
-    bool OnKey(const VynTerminalKey& key) {
+    // Escape, Ctrl-Q, Ctrl-C and the close box all ask before dropping changes.
+    bool OnKey(const VynDlgKey& key) {
         ShowStatus("");
-        if (key.code == VynTerminalKey::Escape || (key.code == VynTerminalKey::Char && key.ch == 17)) {
+        if (key.code == VynDlgKey::Escape || key.code == VynDlgKey::Interrupt ||
+            key.code == VynDlgKey::Close || (key.code == VynDlgKey::Char && key.ch == ctrlQ)) {
             if (MayQuit()) VynUser::Close(&_window);
             return true;
         }
         if (MovedToAnEnd(key)) return true;
-        if (key.code != VynTerminalKey::Char || key.alt) return false;
+        if (key.code != VynDlgKey::Char || key.alt) return false;
         switch (key.ch) {
         case ctrlZ:
             if (!_history->Undo()) ShowStatus("Nothing to undo");
@@ -108,9 +112,9 @@ private:
     }
 
     // Ctrl-Home and Ctrl-End: the caret to the start or the end of the text.
-    bool MovedToAnEnd(const VynTerminalKey& key) {
-        if (!key.ctrl || (key.code != VynTerminalKey::Home && key.code != VynTerminalKey::End)) return false;
-        const int caret = key.code == VynTerminalKey::Home ? 0 : _editor->GetText().GetLengthInChar();
+    bool MovedToAnEnd(const VynDlgKey& key) {
+        if (!key.ctrl || (key.code != VynDlgKey::Home && key.code != VynDlgKey::End)) return false;
+        const int caret = key.code == VynDlgKey::Home ? 0 : _editor->GetText().GetLengthInChar();
         VynUser::Select(_editor, caret, caret);
         return true;
     }
@@ -145,6 +149,18 @@ private:
             break;
         }
         return false;
+    }
+
+    // The run ended with changes the user neither saved nor discarded (a hang-up, a
+    // termination, the end of input): they go to an emergency copy beside the file,
+    // which stays as it was.
+    Outcome KeepUnsavedWork() {
+        std::string error;
+        const std::string copy = WriteEmergencyCopy(*_file, _editor->GetText(), error);
+        const std::string name = BaseName(_file->path);
+        return {exitCancel, _file->path + ": changes not saved\n",
+                copy.empty() ? "the unsaved changes of " + name + " are lost: " + error
+                             : "the unsaved changes of " + name + " were written to " + copy};
     }
 
     // Nothing is deleted: the user may want what they hold.

@@ -1,11 +1,9 @@
 #pragma once
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "VynApplication.h"
-#include "VynTerminalSession.h"
+#include "VynDlgFrontEnd.h"
 
 class VynDlgWindow;
 
@@ -19,49 +17,33 @@ struct Outcome {
 
 enum : int { exitOK = 0, exitCancel = 1, exitUsage = 2 };
 
-// Where the gallery shows its dialogs: printed (every display prints the window's
-// rendering instead of waiting for keys), in the terminal, or on the desktop.
-enum class FrontEnd { Printer, Terminal, Desktop };
-
-// Whether the desktop front end is built, and a display is there for it.
-bool DesktopBuilt();
-bool DesktopAvailable();
-
-// The application of the gallery and its front end. The terminal is taken over
-// only when the first window is shown, so that what a command does before (reading
-// its file) can still be ended with Ctrl-C and reports its errors on a plain terminal.
-class Gallery : private VynModalDriver {
+// The application of the gallery and the front end it works its windows in (a
+// terminal, the desktop, or one that only draws them), which `main` chose.
+class Gallery {
 public:
-    explicit Gallery(FrontEnd frontEnd);
-    ~Gallery() override;
-    bool Interactive() const { return _interactive; }
-    // On the desktop: each window is drawn once into `png` (its structure written to
-    // `structure` when not empty) and cancelled.
-    void TakeScreenshots(const std::string& png, const std::string& structure);
+    // With `screenshots`, each window is drawn once on the desktop and cancelled.
+    Gallery(VynInteractiveApplication& application, VynDlgFrontEnd& frontEnd, bool screenshots = false)
+        : _application(application), _frontEnd(frontEnd), _screenshots(screenshots) {}
+    bool Interactive() const { return _frontEnd.Interactive(); }
     bool TakesScreenshots() const { return _screenshots; }
     VynInteractiveApplication& Application() { return _application; }
-    VynTerminalSession& Session(); // only in the terminal; takes the terminal over
-    // The width the windows have room for, in character cells: the terminal's, or on
-    // the desktop as much as any dialog asks for.
-    int Columns();
+    // The width the windows have room for, in character cells; 0 for no limit.
+    int Columns() { return _frontEnd.Columns(); }
     // Works `window` in its front end until it ends: 1 for OK, 0 for Cancel.
-    int Show(VynDlgWindow& window, const VynTerminalRun& how);
+    int Show(VynDlgWindow& window, const VynDlgRun& how) { return _frontEnd.Run(window, how); }
     void Tell(const std::string& title, const std::string& message); // a message box, or a printed line
     bool Ask(const std::string& title, const std::string& question); // true when the user says OK
-    void EndScreen();                                                // gives the terminal back
+    // The window as text, as a run as `how` says shows it; by default as a modal
+    // display shows it.
+    std::string Drawing(VynDlgWindow& window, const VynDlgRun& how) { return _frontEnd.Drawing(window, how); }
+    std::string Drawing(VynDlgWindow& window) { return Drawing(window, VynDlgRun::ModalOf(window)); }
     // Without a terminal: what the modal displays drew since the last call.
-    std::string Printed() { return _printer ? _printer->TakeText() : std::string(); }
+    std::string Printed() { return _frontEnd.TakeDrawn(); }
 
 private:
-    int Display(VynDlgWindow& window) override; // until the session replaces it
-
-    VynInteractiveApplication _application;
-    bool _interactive;
-    VynModalDriver* _previousDriver = nullptr;
-    std::optional<VynTerminalSession> _session;
-    std::optional<VynTerminalPrinter> _printer;
-    std::unique_ptr<VynModalDriver> _desktop; // a VynGtkSession, where that front end is built
-    bool _screenshots = false;
+    VynInteractiveApplication& _application;
+    VynDlgFrontEnd& _frontEnd;
+    bool _screenshots;
 };
 
 // One dialog of the gallery.

@@ -39,16 +39,15 @@ Outcome RunMenu(Gallery& gallery) {
     hint->SetGridConstraints(1, 0, 1, 1, 0);
     menu.SetVisibility(VynDlgShow);
     if (!gallery.Interactive()) {
-        std::string text = VynTerminalRender(menu, {}) + "\n";
+        std::string text = gallery.Drawing(menu, {}) + "\n";
         for (const GalleryEntry& entry : GalleryEntries())
             text.append("\n").append(entry.name).append(":\n").append(RenderEntry(gallery, entry));
         return {exitOK, text, ""};
     }
-    VynTerminalRun how;
-    how.onKey = [&](const VynTerminalKey& key, VynDialog* focused) {
+    VynDlgRun how;
+    how.onKey = [&](const VynDlgKey& key, VynDialog* focused) {
         int line = -1;
-        if (key.code != VynTerminalKey::Enter || focused != list || list->GetSelect(&line, 1) != 1)
-            return false;
+        if (key.code != VynDlgKey::Enter || focused != list || list->GetSelect(&line, 1) != 1) return false;
         const GalleryEntry& entry = GalleryEntries()[static_cast<std::size_t>(line)];
         gallery.Tell(entry.name, told(entry.run(gallery, entry.sample)));
         return true;

@@ -91,8 +91,8 @@ void openDocument(VynGtkSession& session, const std::u16string& text) {
     editor->SetVisibleTextWidth(60);
     editor->SetVisibleLineCount(12);
     window->SetVisibility(VynDlgShow);
-    VynGtkRun how;
-    how.large = true;
+    VynDlgRun how;
+    how.document = true;
     session.Run(*window, how);
     delete window;
 }

@@ -19,8 +19,8 @@ void Work() {
     editor->SetVisibleTextWidth(60);
     editor->SetVisibleLineCount(12);
     window.SetVisibility(VynDlgShow);
-    VynGtkRun how;
-    how.large = true;
+    VynDlgRun how;
+    how.document = true;
     session.Run(window, how);
 }
 

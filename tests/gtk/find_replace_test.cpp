@@ -1,6 +1,7 @@
 // The find-and-replace gallery on the desktop, worked with real keys and clicks.
 #include <gtest/gtest.h>
 
+#include "common/NamedRows.h"
 #include "support/DesktopGallery.h"
 
 namespace {
@@ -87,5 +88,46 @@ TEST_F(FindReplaceDesktop, TheNotFoundBoxClosesWithEscapeAndWithOK) {
         EXPECT_EQ(Gallery().Windows().size(), 2u) << "the box closed, the dialog stayed";
     }
 }
+
+struct CloseBoxRow {
+    const char* name;
+    const char* answer; // the question's button
+    int code;           // the program's exit code; -1 while it goes on
+    const char* output;
+    const char* file; // at the end (after Ctrl-S where the program goes on)
+};
+using NamedRows::PrintTo;
+
+class CloseBoxDesktop : public FindReplaceDesktop, public ::testing::WithParamInterface<CloseBoxRow> {};
+
+TEST_P(CloseBoxDesktop, OfAModifiedDocumentAsksWhetherToSaveDiscardOrKeepTheEdit) {
+    Open("one\n");
+    Gallery().Type("changed ");
+    ASSERT_TRUE(Gallery().WaitForWindow("notes.txt  Ln 1, Col 9  Modified")) << Gallery().Dump();
+    Gallery().CloseBox();
+    ASSERT_TRUE(Gallery().WaitForWindow([](const ShownWindow& window) {
+        return window.title == "Quit" && window.Find("question") &&
+               window.Find("question")->title == "notes.txt has unsaved changes. Save them before quitting?";
+    })) << Gallery().Dump();
+    Gallery().Click(GetParam().answer);
+    if (GetParam().code < 0) {
+        ASSERT_TRUE(Gallery().WaitUntil([](const std::vector<ShownWindow>& windows) {
+            return windows.size() == 1 && windows.front().title == "notes.txt  Ln 1, Col 9  Modified";
+        })) << Gallery().Dump();
+        Gallery().Keys("ctrl+s"); // the edit is still there to save
+        EXPECT_TRUE(TitleIs("notes.txt  Ln 1, Col 9  Saved")) << Gallery().Dump();
+    } else {
+        EXPECT_EQ(Gallery().WaitExit(), GetParam().code) << Gallery().Error();
+    }
+    EXPECT_EQ(Gallery().Output(), GetParam().output);
+    EXPECT_EQ(File(), GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseBoxDesktop,
+    ::testing::Values(CloseBoxRow{"Cancel", "cancel", -1, "", "changed one\n"},
+                      CloseBoxRow{"Save", "save", 0, "notes.txt: saved\n", "changed one\n"},
+                      CloseBoxRow{"Discard", "discard", 1, "notes.txt: changes not saved\n", "one\n"}),
+    NamedRows::RowName());
 
 } // namespace

@@ -171,8 +171,8 @@ public:
             poll(&readable, 1, 1);
         }
     }
-    // Ends a program still running as a person would with Ctrl-C, else by a
-    // signal; the status it ended with.
+    // Ends a program still running as a person would with Ctrl-C (which may ask
+    // about unsaved work), else by a signal; the status it ended with.
     int End() {
         for (int attempt = 0; attempt < 2 && Running(); ++attempt) {
             if (attempt == 0)
@@ -251,12 +251,20 @@ bool crashed(int status) {
     return signal != SIGINT && signal != SIGTERM;
 }
 
+// What the runs left beside the file, but for the emergency copies that a
+// termination with unsaved work writes (removed: each run may leave its own).
 std::vector<std::string> leftovers(const std::filesystem::path& folder) {
     std::vector<std::string> names;
+    std::vector<std::filesystem::path> copies;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name != "notes.txt" && name != "stderr.txt" && !entry.is_directory()) names.push_back(name);
+        if (name.starts_with("notes.txt.save"))
+            copies.push_back(entry.path());
+        else if (name != "notes.txt" && name != "stderr.txt" && !entry.is_directory())
+            names.push_back(name);
     }
+    for (const std::filesystem::path& copy : copies)
+        std::filesystem::remove(copy);
     return names;
 }
 

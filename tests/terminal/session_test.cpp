@@ -1,7 +1,8 @@
 // What the terminal front end does for every dialog: a hint line names its keys,
-// Escape closes it, a resize
-// redraws it, and the terminal comes back sane however the program ends.
+// Escape closes it, a resize redraws it, and the terminal comes back sane however
+// the program ends.
 #include <csignal>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "common/NamedRows.h"
@@ -70,6 +71,7 @@ TEST_P(EndTerminal, TheTerminalIsRestoredWhenTheProgramIsStopped) {
     terminal.Start({"open", "txt"});
     ASSERT_TRUE(terminal.WaitFor("Files of type:"));
     ASSERT_TRUE(terminal.AlternateScreenOn());
+    terminal.RecordOutput();
     if (GetParam().signal)
         ASSERT_EQ(kill(terminal.ProgramPid(), GetParam().signal), 0);
     else
@@ -78,6 +80,7 @@ TEST_P(EndTerminal, TheTerminalIsRestoredWhenTheProgramIsStopped) {
     EXPECT_EQ(terminal.WaitExit(), 128 + signal);
     EXPECT_EQ(terminal.ModesAfter(), terminal.ModesBefore()) << "echo, line editing and the rest as before";
     EXPECT_FALSE(terminal.AlternateScreenOn());
+    EXPECT_THAT(terminal.ModesLeftOn(), ::testing::IsEmpty()) << "later clicks would type junk";
     EXPECT_TRUE(terminal.WaitFor("[ended]"));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "VynDlgFrontEnd.h"
 #include "VynDlgRender.h"
 #include "common/NamedRows.h"
 #include "support/ToolkitFixture.h"
@@ -37,19 +38,19 @@ TEST_F(ToolkitTest, FrontEndsAddTheMessageAndTheButtonsAWindowLacks) {
     VynDlgNotify box(&_application, "box", 0);
     box.DisplayBlocked("Cannot find \"fox\"", "Find");
     box.SetTitle("");
-    VynDlgModalAdditions added = VynDlgModalAdditionsOf(box);
+    VynDlgRun added = VynDlgRun::ModalOf(box);
     EXPECT_THAT(added.message, ElementsAre(u"Cannot find \"fox\""));
     EXPECT_TRUE(added.okOnly);
     EXPECT_FALSE(added.okCancel);
     EXPECT_EQ(box.GetTitle(), "Find");
 
     VynDlgDialog plain(&_application, "plain", 0);
-    added = VynDlgModalAdditionsOf(plain);
+    added = VynDlgRun::ModalOf(plain);
     EXPECT_TRUE(added.message.empty());
     EXPECT_TRUE(added.okCancel);
 
     VynDlgDialog answered(&_application, "answered", VynDlgDialogOKCancel);
-    added = VynDlgModalAdditionsOf(answered);
+    added = VynDlgRun::ModalOf(answered);
     EXPECT_FALSE(added.okCancel || added.okOnly) << "its own OK and Cancel end the display";
 }
 

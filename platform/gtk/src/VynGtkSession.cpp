@@ -5,22 +5,13 @@
 
 #include "VynApplication.h"
 #include "VynDlgFile.h"
+#include "VynDlgRender.h"
 #include "VynDlgWindow.h"
 #include "VynGtkShots.h"
 #include "VynGtkState.h"
 #include "VynGtkWindow.h"
 
 namespace {
-
-// How a modal display shows a window: with what the toolkit has front ends add.
-VynGtkRun modalRun(VynDlgWindow& window) {
-    VynDlgModalAdditions added = VynDlgModalAdditionsOf(window);
-    VynGtkRun how;
-    how.message = std::move(added.message);
-    how.okOnly = added.okOnly;
-    how.okCancel = added.okCancel;
-    return how;
-}
 
 gboolean syncLater(gpointer state) {
     auto* self = static_cast<VynGtkSession::State*>(state);
@@ -62,16 +53,27 @@ void VynGtkSession::State::RunIdleNow() {
 
 bool VynGtkSession::Available() { return gtk_init_check(); }
 
-VynGtkSession::VynGtkSession() : _state(std::make_unique<State>()), _previousDriver(VynGetModalDriver()) {
+namespace {
+
+// The program's name, which GTK asks for where it keeps files for it (the recently
+// used ones of its chooser): the application's.
+void nameTheProgram() {
+    VynApplication* application = VynApplication::MainApplication();
+    if (g_get_prgname() || !application) return;
+    g_set_prgname(application->GetName().ConvertToChar());
+}
+
+} // namespace
+
+VynGtkSession::VynGtkSession() : _state(std::make_unique<State>()) {
+    nameTheProgram();
     gtk_init();
     if (const char* dump = std::getenv("VYNDLG_GTK_DUMP")) _state->dumpFile = dump;
-    VynSetModalDriver(this);
 }
 
 VynGtkSession::~VynGtkSession() {
     for (guint* source : {&_state->syncSource, &_state->idleSource})
         if (*source) g_source_remove(*source);
-    VynSetModalDriver(_previousDriver);
 }
 
 void VynGtkSession::EndAtFirstFrame() { _state->firstFrameOnly = true; }
@@ -83,7 +85,7 @@ void VynGtkSession::TakeScreenshots(const std::string& png, const std::string& s
     _state->dumpFile.clear(); // the structure is the screenshot's
 }
 
-int VynGtkSession::Run(VynDlgWindow& window, const VynGtkRun& how) {
+int VynGtkSession::Run(VynDlgWindow& window, const VynDlgRun& how) {
     GtkWindow* below = _state->windows.empty() ? nullptr : _state->windows.back()->Native();
     VynGtkWindow shown(*_state, window, how, below);
     _state->windows.push_back(&shown); // in step already: made so
@@ -101,15 +103,9 @@ int VynGtkSession::Run(VynDlgWindow& window, const VynGtkRun& how) {
     return result;
 }
 
-int VynGtkSession::Display(VynDlgWindow& window) {
+int VynGtkSession::ChooseFile(VynDlgFile& dialog) {
     GtkWindow* below = _state->windows.empty() ? nullptr : _state->windows.back()->Native();
-    if (auto* file = dynamic_cast<VynDlgFile*>(&window))
-        return VynGtkChooseFile(*file, below, _state->screenshot);
-    return Run(window, modalRun(window));
+    return VynGtkChooseFile(dialog, below, _state->screenshot);
 }
 
-void VynGtkSession::Tell(const std::u16string& title, const std::u16string& message) {
-    VynDlgNotify box(VynApplication::MainApplication(), "notify", 0);
-    box.DisplayBlocked(VynUnicodeString(std::u16string_view(message)),
-                       VynUnicodeString(std::u16string_view(title)));
-}
+std::string VynGtkSession::Drawing(VynDlgWindow& window, const VynDlgRun&) { return VynDlgRender(window); }

@@ -1,8 +1,7 @@
 #include "VynGtkWindow.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <vector>
 
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
@@ -14,8 +13,6 @@
 namespace {
 
 constexpr int spacing = 6, margin = 12;
-// The layout's extra room that shows which rows and columns stretch.
-constexpr int growWidth = 8, growHeight = 4;
 
 bool hiddenByProgram(const VynDialog& widget) {
     for (const VynDialog* at = &widget; at; at = at->GetParentWidget()) {
@@ -25,12 +22,11 @@ bool hiddenByProgram(const VynDialog& widget) {
     return false;
 }
 
-// Where each start lies among the sorted distinct starts; how many starts a run covers.
-int indexOf(const std::vector<int>& starts, int at) {
-    return static_cast<int>(std::lower_bound(starts.begin(), starts.end(), at) - starts.begin());
-}
-int spanOf(const std::vector<int>& starts, int from, int length) {
-    return std::max(1, indexOf(starts, from + length) - indexOf(starts, from));
+// Whether any of the tracks [first, first + count) stretches.
+bool anyStretches(const std::vector<bool>& stretching, int first, int count) {
+    for (int track = first; track < first + count && track < static_cast<int>(stretching.size()); ++track)
+        if (stretching[static_cast<std::size_t>(track)]) return true;
+    return false;
 }
 
 GtkAlign alignOf(int justification, int startBit, int endBit, int centerBit) {
@@ -39,8 +35,7 @@ GtkAlign alignOf(int justification, int startBit, int endBit, int centerBit) {
     return start == end ? GTK_ALIGN_FILL : start ? GTK_ALIGN_START : GTK_ALIGN_END;
 }
 
-void align(GtkWidget* gtk, const VynDialog& widget) {
-    const int justification = widget.GetGridConstraints().justification;
+void align(GtkWidget* gtk, const VynDialog& widget, int justification) {
     gtk_widget_set_halign(
         gtk, alignOf(justification, VynDlgJustifyLeft, VynDlgJustifyRight, VynDlgJustifyCenterHorizontally));
     GtkAlign vertical =
@@ -53,7 +48,7 @@ void align(GtkWidget* gtk, const VynDialog& widget) {
 
 } // namespace
 
-VynGtkWindow::VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, const VynGtkRun& how,
+VynGtkWindow::VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, const VynDlgRun& how,
                            GtkWindow* below)
     : _session(session), _window(window), _watch(&window), _how(how) {
     _native = GTK_WINDOW(gtk_window_new());
@@ -81,7 +76,7 @@ VynGtkWindow::VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, 
                              this);
     Sync();
     FocusFirst();
-    if (how.large) gtk_window_set_default_size(_native, 900, 640);
+    if (how.document) gtk_window_set_default_size(_native, 900, 640);
     gtk_window_present(_native);
 }
 
@@ -100,7 +95,7 @@ VynGtkWindow::~VynGtkWindow() {
     gtk_window_destroy(_native);
 }
 
-void VynGtkWindow::AddButtons(const VynGtkRun& how, GtkWidget* box) {
+void VynGtkWindow::AddButtons(const VynDlgRun& how, GtkWidget* box) {
     for (const std::u16string& line : how.message) {
         _added.push_back(gtk_label_new(VynGtkUtf8(line).c_str()));
         gtk_box_append(GTK_BOX(box), _added.back());
@@ -127,36 +122,17 @@ void VynGtkWindow::AddButtons(const VynGtkRun& how, GtkWidget* box) {
 }
 
 void VynGtkWindow::Answer(int result) {
-    if (_syncing || (result == VynDlgResultOK && _window.GetOKSensitivity() != VynDlgEnable)) return;
-    _result = result;
+    if (_syncing) return;
+    _result = result == VynDlgResultOK ? VynDlgAccept(_window, _how) : result;
 }
 
-// The widget that asked for the focus, else the first field the user can type in,
-// else the checked radio of a set.
 void VynGtkWindow::FocusFirst() {
-    const auto first = [&](auto&& wanted) {
-        const auto found = std::find_if(_order.begin(), _order.end(), [&](VynGtkBinding* binding) {
-            return binding->Widget().IsUsable() && wanted(binding->Widget());
-        });
-        return found == _order.end() ? nullptr : *found;
-    };
-    VynGtkBinding* focus = first([](VynDialog& widget) { return widget.HasFocus(); });
-    if (!focus)
-        focus = first([](VynDialog& widget) {
-            auto* editor = dynamic_cast<VynDlgEditor*>(&widget);
-            return editor && !(editor->GetStyle() & VynDlgEditorReadOnly);
-        });
-    if (!focus)
-        focus = first([](VynDialog& widget) {
-            auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget);
-            return radio && radio->GetState() == VynDlgStateOn;
-        });
-    if (focus) gtk_widget_grab_focus(focus->Focusable());
+    const VynDlgLayout layout(_window);
+    if (VynGtkBinding* first = BindingOf(VynDlgFirstFocus(_window, layout)))
+        gtk_widget_grab_focus(first->Focusable());
 }
 
-bool VynGtkWindow::Ended() const {
-    return !IsAlive() || _result || _window.IsClosed() || _window.GetVisibility() != VynDlgShow;
-}
+bool VynGtkWindow::Ended() const { return !IsAlive() || _result || VynDlgRunEnded(_window); }
 
 VynGtkBinding* VynGtkWindow::BindingOf(const VynDialog* widget) const {
     const auto found = _bindings.find(widget);
@@ -175,9 +151,9 @@ void VynGtkWindow::Sync() {
     _syncing = true;
     DropGoneWidgets();
     AddNewWidgets();
-    const VynDlgLayout natural(_window);
-    PlaceWidgets(natural);
-    GiveMnemonics(natural);
+    const VynDlgLayout layout(_window);
+    PlaceWidgets(layout);
+    GiveMnemonics(layout);
     for (VynGtkBinding* binding : _order) {
         VynDialog& widget = binding->Widget();
         gtk_widget_set_sensitive(binding->Outer(), widget.GetSensitivity() == VynDlgEnable);
@@ -245,80 +221,87 @@ void VynGtkWindow::GiveMnemonics(const VynDlgLayout& layout) {
     }
 }
 
-void VynGtkWindow::PlaceWidgets(const VynDlgLayout& natural) {
-    const VynDlgLayout grown(_window, natural.Window().width + growWidth,
-                             natural.Window().height + growHeight);
-    std::map<VynGtkBinding*, std::vector<std::pair<VynGtkBinding*, VynDlgRect>>> byParent;
+// Each widget in its cell of its parent's grid as the toolkit's layout solved it,
+// stretching where its columns or rows stretch.
+void VynGtkWindow::PlaceWidgets(const VynDlgLayout& layout) {
     for (VynGtkBinding* binding : _order) {
         VynDialog& widget = binding->Widget();
-        const VynDlgRect* rect = natural.Find(&widget);
-        gtk_widget_set_visible(binding->Outer(), rect || (&widget != &_window && !hiddenByProgram(widget)));
-        if (rect && binding->parent) byParent[binding->parent].emplace_back(binding, *rect);
+        gtk_widget_set_visible(binding->Outer(),
+                               layout.Find(&widget) || (&widget != &_window && !hiddenByProgram(widget)));
     }
-    for (auto& [parent, children] : byParent) {
-        std::set<int> xs, ys;
-        for (const auto& [child, rect] : children) {
-            xs.insert(rect.x);
-            ys.insert(rect.y);
-        }
-        const std::vector<int> columns(xs.begin(), xs.end()), rows(ys.begin(), ys.end());
-        for (const auto& [child, rect] : children) {
-            const VynDlgRect* larger = grown.Find(&child->Widget());
-            VynGtkCell cell{indexOf(rows, rect.y),
-                            indexOf(columns, rect.x),
-                            spanOf(rows, rect.y, rect.height),
-                            spanOf(columns, rect.x, rect.width),
-                            larger && larger->width > rect.width,
-                            larger && larger->height > rect.height};
-            align(child->Outer(), child->Widget());
-            if (child->placed && child->cell == cell) continue;
-            parent->Place(*child, cell);
-            child->cell = cell;
+    for (VynGtkBinding* parent : _order) {
+        const VynDlgGrid* grid = layout.GridOf(&parent->Widget());
+        if (!grid) continue;
+        for (const VynDlgCell& cell : grid->cells) {
+            VynGtkBinding* child = BindingOf(cell.widget);
+            if (!child || child->parent != parent) continue;
+            const VynGtkCell at{cell.row,
+                                cell.column,
+                                cell.rowSpan,
+                                cell.columnSpan,
+                                anyStretches(grid->stretchingColumns, cell.column, cell.columnSpan),
+                                anyStretches(grid->stretchingRows, cell.row, cell.rowSpan)};
+            align(child->Outer(), child->Widget(), cell.justification);
+            if (child->placed && child->cell == at) continue;
+            parent->Place(*child, at);
+            child->cell = at;
             child->placed = true;
         }
     }
 }
 
-// Alt and a letter: the focus to the widget the toolkit gave that letter.
-bool VynGtkWindow::FocusByLetter(char32_t letter) {
+namespace {
+
+// A key as the window's owner gets it: Escape, Enter, and Ctrl or Alt with a
+// character (Ctrl and a letter as its control character); any other is Other.
+VynDlgKey ownerKey(guint keyval, GdkModifierType state) {
+    VynDlgKey key;
+    const bool control = state & GDK_CONTROL_MASK;
+    key.alt = state & GDK_ALT_MASK;
+    const gunichar ch = gdk_keyval_to_unicode(gdk_keyval_to_lower(keyval));
+    if (keyval == GDK_KEY_Escape) {
+        key.code = VynDlgKey::Escape;
+    } else if (keyval == GDK_KEY_Return || keyval == GDK_KEY_KP_Enter) {
+        key.code = VynDlgKey::Enter;
+    } else if ((control || key.alt) && ch > U' ') {
+        key.code = VynDlgKey::Char;
+        key.ch = control && ch >= U'a' && ch <= U'z' ? ch - U'a' + 1 : ch;
+    }
+    return key;
+}
+
+} // namespace
+
+bool VynGtkWindow::OfferToOwner(const VynDlgKey& key) {
+    if (!_how.onKey || !_how.onKey(key, WidgetOf(gtk_window_get_focus(_native)))) return false;
+    _session.AfterAction();
+    return true;
+}
+
+void VynGtkWindow::Cancel() {
+    VynDlgCancel(_window);
+    _result = VynDlgResultCancel;
+    _session.AfterAction();
+}
+
+bool VynGtkWindow::ActByLetter(char16_t letter) {
     const VynDlgLayout layout(_window);
-    for (const VynDlgInteractive& interactive : VynDlgInteractives(_window, layout))
-        if (interactive.mnemonic == letter)
-            if (VynGtkBinding* binding = BindingOf(interactive.widget)) {
-                gtk_widget_grab_focus(binding->Focusable());
-                return true;
-            }
-    return false;
+    VynDialog* widget = VynDlgWidgetOfLetter(_window, layout, letter);
+    VynGtkBinding* binding = BindingOf(widget);
+    if (!binding) return false;
+    gtk_widget_grab_focus(binding->Focusable());
+    VynDlgActOnLetter(*widget);
+    _session.AfterAction();
+    return true;
 }
 
 bool VynGtkWindow::OnKey(guint keyval, GdkModifierType state) {
-    VynGtkKey key;
-    key.control = state & GDK_CONTROL_MASK;
-    key.alt = state & GDK_ALT_MASK;
-    if (keyval == GDK_KEY_Escape)
-        key.code = VynGtkKey::Escape;
-    else if (keyval == GDK_KEY_Return || keyval == GDK_KEY_KP_Enter)
-        key.code = VynGtkKey::Enter;
-    else if ((key.control || key.alt) && gdk_keyval_to_unicode(keyval) > ' ') {
-        key.code = VynGtkKey::Char;
-        key.ch = gdk_keyval_to_unicode(gdk_keyval_to_lower(keyval));
-    }
-    if (key.code == VynGtkKey::Other) return false;
-    if (_how.onKey) {
-        VynDialog* focused = WidgetOf(gtk_window_get_focus(_native));
-        const bool handled = _how.onKey(key, focused);
-        if (handled) _session.AfterAction();
-        if (handled) return true;
-    }
-    if (key.code == VynGtkKey::Char && key.alt) return FocusByLetter(key.ch);
-    if (key.code != VynGtkKey::Escape) return false;
-    if (_how.okCancel || _how.okOnly) {
-        Answer(VynDlgResultCancel);
-        return true;
-    }
-    VynCommandWatch watch(&_window);
-    if (!VynUser::Escape(&_window) && watch.IsAlive()) VynUser::Close(&_window);
-    _session.AfterAction();
+    const VynDlgKey key = ownerKey(keyval, state);
+    if (key.code == VynDlgKey::Other) return false;
+    if (OfferToOwner(key)) return true;
+    if (key.code == VynDlgKey::Char && key.alt) return ActByLetter(static_cast<char16_t>(key.ch));
+    if (key.code != VynDlgKey::Escape) return false;
+    Cancel();
     return true;
 }
 
@@ -328,13 +311,10 @@ gboolean VynGtkWindow::KeyPressed(GtkEventControllerKey*, guint keyval, guint, G
     return !window->_syncing && window->IsAlive() && window->OnKey(keyval, state);
 }
 
+// The close box goes to the window's owner first (a document asks about its
+// unsaved work), then cancels as Escape does.
 gboolean VynGtkWindow::CloseRequested(GtkWindow*, gpointer self) {
     auto* window = static_cast<VynGtkWindow*>(self);
-    if (window->_how.okCancel || window->_how.okOnly)
-        window->Answer(VynDlgResultCancel);
-    else if (window->IsAlive() && !window->_syncing) {
-        VynUser::Close(&window->_window);
-        window->_session.AfterAction();
-    }
+    if (window->IsAlive() && !window->_syncing && !window->OfferToOwner({VynDlgKey::Close})) window->Cancel();
     return TRUE; // the run ends it
 }

@@ -18,7 +18,7 @@ class VynDlgWindow;
 // widgets, and the buttons the front end added.
 class VynGtkWindow {
 public:
-    VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, const VynGtkRun& how, GtkWindow* below);
+    VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, const VynDlgRun& how, GtkWindow* below);
     ~VynGtkWindow();
     VynGtkWindow(const VynGtkWindow&) = delete;
     VynGtkWindow& operator=(const VynGtkWindow&) = delete;
@@ -45,15 +45,17 @@ public:
     const std::vector<GtkWidget*>& Added() const { return _added; }
 
 private:
-    void AddButtons(const VynGtkRun& how, GtkWidget* box);
+    void AddButtons(const VynDlgRun& how, GtkWidget* box);
     void Answer(int result);
     void FocusFirst();
     void AddNewWidgets();
     void DropGoneWidgets();
-    void PlaceWidgets(const VynDlgLayout& natural);
+    void PlaceWidgets(const VynDlgLayout& layout);
     void GiveMnemonics(const VynDlgLayout& layout);
     bool OnKey(guint keyval, GdkModifierType state);
-    bool FocusByLetter(char32_t letter);
+    bool OfferToOwner(const VynDlgKey& key); // true when the owner handled it
+    void Cancel();                           // Escape, or the close box
+    bool ActByLetter(char16_t letter);
     static gboolean KeyPressed(GtkEventControllerKey*, guint keyval, guint, GdkModifierType state,
                                gpointer self);
     static gboolean CloseRequested(GtkWindow*, gpointer self);
@@ -62,7 +64,7 @@ private:
     VynGtkSession::State& _session;
     VynDlgWindow& _window;
     VynCommandWatch _watch;
-    VynGtkRun _how;
+    VynDlgRun _how;
     GtkWindow* _native = nullptr;
     GtkWidget* _ok = nullptr; // the added OK button
     std::vector<GtkWidget*> _added;

@@ -23,7 +23,7 @@ public:
 
     VynDlgDialog& Window();
     // The run of the window, its messages shown by `session` (none when null).
-    VynTerminalRun How(VynTerminalSession* session);
+    VynDlgRun How(VynTerminalSession* session);
     // 1 when the user chose a file or folder, 0 when cancelled.
     int Run(VynTerminalSession& session);
 

@@ -26,7 +26,8 @@ struct VynTerminalKey {
         F1,
         Mouse, // a click, a release or the wheel at `x`, `y`
         Resize,
-        None, // nothing read (end of input)
+        Interrupt, // Ctrl-C
+        None,      // nothing read (end of input, or a signal that asks the program to end)
     };
     Code code = None;
     char32_t ch = 0;
@@ -44,7 +45,8 @@ enum class VynTerminalStyle { Window, Title, Field, Focus, Selection, Button, Me
 // The terminal while the front end owns it: full screen, keys unbuffered, colours
 // when the terminal has them. Only one exists at a time. The terminal comes back as
 // it was on every way out: destruction, exit(), a fatal signal, an uncaught
-// exception; Ctrl-C ends the program by SIGINT after restoring it.
+// exception. The signals that ask the program to end are noted and end the wait
+// for keys (VynTerminalSignals.h); Ctrl-C is a key of its own.
 class VynTerminalScreen {
 public:
     VynTerminalScreen();

@@ -1,37 +1,21 @@
 #pragma once
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "VynDlgModal.h"
+#include "VynDlgFrontEnd.h"
 #include "VynTerminalScreen.h"
 
 class VynDialog;
 class VynDlgWindow;
 
-// How one window is worked in the terminal.
-struct VynTerminalRun {
-    // The window fills the screen (a document window) instead of showing at its
-    // natural size centred above the windows below it.
-    bool fullScreen = false;
-    // The front end adds "OK" and "Cancel" below the window (modal dialogs without
-    // buttons of their own ending the display), or "OK" alone with `okOnly`; OK
-    // does nothing while the window's OK sensitivity is off.
-    bool okCancel = false;
-    bool okOnly = false;
-    std::vector<std::u16string> message; // lines shown above the buttons
-    // Keys the window's owner handles first (with the focused widget); true when it
-    // did. It may run windows of its own.
-    std::function<bool(const VynTerminalKey&, VynDialog* focused)> onKey;
-    // OK chosen (the added button, or Enter where there is no default button): the
-    // run ends with `onOK`'s result, or goes on when that is negative.
-    std::function<int()> onOK;
-};
-
 // The interactive front end: it draws the windows it runs in the terminal and turns
 // keys into user actions (VynDlgUser.h), so the library sees what the toolkit would
 // send. It is the application's modal driver while it exists: every DisplayBlocked
-// is worked by the person at the terminal, nested as deep as the dialogs nest.
+// is worked by the person at the terminal, nested as deep as the dialogs nest. The
+// terminal is taken over when the first window is shown (or its width asked for),
+// so that what a program does before can still be ended with Ctrl-C and reports
+// its errors on a plain terminal.
 //
 // Keys: Tab and Shift-Tab move the focus in the window's focus order, Alt and a
 // widget's letter press it, toggle it, check it or focus it (VynDlgInteraction.h);
@@ -43,49 +27,59 @@ struct VynTerminalRun {
 // next month), Up and Down between the rows of a grid; Escape presses the window's
 // Cancel, or closes it; F1 tells the keys. The mouse clicks, drags a selection in
 // an editor and turns its wheel; the bottom line names the top window's keys. A
-// key held down on a button that repeats repeats it. The window is drawn again
+// key held down on a button that repeats repeats it. Ctrl-C asks the windows' owners,
+// top first, whether they take it; else it ends every run and the program ends by
+// SIGINT once the terminal is given back, as it does on hang-up and termination
+// (VynTerminalSignals.h). A window ends when one below it ends. The window is drawn again
 // when the terminal is resized, and a terminal too small for it says so. The
 // application's idle event runs each time the keys have been handled and the front
 // end waits for more (without using the processor).
-class VynTerminalSession : public VynModalDriver {
+class VynTerminalSession : public VynDlgFrontEnd {
 public:
     VynTerminalSession();
     ~VynTerminalSession() override;
 
-    // Works `window` until it closes or ends; 1 for OK, 0 for Cancel.
-    int Run(VynDlgWindow& window, const VynTerminalRun& how);
-    int Display(VynDlgWindow& window) override;
-    // A message box with OK, worked at once.
-    void Tell(const std::u16string& title, const std::u16string& message);
-    int Columns() const { return _screen.Width(); } // the terminal's width
+    int Run(VynDlgWindow& window, const VynDlgRun& how) override;
+    int Columns() override { return Screen().Width(); } // the terminal's width
+    std::string Drawing(VynDlgWindow& window, const VynDlgRun& how) override;
 
     struct Layer;
 
-private:
-    bool Draw(); // every layer, bottom first; false when the top one does not fit
+protected:
+    int ChooseFile(VynDlgFile& dialog) override; // in the file browser
 
-    VynTerminalScreen _screen;
-    VynModalDriver* _previousDriver;
+private:
+    VynTerminalScreen& Screen();
+    bool Draw(); // every layer, bottom first; false when the top one does not fit
+    bool Ended(const Layer& layer) const;
+    void Interrupt(const VynTerminalKey& key);
+
+    std::optional<VynTerminalScreen> _screen;
     std::vector<Layer*> _layers; // bottom first
     bool _inputEnded = false;
 };
 
 // The front end without a terminal: each modal display draws the window as text
 // and is cancelled.
-class VynTerminalPrinter : public VynModalDriver {
+class VynTerminalPrinter : public VynDlgFrontEnd {
 public:
-    VynTerminalPrinter();
-    ~VynTerminalPrinter() override;
-    int Display(VynDlgWindow& window) override;
-    std::string TakeText(); // what the displays drew since the last call
+    int Run(VynDlgWindow& window, const VynDlgRun& how) override;
+    bool Interactive() const override { return false; }
+    int Columns() override { return 0; }
+    std::string Drawing(VynDlgWindow& window, const VynDlgRun& how) override;
+    std::string TakeDrawn() override;
+
+protected:
+    int ChooseFile(VynDlgFile& dialog) override;
 
 private:
-    VynModalDriver* _previousDriver;
     std::string _text;
 };
 
-// The text a window is drawn as, the front end's additions included (the message of
-// a message box, the browser of a file dialog, the added buttons).
+// The text a window worked as `how` says is drawn as, the front end's additions
+// included (the message of a message box, the added buttons; of a file dialog, the
+// browser); by default, as a modal display shows it.
 std::string VynTerminalRender(VynDlgWindow& window);
-// The text of a window worked as `how` says.
-std::string VynTerminalRender(VynDlgWindow& window, const VynTerminalRun& how);
+std::string VynTerminalRender(VynDlgWindow& window, const VynDlgRun& how);
+// A key as the owner of a window gets it.
+VynDlgKey VynTerminalOwnerKey(const VynTerminalKey& key);

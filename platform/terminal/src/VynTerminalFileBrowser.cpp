@@ -128,12 +128,12 @@ public:
 
     // Enter in the list opens a folder (a file is left to OK, which chooses it);
     // Backspace outside the name field goes up.
-    bool OnKey(const VynTerminalKey& key, VynDialog* focused) {
-        if (key.code == VynTerminalKey::Backspace && focused != _name) {
+    bool OnKey(const VynDlgKey& key, VynDialog* focused) {
+        if (key.code == VynDlgKey::Backspace && focused != _name) {
             Open(parentOf(_folder));
             return true;
         }
-        if (key.code != VynTerminalKey::Enter || focused != _list || !SelectedIsFolder()) return false;
+        if (key.code != VynDlgKey::Enter || focused != _list || !SelectedIsFolder()) return false;
         Open(joined(_folder, SelectedName()));
         return true;
     }
@@ -251,12 +251,12 @@ VynTerminalFileBrowser::~VynTerminalFileBrowser() = default;
 
 VynDlgDialog& VynTerminalFileBrowser::Window() { return _panel->Window(); }
 
-VynTerminalRun VynTerminalFileBrowser::How(VynTerminalSession* session) {
+VynDlgRun VynTerminalFileBrowser::How(VynTerminalSession* session) {
     _panel->SetSession(session);
-    VynTerminalRun how;
+    VynDlgRun how;
     how.okCancel = true;
     Panel* panel = _panel.get();
-    how.onKey = [panel](const VynTerminalKey& key, VynDialog* focused) { return panel->OnKey(key, focused); };
+    how.onKey = [panel](const VynDlgKey& key, VynDialog* focused) { return panel->OnKey(key, focused); };
     how.onOK = [panel] { return panel->Accept(); };
     return how;
 }

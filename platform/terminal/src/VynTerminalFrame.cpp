@@ -16,7 +16,7 @@ constexpr int buttonGap = 2; // blanks between added buttons
 constexpr int titleRoom = 8; // what the top border keeps beside the title
 
 // OK is unusable while the window makes it so, and drawn as insensitive widgets are.
-std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, const VynTerminalRun& how,
+std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, const VynDlgRun& how,
                                                  VynDlgLook look) {
     const bool usable = window.GetOKSensitivity() != VynDlgDisable;
     const VynTerminalAddedButton ok{usable || look == VynDlgLook::Screen ? u"[ OK ]" : u"{ OK }", 0, 0,
@@ -34,23 +34,11 @@ int buttonsWidth(const std::vector<VynTerminalAddedButton>& buttons) {
 }
 
 // The width the additions and the title need.
-int neededWidth(VynDlgWindow& window, const VynTerminalRun& how) {
+int neededWidth(VynDlgWindow& window, const VynDlgRun& how) {
     int width = VynDisplayWidth(window.GetTitle().View()) + titleRoom;
     for (const std::u16string& line : how.message)
         width = std::max(width, VynDisplayWidth(line) + sideRoom);
     return std::max(width, buttonsWidth(addedButtons(window, how, VynDlgLook::Text)) + sideRoom);
-}
-
-std::vector<std::u16string> splitRows(const std::string& text, int width) {
-    std::vector<std::u16string> rows;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        rows.push_back(
-            VynDisplaySlice(VynUnicodeString(text.substr(start, end - start).c_str()).View(), 0, width));
-        start = end + 1;
-    }
-    return rows;
 }
 
 // Built by appending: GCC's -Wrestrict misreads `u" " + string` at -O3.
@@ -61,15 +49,15 @@ std::u16string sided(std::u16string_view inner, int width, char16_t side) {
     return row;
 }
 
-bool hasAdditions(const VynTerminalRun& how) { return how.okCancel || how.okOnly || !how.message.empty(); }
+bool hasAdditions(const VynDlgRun& how) { return how.okCancel || how.okOnly || !how.message.empty(); }
 
 } // namespace
 
-VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& how, int width, int height,
+VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynDlgRun& how, int width, int height,
                                    VynDlgLook look)
     : layout(window, width ? width : (hasAdditions(how) ? neededWidth(window, how) : 0), height) {
     const int frameWidth = layout.Window().width;
-    rows = splitRows(VynDlgRender(window, frameWidth, layout.Window().height, look), frameWidth);
+    rows = VynDlgRenderRows(window, layout, look);
     if (!hasAdditions(how) || frameWidth < sideRoom) return;
     const std::u16string bottom = rows.back();
     rows.pop_back();
@@ -93,17 +81,7 @@ VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& h
     rows.push_back(bottom);
 }
 
-std::string VynTerminalFrame::Text() const {
-    std::string text;
-    for (const std::u16string& row : rows) {
-        if (&row != &rows.front()) text += '\n';
-        const std::size_t end = row.find_last_not_of(u' ');
-        text +=
-            VynUnicodeString(std::u16string_view(row).substr(0, end == std::u16string::npos ? 0 : end + 1))
-                .ConvertToChar();
-    }
-    return text;
-}
+std::string VynTerminalFrame::Text() const { return VynDlgJoinRows(rows); }
 
 VynDlgRect VynTerminalInsideBorder(const VynDlgRect& rect) {
     return {rect.x + 1, rect.y + 1, std::max(0, rect.width - 2), std::max(0, rect.height - 2)};

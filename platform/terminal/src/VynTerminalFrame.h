@@ -7,7 +7,7 @@
 
 class VynDlgEditor;
 class VynDlgWindow;
-struct VynTerminalRun;
+struct VynDlgRun;
 
 // A button the front end adds below a window: its face and where it is drawn.
 struct VynTerminalAddedButton {
@@ -22,7 +22,7 @@ struct VynTerminalAddedButton {
 // lines, a rule and the added buttons).
 struct VynTerminalFrame {
     // At the natural size, or filling `width` x `height` when those are non-zero.
-    VynTerminalFrame(VynDlgWindow& window, const VynTerminalRun& how, int width, int height, VynDlgLook look);
+    VynTerminalFrame(VynDlgWindow& window, const VynDlgRun& how, int width, int height, VynDlgLook look);
 
     int Width() const { return layout.Window().width; }
     int Height() const { return static_cast<int>(rows.size()); }

@@ -84,8 +84,8 @@ public:
 
     void Handle(const Key& key) {
         if (key.code == Key::Mouse) return VynTerminalHandleMouse(_layer, key);
-        if (key.code == Key::F1) return VynTerminalTell(u"Keys", helpText);
-        if (_layer.how.onKey && _layer.how.onKey(key, _layer.focus.widget)) return;
+        if (key.code == Key::F1) return VynDlgFrontEnd::Tell(u"Keys", helpText);
+        if (_layer.how.onKey && _layer.how.onKey(VynTerminalOwnerKey(key), _layer.focus.widget)) return;
         if (key.code == Key::Tab || key.code == Key::BackTab) return MoveFocus(key.code == Key::Tab ? 1 : -1);
         if (key.alt && key.code == Key::Char)
             return ActByLetter(static_cast<char16_t>(std::towlower(key.ch)));
@@ -138,8 +138,9 @@ private:
     // Alt and a letter: the widget of that letter is focused, and a button pressed,
     // a check toggled, a radio checked, as a click on it does.
     void ActByLetter(char16_t letter) {
-        for (const VynDlgInteractive& item : VynTerminalInteractives(_layer))
-            if (item.mnemonic == letter && item.widget->IsUsable()) return Click(*item.widget);
+        if (!_layer.frame) return;
+        if (VynDialog* widget = VynDlgWidgetOfLetter(_layer.window, _layer.frame->layout, letter))
+            Click(*widget);
     }
 
     void Click(VynDialog& widget) {
@@ -151,17 +152,13 @@ private:
 
     void Focus(const VynTerminalFocusable& item) { VynTerminalFocus(_layer, item); }
 
-    // Escape: the window's own Cancel when it has one, else its close box.
     void Cancel() {
-        VynCommandWatch watch(&_layer.window);
-        if (!VynUser::Escape(&_layer.window) && watch.IsAlive()) VynUser::Close(&_layer.window);
+        VynDlgCancel(_layer.window);
         _layer.result = VynDlgResultCancel;
     }
 
     void Accept() {
-        if (_layer.window.GetOKSensitivity() == VynDlgDisable) return;
-        const int result = _layer.how.onOK ? _layer.how.onOK() : VynDlgResultOK;
-        if (result >= 0) _layer.result = result;
+        if (const std::optional<int> result = VynDlgAccept(_layer.window, _layer.how)) _layer.result = result;
     }
 
     void HandleAdded(const Key& key) {

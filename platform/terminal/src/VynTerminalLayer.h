@@ -36,10 +36,10 @@ struct VynTerminalTypeAhead {
 
 // A window being worked, with what the front end keeps about it.
 struct VynTerminalSession::Layer {
-    Layer(VynDlgWindow& shown, const VynTerminalRun& run) : window(shown), how(run), watch(&shown) {}
+    Layer(VynDlgWindow& shown, const VynDlgRun& run) : window(shown), how(run), watch(&shown) {}
 
     VynDlgWindow& window;
-    VynTerminalRun how;
+    VynDlgRun how;
     VynCommandWatch watch;
     std::optional<VynTerminalFrame> frame; // as last drawn
     int x = 0, y = 0;                      // where it was drawn
@@ -73,9 +73,6 @@ void VynTerminalHandleKey(VynTerminalSession::Layer& layer, const VynTerminalKey
 // the caret (a release elsewhere in the editor selects up to there); the wheel
 // moves in what it is over as the arrows do.
 void VynTerminalHandleMouse(VynTerminalSession::Layer& layer, const VynTerminalKey& key);
-
-// A message box with OK, worked at once above the other windows.
-void VynTerminalTell(std::u16string_view title, std::u16string_view message);
 
 // Draws the layer at its place; the top one shows its focus and the caret.
 void VynTerminalPaint(VynTerminalScreen& screen, VynTerminalSession::Layer& layer, bool top);

@@ -16,6 +16,7 @@
 
 // Before curses, whose terminfo names are macros.
 #include "VynDisplayWidth.h"
+#include "VynTerminalSignals.h"
 
 #include <curses.h>
 #include <term.h>
@@ -42,14 +43,28 @@ void restoreTerminal() {
     tcsetattr(saved.input, TCSAFLUSH, &saved.modes);
 }
 
-void appendCapability(const char* name) {
+const char* capability(const char* name) {
     const char* value = tigetstr(const_cast<char*>(name));
-    if (!value || value == reinterpret_cast<const char*>(-1)) return;
-    for (; *value && saved.leaveLength + 1 < sizeof saved.leave; ++value)
+    return value && value != reinterpret_cast<const char*>(-1) ? value : nullptr;
+}
+
+void appendLeaving(const char* value) {
+    for (; value && *value && saved.leaveLength + 1 < sizeof saved.leave; ++value)
         saved.leave[saved.leaveLength++] = *value;
 }
 
-constexpr int fatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL};
+void appendCapability(const char* name) { appendLeaving(capability(name)); }
+
+// Mouse reporting off, as curses turns it off when it ends: by the terminal's own
+// string, else xterm's.
+void appendMouseOff() {
+    if (!capability("kmous")) return; // curses did not turn it on
+    const char* toggle = capability("XM");
+    appendLeaving(toggle ? tiparm(toggle, 0) : "\033[?1000l");
+}
+
+// Those that end the program at once; the ending ones are caught (VynTerminalSignals.h).
+constexpr int fatalSignals[] = {SIGQUIT, SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL};
 
 void onFatalSignal(int signal) {
     restoreTerminal();
@@ -63,6 +78,7 @@ void installRestorers() {
     sigemptyset(&action.sa_mask);
     for (int signal : fatalSignals)
         sigaction(signal, &action, nullptr);
+    VynTerminalCatchEndingSignals(restoreTerminal);
     static bool once = false;
     if (once) return;
     once = true;
@@ -232,17 +248,29 @@ VynTerminalKey characterKey(wint_t ch) {
     }
 }
 
-// One key from curses; None at the end of input (or, without waiting, when no key
-// is there). A signal that interrupts the wait is not a key.
-VynTerminalKey readOne() {
-    wint_t ch = 0;
-    int kind = ERR;
-    do {
-        errno = 0;
-        kind = get_wch(&ch);
-    } while (kind == ERR && errno == EINTR);
-    if (kind == ERR) return {};
+VynTerminalKey keyOf(int kind, wint_t ch) {
     return kind == KEY_CODE_YES ? functionKey(static_cast<int>(ch)) : characterKey(ch);
+}
+
+// One key from curses; None at the end of input, when a signal asks the program to
+// end, or (without waiting) when no key is there. The wait watches the terminal and
+// the ending signals together (VynTerminalAwaitInput), curses then reading what came.
+VynTerminalKey readOne(bool wait) {
+    for (;;) {
+        wint_t ch = 0;
+        nodelay(stdscr, TRUE); // what curses holds already, or a resize
+        const int kind = get_wch(&ch);
+        nodelay(stdscr, FALSE);
+        if (kind != ERR) return keyOf(kind, ch);
+        if (!wait) return {};
+        const VynTerminalWait waited = VynTerminalAwaitInput(saved.input);
+        if (waited == VynTerminalWait::Signal) return {};
+        if (waited == VynTerminalWait::Interrupted) continue;
+        errno = 0;
+        const int read = get_wch(&ch); // there is input, or its end
+        if (read != ERR) return keyOf(read, ch);
+        if (errno != EINTR) return {};
+    }
 }
 
 // Curses reads and writes characters in the locale's encoding: the user's, or UTF-8
@@ -351,6 +379,7 @@ VynTerminalScreen::VynTerminalScreen() {
     appendCapability("cnorm");
     appendCapability("sgr0");
     appendCapability("rmkx");
+    appendMouseOff();
     saved.active = true;
     raw();
     noecho();
@@ -419,12 +448,10 @@ void VynTerminalScreen::HideCursor() { curs_set(0); }
 void VynTerminalScreen::Refresh() { refresh(); }
 
 VynTerminalKey VynTerminalScreen::ReadKey() {
-    VynTerminalKey next = readOne();
-    if (next.code == VynTerminalKey::Char && next.ch == 3) std::raise(SIGINT); // Ctrl-C
+    VynTerminalKey next = readOne(true);
+    if (next.code == VynTerminalKey::Char && next.ch == 3) next.code = VynTerminalKey::Interrupt; // Ctrl-C
     if (next.code != VynTerminalKey::Escape) return next;
-    nodelay(stdscr, TRUE); // a key right after Escape is that key with Alt
-    VynTerminalKey withAlt = readOne();
-    nodelay(stdscr, FALSE);
+    VynTerminalKey withAlt = readOne(false); // a key right after Escape is that key with Alt
     if (withAlt.code == VynTerminalKey::None) return next;
     withAlt.alt = true;
     return withAlt;

@@ -1,6 +1,7 @@
 #include "VynTerminalSession.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <utility>
 
@@ -11,75 +12,78 @@
 #include "VynDlgWindow.h"
 #include "VynTerminalFileBrowser.h"
 #include "VynTerminalLayer.h"
+#include "VynTerminalSignals.h"
 
 namespace {
 
 using Key = VynTerminalKey;
 using Layer = VynTerminalSession::Layer;
 
-// How a modal display shows a window: with what the toolkit has front ends add.
-VynTerminalRun modalRun(VynDlgWindow& window) {
-    VynDlgModalAdditions added = VynDlgModalAdditionsOf(window);
-    VynTerminalRun how;
-    how.message = std::move(added.message);
-    how.okOnly = added.okOnly;
-    how.okCancel = added.okCancel;
-    return how;
-}
-
 } // namespace
 
-VynTerminalSession::VynTerminalSession() : _previousDriver(VynGetModalDriver()) { VynSetModalDriver(this); }
+VynTerminalSession::VynTerminalSession() = default;
+VynTerminalSession::~VynTerminalSession() = default;
 
-VynTerminalSession::~VynTerminalSession() { VynSetModalDriver(_previousDriver); }
-
-int VynTerminalSession::Display(VynDlgWindow& window) {
-    if (auto* file = dynamic_cast<VynDlgFile*>(&window)) return VynTerminalFileBrowser(*file).Run(*this);
-    return Run(window, modalRun(window));
+VynTerminalScreen& VynTerminalSession::Screen() {
+    if (!_screen) _screen.emplace();
+    return *_screen;
 }
 
-void VynTerminalSession::Tell(const std::u16string& title, const std::u16string& message) {
-    VynTerminalTell(title, message);
+int VynTerminalSession::ChooseFile(VynDlgFile& dialog) { return VynTerminalFileBrowser(dialog).Run(*this); }
+
+std::string VynTerminalSession::Drawing(VynDlgWindow& window, const VynDlgRun& how) {
+    return VynTerminalRender(window, how);
 }
 
-void VynTerminalTell(std::u16string_view title, std::u16string_view message) {
-    VynDlgNotify box(VynApplication::MainApplication(), "notify", 0);
-    box.DisplayBlocked(VynUnicodeString(message), VynUnicodeString(title));
+VynDlgKey VynTerminalOwnerKey(const VynTerminalKey& key) {
+    static constexpr struct {
+        Key::Code read;
+        VynDlgKey::Code owned;
+    } codes[] = {{Key::Char, VynDlgKey::Char},
+                 {Key::Enter, VynDlgKey::Enter},
+                 {Key::Escape, VynDlgKey::Escape},
+                 {Key::Tab, VynDlgKey::Tab},
+                 {Key::BackTab, VynDlgKey::BackTab},
+                 {Key::Backspace, VynDlgKey::Backspace},
+                 {Key::Delete, VynDlgKey::Delete},
+                 {Key::Up, VynDlgKey::Up},
+                 {Key::Down, VynDlgKey::Down},
+                 {Key::Left, VynDlgKey::Left},
+                 {Key::Right, VynDlgKey::Right},
+                 {Key::Home, VynDlgKey::Home},
+                 {Key::End, VynDlgKey::End},
+                 {Key::PageUp, VynDlgKey::PageUp},
+                 {Key::PageDown, VynDlgKey::PageDown},
+                 {Key::F1, VynDlgKey::F1},
+                 {Key::Interrupt, VynDlgKey::Interrupt}};
+    VynDlgKey owned;
+    for (const auto& code : codes)
+        if (code.read == key.code) owned.code = code.owned;
+    owned.ch = key.ch;
+    owned.shift = key.shift;
+    owned.alt = key.alt;
+    owned.ctrl = key.ctrl;
+    return owned;
 }
 
 namespace {
 
 bool ended(const Layer& layer) {
-    return !layer.watch.IsAlive() || layer.result || layer.window.IsClosed() ||
-           layer.window.GetVisibility() != VynDlgShow;
+    return !layer.watch.IsAlive() || layer.result || VynDlgRunEnded(layer.window);
 }
 
 void keepFocus(Layer& layer) {
     const std::vector<VynTerminalFocusable> items = VynTerminalFocusables(layer);
     if (std::find(items.begin(), items.end(), layer.focus) != items.end()) return;
-    // The widget that asked for the focus, else the first field the user can type in.
-    auto focused = std::find_if(items.begin(), items.end(), [](const VynTerminalFocusable& item) {
-        return item.widget && item.widget->HasFocus();
-    });
-    if (focused == items.end())
-        focused = std::find_if(items.begin(), items.end(), [](const VynTerminalFocusable& item) {
-            auto* editor = dynamic_cast<VynDlgEditor*>(item.widget);
-            return editor && !(editor->GetStyle() & VynDlgEditorReadOnly);
-        });
-    if (focused == items.end()) // else the checked one of a set of radios
-        focused = std::find_if(items.begin(), items.end(), [](const VynTerminalFocusable& item) {
-            auto* radio = dynamic_cast<VynDlgRadioButton*>(item.widget);
-            return radio && radio->GetState() == VynDlgStateOn;
-        });
-    VynTerminalFocus(layer, focused != items.end() ? *focused
-                            : items.empty()        ? VynTerminalFocusable{}
-                                                   : items.front());
+    if (VynDialog* first = VynDlgFirstFocus(layer.window, layer.frame->layout))
+        return VynTerminalFocus(layer, {first, -1});
+    VynTerminalFocus(layer, items.empty() ? VynTerminalFocusable{} : items.front());
 }
 
 // The keys of the top window on the screen's last row, when the window leaves it
 // free (a document shows its own).
 void drawHints(VynTerminalScreen& screen, const Layer& top) {
-    if (top.how.fullScreen || top.frame->Height() >= screen.Height()) return;
+    if (top.how.document || top.frame->Height() >= screen.Height()) return;
     std::u16string line;
     for (const VynDlgKeyHint& hint : VynDlgKeyHints(top.window, top.frame->layout))
         line += (line.empty() ? u"" : u"  ") + hint.key + u" " + hint.action;
@@ -98,14 +102,36 @@ std::u16string tooSmall(const VynTerminalFrame& frame, const VynTerminalScreen& 
 
 } // namespace
 
-int VynTerminalSession::Run(VynDlgWindow& window, const VynTerminalRun& how) {
+// A window ends with the windows below it.
+bool VynTerminalSession::Ended(const Layer& layer) const {
+    for (const Layer* below : _layers) {
+        if (ended(*below)) return true;
+        if (below == &layer) break;
+    }
+    return false;
+}
+
+// Ctrl-C goes to the owners of the windows, the top one first, as a request to quit
+// that may ask about unsaved work; when none takes it, it ends the program as SIGINT.
+void VynTerminalSession::Interrupt(const Key& key) {
+    const VynDlgKey owned = VynTerminalOwnerKey(key);
+    for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer)
+        if ((*layer)->how.onKey && (*layer)->how.onKey(owned, (*layer)->focus.widget)) return;
+    VynTerminalNoteSignal(SIGINT);
+    _inputEnded = true;
+}
+
+int VynTerminalSession::Run(VynDlgWindow& window, const VynDlgRun& how) {
+    Screen();
     Layer layer(window, how);
     _layers.push_back(&layer);
-    while (!_inputEnded && !ended(layer)) {
+    while (!_inputEnded && !Ended(layer)) {
         const bool fits = Draw();
-        const Key key = _screen.ReadKey();
+        const Key key = _screen->ReadKey();
         if (key.code == Key::None)
             _inputEnded = true;
+        else if (key.code == Key::Interrupt)
+            Interrupt(key);
         else if (fits || key.code == Key::Escape) // too small, the window can still be closed
             VynTerminalHandleKey(layer, key);
         if (VynApplication* application = VynApplication::MainApplication()) application->RunLoopStep();
@@ -115,61 +141,66 @@ int VynTerminalSession::Run(VynDlgWindow& window, const VynTerminalRun& how) {
 }
 
 bool VynTerminalSession::Draw() {
-    _screen.Clear();
+    _screen->Clear();
     const Layer* below = nullptr;
     for (Layer* layer : _layers) {
         if (!layer->watch.IsAlive()) continue;
-        const bool full = layer->how.fullScreen;
+        const bool full = layer->how.document;
         // A window keeps the width it had while it is shown: it may grow, never shrink.
-        const int width = full ? _screen.Width() : layer->frame ? layer->frame->Width() : 0;
-        layer->frame.emplace(layer->window, layer->how, width, full ? _screen.Height() : 0,
+        const int width = full ? _screen->Width() : layer->frame ? layer->frame->Width() : 0;
+        layer->frame.emplace(layer->window, layer->how, width, full ? _screen->Height() : 0,
                              VynDlgLook::Screen);
-        layer->x = full ? 0 : std::max(0, (_screen.Width() - layer->frame->Width()) / 2);
+        layer->x = full ? 0 : std::max(0, (_screen->Width() - layer->frame->Width()) / 2);
         // Above a document the window sits at the bottom, leaving the top of the
         // document (where its selection is brought) in sight, and above it
-        const int room = std::max(0, _screen.Height() - layer->frame->Height());
+        const int room = std::max(0, _screen->Height() - layer->frame->Height());
         // the bottom row left to the hint line.
-        layer->y = full ? 0 : below && below->how.fullScreen ? std::max(0, room - 1) : room / 2;
+        layer->y = full ? 0 : below && below->how.document ? std::max(0, room - 1) : room / 2;
         below = layer;
     }
     Layer& top = *_layers.back();
-    const bool fits = top.frame->Width() <= _screen.Width() && top.frame->Height() <= _screen.Height();
+    const bool fits = top.frame->Width() <= _screen->Width() && top.frame->Height() <= _screen->Height();
     if (fits) {
         keepFocus(top);
         for (Layer* layer : _layers)
-            if (layer->watch.IsAlive()) VynTerminalPaint(_screen, *layer, layer == &top);
-        drawHints(_screen, top);
+            if (layer->watch.IsAlive()) VynTerminalPaint(*_screen, *layer, layer == &top);
+        drawHints(*_screen, top);
     } else {
-        _screen.HideCursor();
-        const std::u16string message = tooSmall(*top.frame, _screen);
-        for (int row = 0; row * std::max(1, _screen.Width()) < static_cast<int>(message.size()); ++row)
-            _screen.Put(0, row,
-                        std::u16string_view(message).substr(static_cast<std::size_t>(row * _screen.Width())),
-                        VynTerminalStyle::Message);
+        _screen->HideCursor();
+        const std::u16string message = tooSmall(*top.frame, *_screen);
+        for (int row = 0; row * std::max(1, _screen->Width()) < static_cast<int>(message.size()); ++row)
+            _screen->Put(
+                0, row, std::u16string_view(message).substr(static_cast<std::size_t>(row * _screen->Width())),
+                VynTerminalStyle::Message);
     }
-    _screen.Refresh();
+    _screen->Refresh();
     return fits;
 }
 
-VynTerminalPrinter::VynTerminalPrinter() : _previousDriver(VynGetModalDriver()) { VynSetModalDriver(this); }
-
-VynTerminalPrinter::~VynTerminalPrinter() { VynSetModalDriver(_previousDriver); }
-
-int VynTerminalPrinter::Display(VynDlgWindow& window) {
-    _text += VynTerminalRender(window) + "\n";
+int VynTerminalPrinter::Run(VynDlgWindow& window, const VynDlgRun& how) {
+    _text += VynTerminalRender(window, how) + "\n";
     return VynDlgResultCancel;
 }
 
-std::string VynTerminalPrinter::TakeText() { return std::exchange(_text, std::string()); }
+int VynTerminalPrinter::ChooseFile(VynDlgFile& dialog) {
+    _text += VynTerminalRender(dialog) + "\n";
+    return VynDlgResultCancel;
+}
+
+std::string VynTerminalPrinter::Drawing(VynDlgWindow& window, const VynDlgRun& how) {
+    return VynTerminalRender(window, how);
+}
+
+std::string VynTerminalPrinter::TakeDrawn() { return std::exchange(_text, std::string()); }
 
 std::string VynTerminalRender(VynDlgWindow& window) {
+    return VynTerminalRender(window, VynDlgRun::ModalOf(window));
+}
+
+std::string VynTerminalRender(VynDlgWindow& window, const VynDlgRun& how) {
     if (auto* file = dynamic_cast<VynDlgFile*>(&window)) {
         VynTerminalFileBrowser browser(*file);
         return VynTerminalRender(browser.Window(), browser.How(nullptr));
     }
-    return VynTerminalRender(window, modalRun(window));
-}
-
-std::string VynTerminalRender(VynDlgWindow& window, const VynTerminalRun& how) {
     return VynTerminalFrame(window, how, 0, 0, VynDlgLook::Text).Text();
 }

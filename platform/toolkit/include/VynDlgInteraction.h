@@ -1,13 +1,19 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "VynDlgFrontEnd.h"
 #include "VynDlgLayout.h"
+
+class VynDlgWindow;
 
 // What a front end needs beyond drawing to let a person work a laid-out window:
 // where the focus goes, the letter that Alt takes to each widget, what a button
-// shows as its face and which keys to name in a hint line. Every front end asks
-// here, so that the terminal and the desktop behave alike.
+// shows as its face, which keys to name in a hint line, and the rules of a run
+// (where the focus starts, when the run is over, cancelling, OK, Alt and a
+// letter). Every front end asks here, so that the terminal and the desktop behave
+// alike.
 
 // A widget of a laid-out window that a person can work.
 struct VynDlgInteractive {
@@ -32,14 +38,6 @@ std::vector<VynDlgInteractive> VynDlgInteractives(VynDialog& window, const VynDl
 // of one parent) being a single stop, its checked radio (else its first).
 std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgLayout& layout);
 
-// The text a widget shows: its title, or when it has none its short help (a button
-// that carries only an icon: "Add a directory"). An icon's name is never shown.
-std::u16string VynDlgFaceText(const VynDialog& widget);
-
-// A radio of a grid: its set (the radios of its parent) sits on more than one row
-// and more than one column of the parent's grid, as the days of a month do.
-bool VynDlgIsGridRadio(const VynDialog& widget);
-
 // The push button that pages a grid of radios in `direction` (-1 back, +1 forward):
 // the window's usable "Previous" or "Next" button; null when it has none.
 VynDialog* VynDlgGridStep(VynDialog& window, int direction);
@@ -52,3 +50,28 @@ struct VynDlgKeyHint {
 // widgets' own keys (toggling, moving in lists, trees and grids, paging), then
 // confirming, cancelling and help.
 std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout& layout);
+
+// The widget the focus starts on: the one that asked for it, else the first field
+// the user can type in, else the checked radio of a set; null when there is none
+// of them (the front end then starts on its first stop).
+VynDialog* VynDlgFirstFocus(VynDialog& window, const VynDlgLayout& layout);
+
+// The run of `window` is over: it was closed or hidden. (A front end also ends it
+// when the window is destroyed, or a button it added answered.)
+bool VynDlgRunEnded(const VynDlgWindow& window);
+
+// Escape, and the close box, where the window's owner did not take them: the
+// window's own Cancel when it has one, else its close box; the run ends cancelled.
+void VynDlgCancel(VynDlgWindow& window);
+
+// OK chosen (an added OK, or Enter where there is no default button): the result
+// the run ends with; none while the window's OK sensitivity is off, or when the
+// run's `onOK` keeps it going.
+std::optional<int> VynDlgAccept(VynDlgWindow& window, const VynDlgRun& how);
+
+// Alt and a letter: the usable widget that has that letter (lower case); null
+// when none has. Once the front end gave it the focus, VynDlgActOnLetter presses
+// it, toggles it or checks it (a button, a check, a radio); other widgets only
+// take the focus.
+VynDialog* VynDlgWidgetOfLetter(VynDialog& window, const VynDlgLayout& layout, char16_t letter);
+void VynDlgActOnLetter(VynDialog& widget);

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "VynDialog.h"
+#include "VynDlgFace.h"
 
 class VynDlgEditor;
 class VynDlgTabContainer;
@@ -59,31 +61,6 @@ bool VynDlgIsButtonBar(const VynDialog& widget);
 // one between '<' and '>'.
 std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs);
 
-// A line of an editor as the user sees it: a password as one '*' per character.
-std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line);
-
-// How a one-line widget looks: `lead`, then `body` in a part `bodyWidth` wide (at
-// least: a wider cell widens that part), then `trail`.
-struct VynDlgFace {
-    std::u16string lead, body, trail;
-    int bodyWidth = 0;
-    bool centered = false;  // the body is centred in its part, else left-aligned
-    bool rule = false;      // a line across the part (a separator) instead of blanks
-    int MarksWidth() const; // the columns of `lead` and `trail`
-    int NaturalWidth() const { return MarksWidth() + bodyWidth; }
-};
-// Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title" (in a grid of
-// radios, VynDlgIsGridRadio, "[12]" / " 12 "), checks
-// "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
-// (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",
-// separators a rule. Push and check buttons and labels without a title show
-// their short help instead (VynDlgFaceText; a label centred in its cell); an insensitive widget
-// draws its brackets as braces ("{ Title }", "{x} Title", "{o} Title", "{5}").
-VynDlgFace VynDlgFaceOf(const VynDialog& widget);
-// The face with brackets whatever the widget's sensitivity, for a screen that
-// dims insensitive widgets instead.
-VynDlgFace VynDlgUsableFaceOf(const VynDialog& widget);
-
 // The layout pass: places every shown widget of a window in character cells.
 // Children of a widget sit in its grid: each row is as tall and each column as
 // wide as its tallest or widest widget, with one blank cell between columns; a
@@ -98,6 +75,21 @@ VynDlgFace VynDlgUsableFaceOf(const VynDialog& widget);
 // column 255 (spans below 1 count as 1). A dialog's button bar (VynDlgDialogOKCancelButtons)
 // comes last, on a row of its own across all columns. Hidden widgets take no room;
 // every page of a tab container gets the same area.
+// A shown widget's cell in its parent's grid, as the layout solved it, with the
+// justification it was placed by (a button bar's is the layout's own: right).
+struct VynDlgCell {
+    const VynDialog* widget = nullptr;
+    int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+    int justification = 0;
+};
+// The grid of a parent's shown children: their cells, in the order of the children
+// (a button bar last), and which of its columns and rows take the room beyond
+// the natural size.
+struct VynDlgGrid {
+    std::vector<VynDlgCell> cells;
+    std::vector<bool> stretchingColumns, stretchingRows;
+};
+
 class VynDlgLayout {
 public:
     // At the window's natural size, or larger to reach `width` and `height`.
@@ -106,8 +98,11 @@ public:
     const VynDlgRect& Window() const { return _window; }
     // Null for a widget that was not placed (hidden, or not in the window).
     const VynDlgRect* Find(const VynDialog* widget) const;
+    // The grid of a placed window, tab page, frame or group; null for any other widget.
+    const VynDlgGrid* GridOf(const VynDialog* parent) const;
 
 private:
     VynDlgRect _window;
     std::unordered_map<const VynDialog*, VynDlgRect> _rects;
+    std::unordered_map<const VynDialog*, VynDlgGrid> _grids;
 };

@@ -1,7 +1,4 @@
 #pragma once
-#include <string>
-#include <vector>
-
 class VynDlgWindow;
 
 // What a modal display returns: the user confirmed (OK) or gave up (Cancel, the
@@ -26,14 +23,3 @@ VynModalDriver* VynGetModalDriver();
 // Shows `window` and hands it to the driver; the driver's result, 0 at once without
 // one. The window is hidden again when the driver returns (unless it ended).
 int VynDlgRunModal(VynDlgWindow& window);
-
-// What a front end adds to a window it displays modally: a message box shows its
-// message's lines and OK (its message title becoming the window's title), a dialog
-// with its own OK and Cancel is shown as it is (they end the display), any other
-// window gets OK and Cancel.
-struct VynDlgModalAdditions {
-    std::vector<std::u16string> message;
-    bool okOnly = false;
-    bool okCancel = false;
-};
-VynDlgModalAdditions VynDlgModalAdditionsOf(VynDlgWindow& window);

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class VynDialog;
+class VynDlgLayout;
 
 // What a rendering is for: plain text, or a screen that can dim.
 enum class VynDlgLook {
@@ -27,3 +29,8 @@ std::u16string VynDlgRule(int width, VynDlgLook look);
 // and `height`.
 std::string VynDlgRender(VynDialog& window, int width = 0, int height = 0,
                          VynDlgLook look = VynDlgLook::Text);
+// The same drawing from a layout of the window already made: one row of UTF-16 per
+// line, each as wide as the layout's window.
+std::vector<std::u16string> VynDlgRenderRows(VynDialog& window, const VynDlgLayout& layout, VynDlgLook look);
+// Rows as VynDlgRender gives them: UTF-8, joined by '\n', without trailing blanks.
+std::string VynDlgJoinRows(const std::vector<std::u16string>& rows);

@@ -8,6 +8,8 @@
 #include "VynDlgEditor.h"
 #include "VynDlgLists.h"
 #include "VynDlgTreeView.h"
+#include "VynDlgUser.h"
+#include "VynDlgWindow.h"
 
 namespace {
 
@@ -133,23 +135,6 @@ std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgL
     return stops;
 }
 
-std::u16string VynDlgFaceText(const VynDialog& widget) {
-    const VynUnicodeString title = widget.GetTitle();
-    return std::u16string((title.IsEmpty() ? widget.GetShortHelp() : title).View());
-}
-
-bool VynDlgIsGridRadio(const VynDialog& widget) {
-    const VynDialog* parent = widget.GetParentWidget();
-    if (!dynamic_cast<const VynDlgRadioButton*>(&widget) || !parent) return false;
-    std::set<int> rows, columns;
-    for (const VynDialog* sibling : parent->GetChildren())
-        if (dynamic_cast<const VynDlgRadioButton*>(sibling) && sibling->GetGridConstraints().IsSet()) {
-            rows.insert(sibling->GetGridConstraints().row);
-            columns.insert(sibling->GetGridConstraints().column);
-        }
-    return rows.size() > 1 && columns.size() > 1;
-}
-
 VynDialog* VynDlgGridStep(VynDialog& window, int direction) {
     auto* button = VynDlgFind<VynDlgPushButton>(&window, direction < 0 ? "Previous" : "Next");
     return button && button->IsUsable() ? button : nullptr;
@@ -176,4 +161,50 @@ std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout&
     if (hasMnemonic(items)) hints.push_back({u"Alt+letter", u"jump"});
     hints.insert(hints.end(), {{u"Enter", u"OK"}, {u"Esc", u"cancel"}, {u"F1", u"help"}});
     return hints;
+}
+
+VynDialog* VynDlgFirstFocus(VynDialog& window, const VynDlgLayout& layout) {
+    const std::vector<VynDlgInteractive> stops = VynDlgFocusOrder(window, layout);
+    const auto first = [&](auto&& wanted) -> VynDialog* {
+        const auto found = std::find_if(stops.begin(), stops.end(),
+                                        [&](const VynDlgInteractive& stop) { return wanted(*stop.widget); });
+        return found == stops.end() ? nullptr : found->widget;
+    };
+    if (VynDialog* asked = first([](const VynDialog& widget) { return widget.HasFocus(); })) return asked;
+    if (VynDialog* field = first([](const VynDialog& widget) {
+            auto* editor = dynamic_cast<const VynDlgEditor*>(&widget);
+            return editor && !(editor->GetStyle() & VynDlgEditorReadOnly);
+        }))
+        return field;
+    return first([](const VynDialog& widget) {
+        auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget);
+        return radio && radio->GetState() == VynDlgStateOn;
+    });
+}
+
+bool VynDlgRunEnded(const VynDlgWindow& window) {
+    return window.IsClosed() || window.GetVisibility() != VynDlgShow;
+}
+
+void VynDlgCancel(VynDlgWindow& window) {
+    VynCommandWatch watch(&window);
+    if (!VynUser::Escape(&window) && watch.IsAlive()) VynUser::Close(&window);
+}
+
+std::optional<int> VynDlgAccept(VynDlgWindow& window, const VynDlgRun& how) {
+    if (window.GetOKSensitivity() == VynDlgDisable) return std::nullopt;
+    const int result = how.onOK ? how.onOK() : VynDlgResultOK;
+    return result >= 0 ? std::optional<int>(result) : std::nullopt;
+}
+
+VynDialog* VynDlgWidgetOfLetter(VynDialog& window, const VynDlgLayout& layout, char16_t letter) {
+    for (const VynDlgInteractive& item : VynDlgInteractives(window, layout))
+        if (item.mnemonic == letter && item.widget->IsUsable()) return item.widget;
+    return nullptr;
+}
+
+void VynDlgActOnLetter(VynDialog& widget) {
+    if (auto* button = dynamic_cast<VynDlgPushButton*>(&widget)) VynUser::Press(button);
+    if (auto* check = dynamic_cast<VynDlgCheckButton*>(&widget)) VynUser::Toggle(check);
+    if (auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget)) VynUser::Check(radio);
 }

@@ -9,7 +9,7 @@
 #include "VynDlgButtons.h"
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
-#include "VynDlgInteraction.h"
+#include "VynDlgFace.h"
 #include "VynDlgLists.h"
 #include "VynDlgTreeView.h"
 #include "VynDlgWindow.h"
@@ -18,50 +18,11 @@ namespace {
 
 constexpr int columnGap = 1;
 constexpr int rowGap = 0;
-constexpr int defaultFieldWidth = 10;
 constexpr int gridLimit = 256;       // rows and columns a grid may have
 constexpr int titledBorderExtra = 6; // "+- " before the title, " -+" after
 
 std::u16string units(const VynUnicodeString& text) { return std::u16string(text.View()); }
 bool isShown(const VynDialog& widget) { return widget.GetVisibility() != VynDlgHide; }
-
-VynDlgFace face(std::u16string lead, std::u16string body, std::u16string trail) {
-    const int bodyWidth = VynDisplayWidth(body);
-    return {std::move(lead), std::move(body), std::move(trail), bodyWidth};
-}
-
-// An editor's width in characters: its visible width, or the default when none is set.
-int fieldWidth(const VynDlgEditor& editor) {
-    const int width = editor.GetVisibleTextWidth();
-    return width > 0 ? width : defaultFieldWidth;
-}
-
-VynDlgFace editorFace(const VynDlgEditor& editor) {
-    VynDlgFace result = face(u"[", VynDlgShownLine(editor, 0), u"]");
-    result.bodyWidth = fieldWidth(editor);
-    return result;
-}
-
-VynDlgFace comboFace(const VynDlgCombo& combo) {
-    VynDlgFace result = face(u"[", u"", u" v]");
-    for (int i = 0; i < combo.GetLineCount(); ++i) {
-        VynUnicodeString entry;
-        combo.GetLine(entry, i);
-        result.bodyWidth = std::max(result.bodyWidth, VynDisplayWidth(entry.View()));
-        if (i == combo.GetSelect()) result.body = units(entry);
-    }
-    return result;
-}
-
-VynDlgFace spinnerFace(const VynDlgSpinner& spinner) {
-    char value[32];
-    std::snprintf(value, sizeof value, "%g", spinner.GetCurrentValue());
-    return face(u"<", units(VynUnicodeString(value)), u">");
-}
-
-std::u16string stateMark(int state, const char16_t* on, const char16_t* off) {
-    return state == VynDlgStateOn ? on : off;
-}
 
 struct Size {
     int width = 0, height = 0;
@@ -276,11 +237,22 @@ void fit(int& begin, int& size, int room, int natural, bool grows, int justifica
 struct Grid {
     std::vector<Cell> cells;
     std::vector<int> columns, rows;
+    std::vector<bool> stretchingColumns, stretchingRows;
+
+    VynDlgGrid Solved() const {
+        VynDlgGrid solved{{}, stretchingColumns, stretchingRows};
+        for (const Cell& cell : cells)
+            solved.cells.push_back({cell.widget, cell.grid.row, cell.grid.column, cell.grid.rowSpan,
+                                    cell.grid.columnSpan, cell.grid.justification});
+        return solved;
+    }
 };
 
 class LayoutPass {
 public:
-    explicit LayoutPass(std::unordered_map<const VynDialog*, VynDlgRect>& rects) : _rects(rects) {}
+    LayoutPass(std::unordered_map<const VynDialog*, VynDlgRect>& rects,
+               std::unordered_map<const VynDialog*, VynDlgGrid>& grids)
+        : _rects(rects), _grids(grids) {}
 
     Size Natural(VynDialog& widget) {
         const auto known = _natural.find(&widget);
@@ -341,7 +313,8 @@ private:
     }
 
     static Size EditorNatural(const VynDlgEditor& editor) {
-        if (editor.GetVisibleLineCount()) return boxed({fieldWidth(editor), editor.GetVisibleLineCount()});
+        if (editor.GetVisibleLineCount())
+            return boxed({VynDlgFieldWidth(editor), editor.GetVisibleLineCount()});
         Size lines{editor.GetVisibleTextWidth(), std::max(1, editor.GetLineCount())};
         for (int i = 0; i < editor.GetLineCount(); ++i)
             lines.width = std::max(lines.width, VynDisplayWidth(VynDlgShownLine(editor, i)));
@@ -377,7 +350,7 @@ private:
     }
 
     Grid SolveGrid(VynDialog& parent, Size available) {
-        Grid grid{cellsOf(parent), {}, {}};
+        Grid grid{cellsOf(parent), {}, {}, {}, {}};
         std::vector<TrackSpan> columnSpans, rowSpans;
         int columnCount = 0, rowCount = 0;
         for (const Cell& cell : grid.cells) {
@@ -395,11 +368,14 @@ private:
         stretchFourSided(parent, grid.cells, stretchingColumns, stretchingRows);
         grid.columns = solveTracks(columnSpans, stretchingColumns, columnGap, available.width);
         grid.rows = solveTracks(rowSpans, stretchingRows, rowGap, available.height);
+        grid.stretchingColumns = std::move(stretchingColumns);
+        grid.stretchingRows = std::move(stretchingRows);
         return grid;
     }
 
     void PlaceGrid(VynDialog& parent, const VynDlgRect& inner) {
         const Grid grid = SolveGrid(parent, {inner.width, inner.height});
+        _grids[&parent] = grid.Solved();
         for (const Cell& cell : grid.cells) {
             const VynDlgGridConstraints& at = cell.grid;
             VynDlgRect rect{inner.x + start(grid.columns, at.column, columnGap),
@@ -414,6 +390,7 @@ private:
     }
 
     std::unordered_map<const VynDialog*, VynDlgRect>& _rects;
+    std::unordered_map<const VynDialog*, VynDlgGrid>& _grids;
     std::unordered_map<const VynDialog*, Size> _natural;
 };
 
@@ -450,78 +427,8 @@ std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs) {
     return header;
 }
 
-std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line) {
-    VynUnicodeString text;
-    editor.GetLine(text, line);
-    if (editor.GetStyle() & VynDlgEditorPassword) return std::u16string(text.GetLengthInChar(), u'*');
-    return units(text);
-}
-
-namespace {
-
-// A cell of a grid of radios (a day of a month) is its number, right-aligned in
-// two columns, the checked one between brackets.
-VynDlgFace gridCellFace(const VynDlgRadioButton& radio) {
-    std::u16string number = units(radio.GetTitle());
-    const int width = VynDisplayWidth(number);
-    if (width < 2) number.insert(0, static_cast<std::size_t>(2 - width), u' ');
-    return face(stateMark(radio.GetState(), u"[", u" "), number, stateMark(radio.GetState(), u"]", u" "));
-}
-
-} // namespace
-
-VynDlgFace VynDlgUsableFaceOf(const VynDialog& widget) {
-    const std::u16string title = units(widget.GetTitle());
-    if (dynamic_cast<const VynDlgPushButton*>(&widget)) {
-        VynDlgFace button = face(u"[ ", VynDlgFaceText(widget), u" ]");
-        button.centered = true;
-        return button;
-    }
-    if (auto* check = dynamic_cast<const VynDlgCheckButton*>(&widget))
-        return face(stateMark(check->GetState(), u"[x] ", u"[ ] "), VynDlgFaceText(widget), u"");
-    if (auto* radio = dynamic_cast<const VynDlgRadioButton*>(&widget)) {
-        if (VynDlgIsGridRadio(widget)) return gridCellFace(*radio);
-        return face(stateMark(radio->GetState(), u"(o) ", u"( ) "), VynDlgFaceText(widget), u"");
-    }
-    if (auto* editor = dynamic_cast<const VynDlgEditor*>(&widget)) return editorFace(*editor);
-    if (auto* combo = dynamic_cast<const VynDlgCombo*>(&widget)) return comboFace(*combo);
-    if (auto* spinner = dynamic_cast<const VynDlgSpinner*>(&widget)) return spinnerFace(*spinner);
-    if (dynamic_cast<const VynDlgSeparator*>(&widget)) {
-        VynDlgFace line = face(u"", u"", u"");
-        line.bodyWidth = 1;
-        line.rule = true;
-        return line;
-    }
-    VynDlgFace label = face(u"", VynDlgFaceText(widget), u"");
-    label.centered = title.empty(); // an icon
-    return label;
-}
-
-namespace {
-
-// Brackets drawn as braces, keeping the width.
-void dim(std::u16string& marks) {
-    for (char16_t& mark : marks) {
-        if (mark == u'[' || mark == u'(' || mark == u'<') mark = u'{';
-        if (mark == u']' || mark == u')' || mark == u'>') mark = u'}';
-    }
-}
-
-} // namespace
-
-int VynDlgFace::MarksWidth() const { return VynDisplayWidth(lead) + VynDisplayWidth(trail); }
-
-VynDlgFace VynDlgFaceOf(const VynDialog& widget) {
-    VynDlgFace result = VynDlgUsableFaceOf(widget);
-    if (widget.GetSensitivity() == VynDlgDisable) {
-        dim(result.lead);
-        dim(result.trail);
-    }
-    return result;
-}
-
 VynDlgLayout::VynDlgLayout(VynDialog& window, int width, int height) {
-    LayoutPass pass(_rects);
+    LayoutPass pass(_rects, _grids);
     const Size natural = pass.Natural(window);
     _window = {0, 0, std::max(natural.width, width), std::max(natural.height, height)};
     pass.Place(window, _window);
@@ -530,4 +437,9 @@ VynDlgLayout::VynDlgLayout(VynDialog& window, int width, int height) {
 const VynDlgRect* VynDlgLayout::Find(const VynDialog* widget) const {
     const auto found = _rects.find(widget);
     return found != _rects.end() ? &found->second : nullptr;
+}
+
+const VynDlgGrid* VynDlgLayout::GridOf(const VynDialog* parent) const {
+    const auto found = _grids.find(parent);
+    return found != _grids.end() ? &found->second : nullptr;
 }

@@ -20,15 +20,3 @@ int VynDlgRunModal(VynDlgWindow& window) {
     window.EndModalDisplay();
     return result;
 }
-
-VynDlgModalAdditions VynDlgModalAdditionsOf(VynDlgWindow& window) {
-    VynDlgModalAdditions added;
-    if (auto* notify = dynamic_cast<VynDlgNotify*>(&window)) {
-        window.SetTitle(notify->GetMessageTitle());
-        added.message = notify->GetMessageLines();
-        added.okOnly = true;
-    } else if (auto* dialog = dynamic_cast<VynDlgDialog*>(&window); !dialog || !dialog->GetOKButton()) {
-        added.okCancel = true;
-    }
-    return added;
-}

@@ -59,15 +59,7 @@ public:
         }
     }
 
-    std::string Text() const {
-        std::string text;
-        for (const std::u16string& row : _rows) {
-            if (&row != &_rows.front()) text += '\n';
-            text += VynUnicodeString(std::u16string_view(row).substr(0, row.find_last_not_of(u' ') + 1))
-                        .ConvertToChar();
-        }
-        return text;
-    }
+    std::vector<std::u16string> TakeRows() { return std::move(_rows); }
 
 private:
     std::vector<std::u16string> _rows;
@@ -175,9 +167,22 @@ std::u16string VynDlgRule(int width, VynDlgLook look) {
     return edge(width, glyphs.leftTee, glyphs.horizontal, glyphs.rightTee);
 }
 
-std::string VynDlgRender(VynDialog& window, int width, int height, VynDlgLook look) {
-    const VynDlgLayout layout(window, width, height);
+std::vector<std::u16string> VynDlgRenderRows(VynDialog& window, const VynDlgLayout& layout, VynDlgLook look) {
     Canvas canvas(layout.Window().width, layout.Window().height, VynDlgGlyphsOf(look));
     Painter(layout, canvas, look).Draw(window);
-    return canvas.Text();
+    return canvas.TakeRows();
+}
+
+std::string VynDlgRender(VynDialog& window, int width, int height, VynDlgLook look) {
+    return VynDlgJoinRows(VynDlgRenderRows(window, VynDlgLayout(window, width, height), look));
+}
+
+std::string VynDlgJoinRows(const std::vector<std::u16string>& rows) {
+    std::string text;
+    for (const std::u16string& row : rows) {
+        if (&row != &rows.front()) text += '\n';
+        text += VynUnicodeString(std::u16string_view(row).substr(0, row.find_last_not_of(u' ') + 1))
+                    .ConvertToChar();
+    }
+    return text;
 }

@@ -1,5 +1,7 @@
 #include "DesktopGallery.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -9,6 +11,10 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+#ifdef VYNDLG_DESKTOP
+#include <X11/Xlib.h>
+#endif
 
 namespace {
 
@@ -111,20 +117,41 @@ std::vector<ShownWindow> ParseStructure(const std::string& dump) {
 
 DesktopGallery::DesktopGallery() = default;
 
+// The lines of GLib's log at the warning and critical levels ("Gtk-CRITICAL **",
+// "GLib-GObject-WARNING **", or "WARNING **" where the message has no domain).
+std::vector<std::string> GtkComplaints(const std::string& error) {
+    std::vector<std::string> complaints;
+    std::istringstream lines(error);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("CRITICAL **") != std::string::npos || line.find("WARNING **") != std::string::npos)
+            complaints.push_back(line);
+    return complaints;
+}
+
 DesktopGallery::~DesktopGallery() {
-    if (_pid <= 0) return;
-    kill(_pid, SIGKILL);
-    waitpid(_pid, nullptr, 0);
+    if (_pid > 0) {
+        kill(_pid, SIGKILL);
+        waitpid(_pid, nullptr, 0);
+    }
+    ExpectNoComplaints();
+}
+
+void DesktopGallery::ExpectNoComplaints() const {
+    if (!_spawned) return;
+    EXPECT_THAT(GtkComplaints(Error()), ::testing::IsEmpty()) << "GTK complained on standard error";
 }
 
 void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
+    ExpectNoComplaints(); // of the run before, whose standard error is written over
+    _spawned = true;
     _pid = fork();
     if (_pid != 0) return;
     if (chdir(_folder.Path().c_str()) != 0) _exit(127);
     setenv("DISPLAY", _server.Display().c_str(), 1);
     setenv("VYNDLG_GTK_DUMP", (_folder / "structure").c_str(), 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
-    setenv("GTK_A11Y", "none", 1); // no accessibility bus on the test's server
+    setenv("G_DEBUG", "fatal-criticals", 1); // a GTK critical ends the program there
+    setenv("GTK_A11Y", "none", 1);           // no accessibility bus on the test's server
     // Drawn by the CPU, without GL: the same on every machine, and no GL driver's
     // allocations for the leak checker to report.
     setenv("GSK_RENDERER", "cairo", 1);
@@ -224,6 +251,22 @@ void DesktopGallery::Click(const std::string& path) {
 
 void DesktopGallery::Resize(int width, int height) {
     Xdotool("windowsize --sync " + _top + " " + std::to_string(width) + " " + std::to_string(height));
+}
+
+void DesktopGallery::CloseBox() {
+#ifdef VYNDLG_DESKTOP
+    Display* display = XOpenDisplay(_server.Display().c_str());
+    ASSERT_NE(display, nullptr) << _server.Display();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(_top);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display); // which flushes the message
+#endif
 }
 
 int DesktopGallery::WaitExit() {

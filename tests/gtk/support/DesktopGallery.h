@@ -36,8 +36,13 @@ struct ShownWindow {
 };
 std::vector<ShownWindow> ParseStructure(const std::string& dump);
 
+// GLib's warnings and criticals among the lines of a program's standard error.
+std::vector<std::string> GtkComplaints(const std::string& error);
+
 // The gallery on the desktop of its own X server, worked by real input through the
 // server (xdotool), in a fresh folder; its windows read from the structure it dumps.
+// GTK's criticals end it (G_DEBUG=fatal-criticals), and a test fails when GTK
+// complained on its standard error, a warning included.
 class DesktopGallery {
 public:
     DesktopGallery();
@@ -68,6 +73,9 @@ public:
     // A click in the middle of the widget of the top window at `path`.
     void Click(const std::string& path);
     void Resize(int width, int height); // the top window
+    // The top window's close box, as a window manager reports it: the
+    // WM_DELETE_WINDOW message through the server.
+    void CloseBox();
 
     int WaitExit(); // the exit code, -1 when the program does not end
     std::string Output() const;
@@ -76,10 +84,12 @@ public:
 private:
     std::string Xdotool(const std::string& arguments) const;
     void Spawn(const std::vector<std::string>& arguments);
+    void ExpectNoComplaints() const;
 
     XServer _server;
     TemporaryFolder _folder;
     pid_t _pid = -1;
+    bool _spawned = false;
     std::string _top; // the X window worked
 };
 

@@ -185,6 +185,36 @@ bool GalleryTerminal::WaitForOutput(const std::string& bytes) const {
     return waitUntil([&] { return ReadFile(_folder / "output").find(bytes) != std::string::npos; });
 }
 
+namespace {
+
+// A mode and the sequences that turn it on and off, as tmux's terminal type has them.
+struct TerminalMode {
+    const char* name;
+    const char* on;
+    const char* off;
+};
+constexpr TerminalMode terminalModes[] = {{"mouse", "\x1b[?1000h", "\x1b[?1000l"},
+                                          {"keypad", "\x1b[?1h", "\x1b[?1l"},
+                                          {"alternate screen", "\x1b[?1049h", "\x1b[?1049l"},
+                                          {"hidden cursor", "\x1b[?25l", "\x1b[?25h"}};
+
+std::vector<std::string> modesLeftOn(const std::string& output) {
+    std::vector<std::string> left;
+    for (const TerminalMode& mode : terminalModes) {
+        const std::size_t on = output.rfind(mode.on), off = output.rfind(mode.off);
+        if (off == std::string::npos || (on != std::string::npos && on > off)) left.push_back(mode.name);
+    }
+    return left;
+}
+
+} // namespace
+
+std::vector<std::string> GalleryTerminal::ModesLeftOn() const {
+    std::vector<std::string> left;
+    waitUntil([&] { return (left = modesLeftOn(ReadFile(_folder / "output"))).empty(); });
+    return left;
+}
+
 int GalleryTerminal::WaitExit() const {
     if (!waitUntil([&] { return std::filesystem::exists(_folder / "modes-after"); })) return -1;
     int code = -1;

@@ -43,6 +43,10 @@ public:
     // sequences included, and waits (as WaitFor) for `bytes` among them.
     void RecordOutput();
     bool WaitForOutput(const std::string& bytes) const;
+    // The terminal modes that the bytes recorded leave on ("mouse", "keypad",
+    // "alternate screen", "hidden cursor"): turned on, or never turned off since the
+    // recording began. Waits (as WaitFor) for none to be left.
+    std::vector<std::string> ModesLeftOn() const;
     // Waits for the program to end; its exit code as the shell reports it (128 +
     // signal when a signal ended it), -1 when it does not end.
     int WaitExit() const;

@@ -1,0 +1,103 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "VynDlgModal.h"
+
+class VynDialog;
+class VynDlgFile;
+class VynDlgWindow;
+
+// A key as the owner of a window gets it, from whichever front end read it.
+// Printable characters come as `Char`, and so do Ctrl and a letter, as its control
+// character (Ctrl-S is 19) whatever the case of the letter.
+struct VynDlgKey {
+    enum Code {
+        Char,
+        Enter,
+        Escape,
+        Tab,
+        BackTab,
+        Backspace,
+        Delete,
+        Up,
+        Down,
+        Left,
+        Right,
+        Home,
+        End,
+        PageUp,
+        PageDown,
+        F1,
+        Interrupt, // Ctrl-C in the terminal: a request to quit
+        Close,     // the window's close box
+        Other,
+    };
+    Code code = Other;
+    char32_t ch = 0;
+    bool shift = false; // with the arrows, Home and End
+    bool alt = false;
+    bool ctrl = false; // with the keys that are not a `Char`
+};
+
+// How one window is worked by a front end.
+struct VynDlgRun {
+    // A document window: it fills the terminal, and opens large on the desktop.
+    bool document = false;
+    // The front end adds "OK" and "Cancel" below the window (modal windows without
+    // buttons of their own to end the display), or "OK" alone with `okOnly`; OK does
+    // nothing while the window's OK sensitivity is off.
+    bool okCancel = false;
+    bool okOnly = false;
+    std::vector<std::u16string> message; // lines shown above the added buttons
+    // Keys the window's owner handles first (with the focused widget); true when it
+    // did. It may run windows of its own.
+    std::function<bool(const VynDlgKey&, VynDialog* focused)> onKey;
+    // OK chosen (the added button, or Enter where there is no default button): the
+    // run ends with `onOK`'s result, or goes on when that is negative.
+    std::function<int()> onOK;
+
+    // How a modal display shows `window`: a message box with its message's lines and
+    // OK (its message title becoming the window's title), a dialog with its own OK
+    // and Cancel as it is, any other window with OK and Cancel added.
+    static VynDlgRun ModalOf(VynDlgWindow& window);
+};
+
+// A front end: it lets a person work the windows it runs, and is the application's
+// modal driver from its construction to its destruction, when the driver it
+// replaced comes back. A modal display of a file dialog goes to the front end's
+// own file dialog, of any other window to its Run with what the toolkit adds
+// (VynDlgRun::ModalOf). Each front end supplies only what is its own: running a
+// window, drawing it, and its file dialog.
+class VynDlgFrontEnd : public VynModalDriver {
+public:
+    VynDlgFrontEnd();
+    ~VynDlgFrontEnd() override;
+    VynDlgFrontEnd(const VynDlgFrontEnd&) = delete;
+    VynDlgFrontEnd& operator=(const VynDlgFrontEnd&) = delete;
+
+    // Works `window` until it closes or ends; 1 for OK, 0 for Cancel.
+    virtual int Run(VynDlgWindow& window, const VynDlgRun& how) = 0;
+    int Display(VynDlgWindow& window) final;
+    // A message box with OK, worked at once by the modal driver.
+    static void Tell(std::u16string_view title, std::u16string_view message);
+
+    // A person works the windows: false for a front end that only draws them.
+    virtual bool Interactive() const { return true; }
+    // The width the windows have room for, in character cells; 0 for no limit.
+    virtual int Columns() = 0;
+    // The text `window` is drawn as when run as `how` says, the front end's
+    // additions included (a file dialog: as the front end's own).
+    virtual std::string Drawing(VynDlgWindow& window, const VynDlgRun& how) = 0;
+    // Of a front end that only draws: what its displays drew since the last call.
+    virtual std::string TakeDrawn() { return {}; }
+
+protected:
+    // The file dialog of the front end; 1 when the user chose, 0 when cancelled.
+    virtual int ChooseFile(VynDlgFile& dialog) = 0;
+
+private:
+    VynModalDriver* _previous;
+};
