@@ -73,8 +73,8 @@ void installRestorers() {
     });
 }
 
-// Shifted cursor keys and Ctrl-Home and Ctrl-End, which terminfo often leaves out,
-// as xterm-style terminals send them.
+// Keys that terminfo often leaves out: the shifted cursor keys, Ctrl-Home and
+// Ctrl-End.
 enum : int {
     keyShiftUp = KEY_MAX + 1,
     keyShiftDown,
@@ -86,15 +86,41 @@ enum : int {
     keyCtrlEnd
 };
 
-void defineShiftedKeys() {
-    define_key("\033[1;2A", keyShiftUp);
-    define_key("\033[1;2B", keyShiftDown);
-    define_key("\033[1;2C", keyShiftRight);
-    define_key("\033[1;2D", keyShiftLeft);
-    define_key("\033[1;2H", keyShiftHome);
-    define_key("\033[1;2F", keyShiftEnd);
-    define_key("\033[1;5H", keyCtrlHome);
-    define_key("\033[1;5F", keyCtrlEnd);
+struct KeySequence {
+    const char* bytes;
+    int code;
+};
+
+// What xterm (either cursor mode), tmux and screen, the Linux console and rxvt
+// send for the keys the front end reads. A terminal often sends these whatever
+// TERM says (tmux with TERM=xterm-256color sends "\033[1~" for Home), so they are
+// read beside the terminal's own terminfo entry.
+constexpr KeySequence usualSequences[] = {
+    {"\033[A", KEY_UP},           {"\033OA", KEY_UP},    // normal and application cursor mode
+    {"\033[B", KEY_DOWN},         {"\033OB", KEY_DOWN},  //
+    {"\033[C", KEY_RIGHT},        {"\033OC", KEY_RIGHT}, //
+    {"\033[D", KEY_LEFT},         {"\033OD", KEY_LEFT},  //
+    {"\033[H", KEY_HOME},         {"\033OH", KEY_HOME},  // xterm
+    {"\033[F", KEY_END},          {"\033OF", KEY_END},   //
+    {"\033[1~", KEY_HOME},        {"\033[4~", KEY_END},  // tmux, screen, the Linux console
+    {"\033[7~", KEY_HOME},        {"\033[8~", KEY_END},  // rxvt
+    {"\033[3~", KEY_DC},          {"\033[5~", KEY_PPAGE},    {"\033[6~", KEY_NPAGE}, {"\033[Z", KEY_BTAB},
+    {"\033OP", KEY_F(1)},         {"\033[11~", KEY_F(1)},    {"\033[[A", KEY_F(1)}, // xterm, rxvt, Linux
+    {"\033[1;2A", keyShiftUp},    {"\033[a", keyShiftUp},                           // xterm, rxvt
+    {"\033[1;2B", keyShiftDown},  {"\033[b", keyShiftDown},                         //
+    {"\033[1;2C", keyShiftRight}, {"\033[c", keyShiftRight},                        //
+    {"\033[1;2D", keyShiftLeft},  {"\033[d", keyShiftLeft},                         //
+    {"\033[1;2H", keyShiftHome},  {"\033[7$", keyShiftHome},                        //
+    {"\033[1;2F", keyShiftEnd},   {"\033[8$", keyShiftEnd},                         //
+    {"\033[1;5H", keyCtrlHome},   {"\033[7^", keyCtrlHome},                         //
+    {"\033[1;5F", keyCtrlEnd},    {"\033[8^", keyCtrlEnd},                          //
+};
+
+// Each usual sequence that the terminal's entry does not already give a meaning
+// (nor uses as the start of a longer one) means its key.
+void defineUsualKeys() {
+    for (const KeySequence& sequence : usualSequences)
+        if (key_defined(sequence.bytes) == 0) define_key(sequence.bytes, sequence.code);
 }
 
 constexpr short colourPairs[][2] = {
@@ -178,8 +204,11 @@ VynTerminalKey functionKey(int code) {
     case keyShiftRight:
         return key(K::Right, true);
     case KEY_HOME:
+    case KEY_FIND: // where vt220 keyboards have Home and End, and what rxvt's entry
+                   // names the tmux and Linux console sequences
         return key(K::Home);
     case KEY_END:
+    case KEY_SELECT:
         return key(K::End);
     case KEY_SHOME:
     case keyShiftHome:
@@ -359,7 +388,7 @@ VynTerminalScreen::VynTerminalScreen() {
     set_escdelay(25);
     mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
     mouseinterval(0); // presses and releases as they come, not gathered into clicks
-    defineShiftedKeys();
+    defineUsualKeys();
     startColours();
 }
 

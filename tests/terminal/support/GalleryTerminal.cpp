@@ -34,9 +34,10 @@ std::string quoted(const std::string& word) {
     return result + "'";
 }
 
-// The gallery in the terminal (or printing) whatever display the machine has.
-std::string commandLine(const std::vector<std::string>& arguments) {
-    std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY " + quoted(VYNDLG_PATH);
+// The gallery in the terminal (or printing) whatever display the machine has,
+// with the `settings` (NAME=value words) in its environment.
+std::string commandLine(const std::vector<std::string>& arguments, const std::string& settings = {}) {
+    std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY " + settings + quoted(VYNDLG_PATH);
     for (const std::string& argument : arguments)
         line += " " + quoted(argument);
     return line;
@@ -99,14 +100,22 @@ GalleryTerminal::GalleryTerminal()
     _folder.WriteFile("pane.sh", paneScript);
 }
 
+void GalleryTerminal::SetEnvironment(const std::string& name, const std::string& value) {
+    _settings += quoted(name + "=" + value) + " ";
+}
+
+std::string GalleryTerminal::CommandLine(const std::vector<std::string>& arguments) const {
+    return commandLine(arguments, _settings);
+}
+
 void GalleryTerminal::Start(const std::vector<std::string>& arguments, int width, int height) {
-    StartPane(commandLine(arguments), width, height);
+    StartPane(CommandLine(arguments), width, height);
 }
 
 // As a script takes a command's output: `output=$(vyndlg ...)`.
 void GalleryTerminal::StartTakingOutput(const std::vector<std::string>& arguments) {
     StartPane("sh -c " + quoted("output=$(\"$@\"); code=$?; printf '%s\\n' \"$output\" > taken; exit $code") +
-                  " sh " + commandLine(arguments),
+                  " sh " + CommandLine(arguments),
               100, 30);
 }
 
@@ -114,7 +123,7 @@ std::string GalleryTerminal::TakenOutput() const { return ReadFile(_folder / "ta
 
 void GalleryTerminal::StartAs(int user, int group, const std::vector<std::string>& arguments) {
     StartPane("setpriv --reuid=" + std::to_string(user) + " --regid=" + std::to_string(group) +
-                  " --clear-groups " + commandLine(arguments),
+                  " --clear-groups " + CommandLine(arguments),
               100, 30);
 }
 

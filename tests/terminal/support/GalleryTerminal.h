@@ -23,6 +23,10 @@ public:
     GalleryTerminal(const GalleryTerminal&) = delete;
     GalleryTerminal& operator=(const GalleryTerminal&) = delete;
 
+    // The program started from now on runs with this variable set, as with TERM=xterm
+    // inside tmux (the pane's own TERM is tmux's).
+    void SetEnvironment(const std::string& name, const std::string& value);
+
     const TemporaryFolder& Folder() const { return _folder; }
     // Keys by tmux name ("Enter", "Escape", "C-f", "BTab", "M-r").
     void Keys(const std::vector<std::string>& keys);
@@ -57,8 +61,11 @@ private:
     void StartPane(const std::string& command, int width, int height);
     std::string Tmux(const std::string& arguments) const;
 
+    std::string CommandLine(const std::vector<std::string>& arguments) const;
+
     TemporaryFolder _folder;
     std::string _socket;
+    std::string _settings; // NAME=value words for env
 };
 
 // The gallery run without any terminal (no controlling one either): its exit code,
