@@ -73,10 +73,11 @@ void installRestorers() {
     });
 }
 
-// Keys that terminfo often leaves out: the shifted cursor keys, Ctrl-Home and
-// Ctrl-End.
+// Keys that terminfo often leaves out, or names only as extended capabilities:
+// the shifted cursor keys, Ctrl-Home and Ctrl-End. Their codes lie beyond those
+// curses gives the extended capabilities.
 enum : int {
-    keyShiftUp = KEY_MAX + 1,
+    keyShiftUp = KEY_MAX + 1000,
     keyShiftDown,
     keyShiftLeft,
     keyShiftRight,
@@ -116,11 +117,14 @@ constexpr KeySequence usualSequences[] = {
     {"\033[1;5F", keyCtrlEnd},    {"\033[8^", keyCtrlEnd},                          //
 };
 
-// Each usual sequence that the terminal's entry does not already give a meaning
-// (nor uses as the start of a longer one) means its key.
+// Each usual sequence means its key, unless the terminal's entry makes it one of
+// curses' own keys (rxvt's Find for "\033[1~", read as Home) or the start of a
+// longer sequence.
 void defineUsualKeys() {
-    for (const KeySequence& sequence : usualSequences)
-        if (key_defined(sequence.bytes) == 0) define_key(sequence.bytes, sequence.code);
+    for (const KeySequence& sequence : usualSequences) {
+        const int bound = key_defined(sequence.bytes);
+        if (bound == 0 || bound > KEY_MAX) define_key(sequence.bytes, sequence.code);
+    }
 }
 
 constexpr short colourPairs[][2] = {
