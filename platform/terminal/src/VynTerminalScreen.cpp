@@ -423,6 +423,7 @@ int VynTerminalScreen::Width() const { return COLS; }
 int VynTerminalScreen::Height() const { return LINES; }
 
 void VynTerminalScreen::Clear() {
+    _cursorShown = false;
     bkgdset(' ' | attributeOf(VynTerminalStyle::Window));
     erase();
     bkgdset(' ');
@@ -444,12 +445,19 @@ void VynTerminalScreen::Underline(int x, int y) {
 }
 
 void VynTerminalScreen::ShowCursor(int x, int y) {
-    move(y, x);
-    curs_set(1);
+    _cursorX = x;
+    _cursorY = y;
+    _cursorShown = x >= 0 && y >= 0 && x < COLS && y < LINES;
 }
 
-void VynTerminalScreen::HideCursor() { curs_set(0); }
-void VynTerminalScreen::Refresh() { refresh(); }
+void VynTerminalScreen::HideCursor() { _cursorShown = false; }
+
+// Drawing moves curses' cursor along, so the caret's place is taken last.
+void VynTerminalScreen::Refresh() {
+    if (_cursorShown) move(_cursorY, _cursorX);
+    curs_set(_cursorShown ? 1 : 0);
+    refresh();
+}
 
 VynTerminalKey VynTerminalScreen::ReadKey() {
     VynTerminalKey next = readOne();

@@ -182,6 +182,12 @@ int GalleryTerminal::CursorColumn() const {
     return std::atoi(Tmux("display-message -p '#{cursor_x}'").c_str());
 }
 
+int GalleryTerminal::CursorRow() const { return std::atoi(Tmux("display-message -p '#{cursor_y}'").c_str()); }
+
+bool GalleryTerminal::CursorShown() const {
+    return trimmed(Tmux("display-message -p '#{cursor_flag}'")) == "1";
+}
+
 bool GalleryTerminal::WaitFor(const std::string& text) const {
     return waitUntil([&] { return Screen().find(text) != std::string::npos; });
 }

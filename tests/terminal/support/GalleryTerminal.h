@@ -41,6 +41,8 @@ public:
     std::string Screen() const;
     std::string ScreenWithAttributes() const; // with the escape sequences of colours and attributes
     int CursorColumn() const;                 // where the terminal's cursor is, from 0
+    int CursorRow() const;
+    bool CursorShown() const;
     // Waits (a few seconds at most) for `text` on the screen; false when it never comes.
     bool WaitFor(const std::string& text) const;
     // Records the bytes the program writes to the terminal from now on, escape
