@@ -137,9 +137,20 @@ private:
 
     // Alt and a letter: the widget of that letter is focused, and a button pressed,
     // a check toggled, a radio checked, as a click on it does.
+    // The added buttons' letters come after the widgets'.
     void ActByLetter(char16_t letter) {
-        for (const VynDlgInteractive& item : VynTerminalInteractives(_layer))
+        const std::vector<VynDlgInteractive> items = VynTerminalInteractives(_layer);
+        for (const VynDlgInteractive& item : items)
             if (item.mnemonic == letter && item.widget->IsUsable()) return Click(*item.widget);
+        std::vector<std::u16string> faces;
+        for (const VynTerminalAddedButton& button : _layer.frame->buttons)
+            faces.push_back(button.face);
+        const std::vector<VynDlgMnemonic> added = VynDlgAddedMnemonics(items, faces);
+        for (std::size_t i = 0; i < added.size(); ++i)
+            if (added[i].letter == letter && _layer.frame->buttons[i].usable) {
+                Focus({nullptr, static_cast<int>(i)});
+                return PressAdded(static_cast<int>(i));
+            }
     }
 
     void Click(VynDialog& widget) {
@@ -170,7 +181,11 @@ private:
             if (key.code == Key::Right || key.code == Key::Down) MoveFocus(1);
             return;
         }
-        if (_layer.frame->buttons[static_cast<std::size_t>(_layer.focus.added)].result == VynDlgResultOK)
+        PressAdded(_layer.focus.added);
+    }
+
+    void PressAdded(int index) {
+        if (_layer.frame->buttons[static_cast<std::size_t>(index)].result == VynDlgResultOK)
             Accept();
         else
             _layer.result = VynDlgResultCancel;

@@ -213,9 +213,19 @@ private:
             Put(rect.x + rect.width - 1, area.y + down + row, u"\u2588", Style::Window);
     }
 
-    // Underlines the letter that Alt takes to each widget, where its label shows it.
+    // Underlines the letter that Alt takes to each widget, where its label shows it,
+    // and to each added button.
     void Mnemonics() {
-        for (const VynDlgInteractive& item : VynTerminalInteractives(_layer)) {
+        const std::vector<VynDlgInteractive> items = VynTerminalInteractives(_layer);
+        std::vector<std::u16string> faces;
+        for (const VynTerminalAddedButton& button : _frame.buttons)
+            faces.push_back(button.face);
+        const std::vector<VynDlgMnemonic> added = VynDlgAddedMnemonics(items, faces);
+        for (std::size_t i = 0; i < added.size(); ++i)
+            if (added[i].letter)
+                _screen.Underline(_layer.x + _frame.buttons[i].x + columnOf(faces[i], added[i].index),
+                                  _layer.y + _frame.buttons[i].y);
+        for (const VynDlgInteractive& item : items) {
             const VynDlgRect* rect = item.label ? _frame.layout.Find(item.label) : nullptr;
             if (!rect || !item.mnemonic) continue;
             const VynDlgFace face = VynDlgFaceOf(*item.label);
