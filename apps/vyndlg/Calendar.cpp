@@ -35,7 +35,7 @@ Outcome chooseDate(Gallery& gallery, const Date& date) {
     calendar->SetDate(VynTime(date.year, date.month, date.day, 0, 0, 0));
     if (!gallery.Interactive()) {
         calendar->Build();
-        return {exitOK, VynTerminalRender(*calendar) + "\n", ""};
+        return Drawn(VynTerminalRender(*calendar) + "\n");
     }
     if (calendar->DisplayBlocked() != VynDlgResultOK) return Cancelled();
     return {exitOK, dateText(*calendar) + "\n", ""};

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "VynDlgControl.h"
 #include "VynDlgWindow.h"
@@ -124,7 +125,8 @@ std::string RenderEntry(Gallery& gallery, const GalleryEntry& entry) {
     return entry.render ? entry.render(gallery) : entry.run(gallery, entry.sample).output;
 }
 
-Outcome Cancelled() { return {exitCancel, "Cancelled\n", ""}; }
+Outcome Cancelled() { return {exitCancel, "", ""}; }
+Outcome Drawn(std::string drawing) { return {exitPrinted, std::move(drawing), ""}; }
 
 void Gallery::EndScreen() {
     _session.reset();

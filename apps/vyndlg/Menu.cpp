@@ -26,7 +26,8 @@ std::string menuLine(const GalleryEntry& entry, int columns) {
 // What a dialog run from the menu ended with, for the message box that follows.
 std::string told(const Outcome& outcome) {
     if (!outcome.error.empty()) return outcome.error;
-    std::string text = outcome.output.empty() ? std::string("Closed") : outcome.output;
+    const char* ended = outcome.code == exitCancel ? "Cancelled" : "Closed";
+    std::string text = outcome.output.empty() ? std::string(ended) : outcome.output;
     while (!text.empty() && text.back() == '\n')
         text.pop_back();
     return text;
@@ -52,7 +53,7 @@ Outcome RunMenu(Gallery& gallery) {
         std::string text = VynTerminalRender(menu, {}) + "\n";
         for (const GalleryEntry& entry : GalleryEntries())
             text.append("\n").append(entry.name).append(":\n").append(RenderEntry(gallery, entry));
-        return {exitOK, text, ""};
+        return Drawn(text);
     }
     VynTerminalRun how;
     how.onKey = [&](const VynTerminalKey& key, VynDialog* focused) {

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cwctype>
 #include <optional>
+#include <string>
 
+#include "VynApplication.h"
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
 #include "VynDlgLists.h"
@@ -21,6 +24,7 @@ using Clock = std::chrono::steady_clock;
 // Keys of a held key come closer together than this; they repeat a held button.
 constexpr auto repeatInterval = std::chrono::milliseconds(120);
 constexpr int spinnerPage = 10;
+constexpr std::size_t maxTypedDigits = 9; // what a spinner's value can hold exactly
 // Letters typed in a tree closer together than this make one name.
 constexpr auto typeAheadPause = std::chrono::milliseconds(1000);
 
@@ -228,6 +232,7 @@ private:
             return line.has_value();
         }
         if (auto* combo = dynamic_cast<VynDlgCombo*>(&widget)) {
+            if (key.code == Key::Enter || (key.alt && key.code == Key::Down)) return OpenAsList(*combo);
             const auto entry = movedIndex(combo->GetSelect(), key, combo->GetLineCount(), spinnerPage);
             if (entry) VynUser::SelectEntry(combo, *entry);
             return entry.has_value();
@@ -357,24 +362,30 @@ private:
         return true;
     }
 
+    // The characters typed in a quick run, `typed` the last of them.
+    const std::u16string& TypedRun(char16_t typed) {
+        VynTerminalTypeAhead& run = _layer.typeAhead;
+        const Clock::time_point now = Clock::now();
+        if (now - run.at > typeAheadPause) run.text.clear();
+        run.text += typed;
+        run.at = now;
+        return run.text;
+    }
+
     // Typing the first letters of a name selects the next shown row that starts
     // with them (letters typed in a quick run add up), as a click on it does.
     bool FindInTree(VynDialog& tree, const VynDlgTreeView& view, char16_t letter) {
-        VynTerminalTypeAhead& typed = _layer.typeAhead;
-        const Clock::time_point now = Clock::now();
-        if (now - typed.at > typeAheadPause) typed.text.clear();
-        typed.text += static_cast<char16_t>(std::towlower(letter));
-        typed.at = now;
+        const std::u16string& typed = TypedRun(static_cast<char16_t>(std::towlower(letter)));
         const std::vector<VynDlgTreeRow> rows = view.ShownRows();
         const auto selected =
             std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
         // A longer run may still name the selected row; a new letter looks past it.
         const std::size_t from = selected == rows.end() ? 0
                                                         : static_cast<std::size_t>(selected - rows.begin()) +
-                                                              (typed.text.size() > 1 ? 0 : 1);
+                                                              (typed.size() > 1 ? 0 : 1);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::size_t row = (from + i) % rows.size();
-            if (startsWith(rows[row].text, typed.text)) {
+            if (startsWith(rows[row].text, typed)) {
                 VynUser::PressTreeItem(&tree, static_cast<int>(row));
                 break;
             }
@@ -382,13 +393,54 @@ private:
         return true;
     }
 
+    // Digits typed in a quick run make the value (kept within the range); the
+    // arrows and page keys step it.
     bool HandleSpinner(VynDlgSpinner& spinner, const Key& key) {
+        if (key.code == Key::Char && !key.alt && key.ch >= u'0' && key.ch <= u'9') {
+            const std::u16string& typed = TypedRun(static_cast<char16_t>(key.ch));
+            if (typed.size() <= maxTypedDigits)
+                VynUser::SetValue(&spinner,
+                                  std::strtod(std::string(typed.begin(), typed.end()).c_str(), nullptr));
+            return true;
+        }
         double step = 0;
         if (key.code == Key::Up) step = 1;
         if (key.code == Key::Down) step = -1;
         if (key.code == Key::PageUp) step = spinnerPage;
         if (key.code == Key::PageDown) step = -spinnerPage;
         return step != 0 && VynUser::SetValue(&spinner, spinner.GetCurrentValue() + step);
+    }
+
+    // Enter or Alt-Down: the entries in a list of their own, the chosen one picked
+    // as a selection in the combo.
+    bool OpenAsList(VynDlgCombo& combo) {
+        VynDlgDialog window(VynApplication::MainApplication(), "entries", 0);
+        window.SetTitle(NameOf(combo));
+        auto* list = new VynDlgSelectorList(&window, "entries", 0);
+        list->SetGridConstraints(0, 0, 1, 1, 0);
+        for (int entry = 0; entry < combo.GetLineCount(); ++entry) {
+            VynUnicodeString text;
+            combo.GetLine(text, entry);
+            list->SetLine(text, -1, 0);
+        }
+        if (int selected = combo.GetSelect(); selected >= 0) list->SetSelect(&selected, 1, 0);
+        list->SetFocusOn();
+        VynCommandWatch watch(&combo);
+        int chosen = -1;
+        if (window.DisplayBlocked() == VynDlgResultOK && watch.IsAlive() && list->GetSelect(&chosen, 1) == 1)
+            VynUser::SelectEntry(&combo, chosen);
+        return true;
+    }
+
+    // The face of the label that names `widget`, without its colon.
+    std::u16string NameOf(const VynDialog& widget) const {
+        for (const VynDlgInteractive& item : VynTerminalInteractives(_layer))
+            if (item.widget == &widget && item.label) {
+                std::u16string face = VynDlgFaceText(*item.label);
+                if (!face.empty() && face.back() == u':') face.pop_back();
+                return face;
+            }
+        return {};
     }
 
     bool HandleTabs(VynDlgTabContainer& tabs, const Key& key) {

@@ -189,14 +189,17 @@ private:
         if (first != marked.end())
             scroll.top = scrolledToLine(scroll.top, static_cast<int>(first - marked.begin()), area.height);
         scroll.top = std::clamp(scroll.top, 0, std::max(0, count - area.height));
+        // Focused with nothing marked, the box shows the focus on its first row.
+        const bool noneMarked = first == marked.end();
         for (int row = 0; row < area.height; ++row) {
             const int line = scroll.top + row;
             const bool isMarked = line < count && marked[static_cast<std::size_t>(line)];
+            const bool lit = isMarked || (focused && noneMarked && row == 0);
             PutColumns(area.x, area.y + row, line < count ? lines[static_cast<std::size_t>(line)] : u"", 0,
-                       area.width, isMarked ? (focused ? Style::Focus : Style::Selection) : Style::Field);
+                       area.width, lit ? (focused ? Style::Focus : Style::Selection) : Style::Field);
         }
         PaintScrollPosition(rect, scroll.top, count);
-        if (focused && first == marked.end()) {
+        if (focused && noneMarked) {
             _cursorX = area.x + markWidth;
             _cursorY = area.y;
         }

@@ -74,7 +74,7 @@ void installRestorers() {
 }
 
 // Keys that terminfo often leaves out, or names only as extended capabilities:
-// the shifted cursor keys, Ctrl-Home and Ctrl-End. Their codes lie beyond those
+// the shifted cursor keys, Ctrl-Home and Ctrl-End, Alt-Down. Their codes lie beyond those
 // curses gives the extended capabilities.
 enum : int {
     keyShiftUp = KEY_MAX + 1000,
@@ -84,7 +84,8 @@ enum : int {
     keyShiftHome,
     keyShiftEnd,
     keyCtrlHome,
-    keyCtrlEnd
+    keyCtrlEnd,
+    keyAltDown
 };
 
 struct KeySequence {
@@ -115,6 +116,7 @@ constexpr KeySequence usualSequences[] = {
     {"\033[1;2F", keyShiftEnd},   {"\033[8$", keyShiftEnd},                         //
     {"\033[1;5H", keyCtrlHome},   {"\033[7^", keyCtrlHome},                         //
     {"\033[1;5F", keyCtrlEnd},    {"\033[8^", keyCtrlEnd},                          //
+    {"\033[1;3B", keyAltDown}, // xterm; rxvt sends Escape and Down
 };
 
 // Each usual sequence means its key, unless the terminal's entry makes it one of
@@ -224,6 +226,8 @@ VynTerminalKey functionKey(int code) {
         return key(K::Home, false, true);
     case keyCtrlEnd:
         return key(K::End, false, true);
+    case keyAltDown:
+        return {K::Down, 0, false, true};
     case KEY_PPAGE:
         return key(K::PageUp);
     case KEY_NPAGE:
@@ -279,11 +283,15 @@ VynTerminalKey readOne() {
 }
 
 // Curses reads and writes characters in the locale's encoding: the user's, or UTF-8
-// when the user's has no more than ASCII. True when the user's is UTF-8.
+// when the user's has no more than ASCII. True when the user's is UTF-8. In the
+// UTF-8 locale taken for a user whose terminal is not, curses is told to keep the
+// terminal's alternate characters for lines, which it would otherwise replace by
+// UTF-8 box drawing where the entry says so (screen, tmux, the Linux console).
 bool useCharacterLocale() {
     std::setlocale(LC_ALL, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return true;
     std::setlocale(LC_CTYPE, "C.UTF-8");
+    setenv("NCURSES_NO_UTF8_ACS", "0", 0);
     return false;
 }
 

@@ -1,10 +1,12 @@
 #include "GalleryTerminal.h"
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -177,6 +179,27 @@ void GalleryTerminal::Resize(int width, int height) {
 
 std::string GalleryTerminal::Screen() const { return Tmux("capture-pane -p"); }
 std::string GalleryTerminal::ScreenWithAttributes() const { return Tmux("capture-pane -p -e"); }
+
+std::string GalleryTerminal::ShownScreen() const {
+    static const std::map<char, std::string> lines = {
+        {'l', "\u250C"}, {'k', "\u2510"}, {'m', "\u2514"}, {'j', "\u2518"}, {'q', "\u2500"},
+        {'x', "\u2502"}, {'t', "\u251C"}, {'u', "\u2524"}, {'a', "\u2592"}, {'0', "\u2588"}};
+    const std::string drawn = ScreenWithAttributes();
+    std::string shown;
+    bool alternate = false;
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        if (drawn[at] == '\x0e' || drawn[at] == '\x0f') {
+            alternate = drawn[at] == '\x0e';
+        } else if (drawn[at] == '\x1b') { // a control sequence: up to its final byte
+            while (at + 1 < drawn.size() && !std::isalpha(static_cast<unsigned char>(drawn[++at])))
+                ;
+        } else {
+            const auto line = alternate ? lines.find(drawn[at]) : lines.end();
+            shown += line != lines.end() ? line->second : std::string(1, drawn[at]);
+        }
+    }
+    return shown;
+}
 
 int GalleryTerminal::CursorColumn() const {
     return std::atoi(Tmux("display-message -p '#{cursor_x}'").c_str());

@@ -40,6 +40,9 @@ public:
     void Resize(int width, int height);
     std::string Screen() const;
     std::string ScreenWithAttributes() const; // with the escape sequences of colours and attributes
+    // The screen as the terminal shows it: the alternate character set's line
+    // letters (tmux keeps "q" for a line) as their Unicode box drawing.
+    std::string ShownScreen() const;
     int CursorColumn() const;                 // where the terminal's cursor is, from 0
     int CursorRow() const;
     bool CursorShown() const;
