@@ -117,7 +117,7 @@ private:
     }
 
     // The dialog until it is closed; the toolkit then destroys it.
-    void WorkFind(std::uint64_t page) { _gallery.Show(*_find->Open(page, _gallery.Columns()), {}); }
+    void WorkFind(std::uint64_t page) { _find->Work(page); }
 
     void Save() {
         if (!_file) return;
