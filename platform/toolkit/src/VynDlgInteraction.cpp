@@ -167,26 +167,26 @@ void assignLetter(FaceSlot& slot, std::vector<FaceSlot>& slots) {
 // they were made, one letter per face for all the pages that show it.
 void assignMnemonics(const VynDialog& window, std::vector<VynDlgInteractive>& items) {
     std::vector<FaceSlot> slots;
-    std::vector<std::size_t> slotOf(items.size(), 0);
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].label && !onTabPage(*items[i].widget)) {
-            slotOf[i] = slots.size();
-            slots.push_back({VynDlgFaceText(*items[i].label), {}, true, {}});
-        }
+    for (const VynDlgInteractive& item : items)
+        if (item.label && !onTabPage(*item.widget))
+            slots.push_back({VynDlgFaceText(*item.label), {}, true, {}});
     PageFaces(slots).Walk(window);
     for (FaceSlot& slot : slots)
         assignLetter(slot, slots);
     std::set<char16_t> shown;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        VynDlgInteractive& item = items[i];
+    std::size_t outside = 0; // the slots of the widgets outside the pages come first, in their order
+    for (VynDlgInteractive& item : items) {
         if (!item.label) continue;
-        const auto same = std::find_if(slots.begin(), slots.end(), [&](const FaceSlot& slot) {
-            return !slot.everywhere && lowered(slot.face) == lowered(VynDlgFaceText(*item.label));
-        });
-        const FaceSlot& slot = onTabPage(*item.widget) && same != slots.end() ? *same : slots[slotOf[i]];
-        if (!slot.mnemonic.letter || !shown.insert(slot.mnemonic.letter).second) continue;
-        item.mnemonic = slot.mnemonic.letter;
-        item.mnemonicIndex = slot.mnemonic.index;
+        const std::u16string face = lowered(VynDlgFaceText(*item.label));
+        const auto slot = !onTabPage(*item.widget)
+                              ? slots.begin() + static_cast<std::ptrdiff_t>(outside++)
+                              : std::find_if(slots.begin(), slots.end(), [&](const FaceSlot& page) {
+                                    return !page.everywhere && lowered(page.face) == face;
+                                });
+        if (slot == slots.end() || !slot->mnemonic.letter || !shown.insert(slot->mnemonic.letter).second)
+            continue;
+        item.mnemonic = slot->mnemonic.letter;
+        item.mnemonicIndex = slot->mnemonic.index;
     }
 }
 
