@@ -80,6 +80,19 @@ TEST(Spinner, TakesTheDigitsTypedAndKeepsTheValueInItsRange) {
     EXPECT_EQ(terminal.TakenOutput(), "1970-02-10\n");
 }
 
+TEST(Help, NamesTheKeysOfTheFocusedTextToo) {
+    GalleryTerminal terminal;
+    terminal.Folder().WriteFile("notes.txt", "one\n");
+    terminal.Start({"find-replace", "notes.txt"});
+    ASSERT_TRUE(terminal.WaitFor("Ln 1")) << terminal.Screen();
+    terminal.Keys({"F1"});
+    ASSERT_TRUE(terminal.WaitFor("Tab, Shift-Tab")) << terminal.Screen();
+    EXPECT_TRUE(terminal.WaitFor("Shift+arrows      select")) << terminal.Screen();
+    terminal.Keys({"Enter", "C-g", "Tab", "F1"}); // the help gone; on the Go To button
+    ASSERT_TRUE(terminal.WaitFor("Tab, Shift-Tab")) << terminal.Screen();
+    EXPECT_EQ(terminal.Screen().find("Shift+arrows"), std::string::npos) << terminal.Screen();
+}
+
 struct TypeRow {
     const char* name;
     const char* type;

@@ -36,6 +36,11 @@ const char16_t helpText[] = u"Tab, Shift-Tab    the next or the previous field\n
                             u"Home, End         to the first or the last; in a tree, type a name\n"
                             u"Mouse             click to focus and press, drag to select, wheel\n"
                             u"Escape            cancel and close the window";
+// What a text editor adds, shown while one has the focus.
+const char16_t textHelpText[] = u"\n\nIn a text:\n"
+                                u"Shift+arrows      select, as Shift with Home, End, PgUp and PgDn\n"
+                                u"Backspace, Delete remove the selection, or a character\n"
+                                u"Enter             break the line (in a text of several lines)";
 
 // Where the selection among `count` entries of a list or combo moves with a key,
 // kept among them; nullopt for a key that does not move it.
@@ -88,7 +93,7 @@ public:
 
     void Handle(const Key& key) {
         if (key.code == Key::Mouse) return VynTerminalHandleMouse(_layer, key);
-        if (key.code == Key::F1) return VynTerminalTell(u"Keys", helpText);
+        if (key.code == Key::F1) return VynTerminalTell(u"Keys", Help());
         if (_layer.how.onKey && _layer.how.onKey(key, _layer.focus.widget)) return;
         if (key.code == Key::Tab || key.code == Key::BackTab) return MoveFocus(key.code == Key::Tab ? 1 : -1);
         if (key.alt && key.code == Key::Char)
@@ -108,6 +113,12 @@ public:
     }
 
 private:
+    std::u16string Help() const {
+        std::u16string help = helpText;
+        if (dynamic_cast<const VynDlgEditor*>(_layer.focus.widget)) help += textHelpText;
+        return help;
+    }
+
     void MoveFocus(int step) {
         const std::vector<VynTerminalFocusable> items = VynTerminalFocusables(_layer);
         if (items.empty()) return;
