@@ -42,11 +42,11 @@ std::string help() {
             helpLine("screenshot NAME FILE", "the dialog on sample data drawn on the desktop into a PNG") +
             helpLine("--help", "this text");
     return text +
-           "\nEach dialog prints its result when it closes. Exit code 0 on OK, 1 on Cancel or an error,\n"
-           "2 on a usage error. With a display (DISPLAY or WAYLAND_DISPLAY) the dialogs open as\n"
-           "desktop windows, else in the terminal; --gtk and --terminal choose. With standard output\n"
-           "redirected, a dialog is worked on the terminal and only its result is printed; without any\n"
-           "terminal, it is printed instead of waiting for keys.\n";
+           "\nEach dialog prints its result when it closes. Exit code 0 on OK, 1 on Cancel (printing\n"
+           "nothing) or an error, 2 on a usage error. With a display (DISPLAY or WAYLAND_DISPLAY) the\n"
+           "dialogs open as desktop windows, else in the terminal; --gtk and --terminal choose. With\n"
+           "standard output redirected, a dialog is worked on the terminal and only its result is\n"
+           "printed; without any terminal, it is printed instead of waiting for keys, with exit code 3.\n";
 }
 
 Outcome usage(const std::string& why) { return {exitUsage, "", why + "\nTry 'vyndlg --help'."}; }

@@ -35,7 +35,7 @@ Outcome chooseDate(Gallery& gallery, const Date& date) {
     calendar->SetDate(VynTime(date.year, date.month, date.day, 0, 0, 0));
     if (!gallery.Interactive()) {
         calendar->Build();
-        return {exitOK, gallery.Drawing(*calendar) + "\n", ""};
+        return Drawn(gallery.Drawing(*calendar) + "\n");
     }
     if (calendar->DisplayBlocked() != VynDlgResultOK) return Cancelled();
     return {exitOK, dateText(*calendar) + "\n", ""};

@@ -24,7 +24,7 @@ VynListValVynUnicodeString extensionList(const std::vector<std::string>& extensi
 
 Outcome runOpen(Gallery& gallery, const std::vector<std::string>& extensions) {
     VynDlgStdFile dialog(nullptr, "open", 0, allFilesFirst, extensionList(extensions));
-    if (!gallery.Interactive()) return {exitOK, gallery.Drawing(dialog) + "\n", ""};
+    if (!gallery.Interactive()) return Drawn(gallery.Drawing(dialog) + "\n");
     if (dialog.DisplayBlocked() != VynDlgResultOK) return Cancelled();
     VynUnicodeString file, directory;
     dialog.GetFileName(file);

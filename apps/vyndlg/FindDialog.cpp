@@ -1,12 +1,15 @@
 #include "FindDialog.h"
 
 #include <cstdlib>
+#include <map>
 
 #include "EditorHistory.h"
 #include "Gallery.h"
 #include "VynDlgButtons.h"
+#include "VynDlgControl.h"
 #include "VynDlgEditor.h"
 #include "VynDlgFindAndReplace.h"
+#include "VynDlgUser.h"
 #include "VynDlgWindow.h"
 
 namespace {
@@ -34,6 +37,38 @@ std::string goToProblem(const VynUnicodeString& typed, int lines) {
     return "There is no line " + std::to_string(line) + ": the text has " +
            (lines ? numbered(lines, "line", "lines") : std::string("no lines")) + ".";
 }
+
+// What a person gave a dialog, by the widgets' name paths: texts, checks and pages.
+class GivenValues {
+public:
+    void Take(VynDialog& widget, const std::string& path = "") {
+        for (VynDialog* child : widget.GetChildren()) {
+            const std::string childPath = (path.empty() ? "" : path + "/") + child->GetName().ConvertToChar();
+            if (auto* editor = dynamic_cast<VynDlgEditor*>(child)) _texts[childPath] = editor->GetText();
+            if (auto* check = dynamic_cast<VynDlgCheckButton*>(child)) _states[childPath] = check->GetState();
+            if (auto* radio = dynamic_cast<VynDlgRadioButton*>(child)) _states[childPath] = radio->GetState();
+            if (auto* tabs = dynamic_cast<VynDlgTabContainer*>(child))
+                _pages[childPath] = tabs->GetSelectedPage();
+            Take(*child, childPath);
+        }
+    }
+
+    void Give(VynDialog& dialog) const {
+        for (const auto& [path, page] : _pages)
+            if (auto* tabs = VynDlgFind<VynDlgTabContainer>(&dialog, path.c_str()))
+                VynUser::SelectTab(tabs, page);
+        for (const auto& [path, text] : _texts)
+            if (auto* editor = VynDlgFind<VynDlgEditor>(&dialog, path.c_str())) editor->SetText(text, 0);
+        for (const auto& [path, state] : _states) {
+            if (auto* check = VynDlgFind<VynDlgCheckButton>(&dialog, path.c_str())) check->SetState(state, 0);
+            if (auto* radio = VynDlgFind<VynDlgRadioButton>(&dialog, path.c_str())) radio->SetState(state, 0);
+        }
+    }
+
+private:
+    std::map<std::string, VynUnicodeString> _texts;
+    std::map<std::string, int> _states, _pages;
+};
 
 // The variable is set for the making of this dialog only, unless the user set it.
 VynDlgFindAndReplace* makeDialog(VynDlgEditor& editor, std::uint64_t page, bool extended) {
@@ -85,6 +120,26 @@ VynDlgFindAndReplace* FindDialog::Open(std::uint64_t page, int columns) {
         AddAnalyseNotificationCB(line, line->GetEditModifyExtNotification(), &FindDialog::GotoCB, dialog);
     }
     return dialog;
+}
+
+void FindDialog::Work(std::uint64_t page) {
+    GivenValues given;
+    for (bool again = true; again;) {
+        again = false;
+        const bool extended = ExtendedFits(_gallery.Columns());
+        VynDlgFindAndReplace* dialog = Open(page, _gallery.Columns());
+        given.Give(*dialog);
+        VynDlgRun how;
+        how.onKey = [&](const VynDlgKey& key, VynDialog*) {
+            if (key.code != VynDlgKey::Resize || ExtendedFits(_gallery.Columns()) == extended)
+                return false;
+            given.Take(*dialog);
+            again = true;
+            VynUser::Close(dialog);
+            return true;
+        };
+        _gallery.Show(*dialog, how);
+    }
 }
 
 // Measured on a scratch editor, as the dialog is drawn.

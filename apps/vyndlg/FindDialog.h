@@ -28,6 +28,10 @@ public:
     // The dialog on `page`, built and shown, as wide as `columns` at most (0: no
     // limit); the toolkit destroys it when it closes.
     VynDlgFindAndReplace* Open(std::uint64_t page, int columns);
+    // The dialog worked until it is closed. When the terminal is resized past the
+    // extended layout's width, it is made again in the layout that fits, with the
+    // page, the texts and the checks the person gave it.
+    void Work(std::uint64_t page);
 
 private:
     bool ExtendedFits(int columns);

@@ -9,6 +9,7 @@
 #include "Gallery.h"
 #include "QuitQuestion.h"
 #include "TextFile.h"
+#include "VynDisplayWidth.h"
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
 #include "VynDlgFindAndReplace.h"
@@ -57,7 +58,7 @@ public:
     // the dialog.
     Outcome Run() {
         if (_file) TellInterruptedSaves();
-        if (!_gallery.Interactive()) return {exitOK, Render(), ""};
+        if (!_gallery.Interactive()) return Drawn(Render());
         if (_gallery.TakesScreenshots()) { // the dialog, which is what the picture is of
             WorkFind(replacePage);
             return {exitOK, "", ""};
@@ -120,7 +121,7 @@ private:
     }
 
     // The dialog until it is closed; the toolkit then destroys it.
-    void WorkFind(std::uint64_t page) { _gallery.Show(*_find->Open(page, _gallery.Columns()), {}); }
+    void WorkFind(std::uint64_t page) { _find->Work(page); }
 
     void Save() {
         if (!_file) return;
@@ -189,7 +190,12 @@ private:
         int start = 0, end = 0;
         _editor->GetSelection(start, end);
         const int line = std::max(_editor->GetLineIndex(end), 0); // a search in the editor's line index
-        const int column = end - _editor->GetLineStart(line) + 1;
+        const VynUnicodeString text = _editor->GetText();         // shared, not copied
+        const std::u16string_view before = text.View().substr(0, static_cast<std::size_t>(end));
+        int column = 1; // in characters: a surrogate pair is one
+        for (std::size_t at = static_cast<std::size_t>(_editor->GetLineStart(line)); at < before.size();
+             ++column)
+            VynDisplayNextChar(before, at);
         std::string place = "Ln " + std::to_string(line + 1) + ", Col " + std::to_string(column);
         return end > start ? place + " (" + std::to_string(end - start) + " selected)" : place;
     }

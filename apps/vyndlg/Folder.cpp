@@ -49,11 +49,12 @@ Outcome chooseFolder(Gallery& gallery, const std::string& start) {
     tree->SetGridConstraints(0, 0, 1, 1, 0);
     tree->SetVisibleLineCount(folderLines);
     PathLine path(dialog, *tree);
+    dialog.Build(); // the tree reads its folders once built
     tree->SetDirectory(VynUnicodeString::FromFileSystem(start));
     path.ShowCB(nullptr, nullptr, nullptr);
     tree->SetFocusOn();
     const int result = dialog.DisplayBlocked();
-    if (!gallery.Interactive()) return {exitOK, gallery.Printed(), ""};
+    if (!gallery.Interactive()) return Drawn(gallery.Printed());
     if (result != VynDlgResultOK) return Cancelled();
     VynUnicodeString chosen;
     tree->GetDirectory(chosen);

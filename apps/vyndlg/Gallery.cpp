@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "VynDlgControl.h"
 #include "VynDlgWindow.h"
@@ -25,7 +26,8 @@ std::string RenderEntry(Gallery& gallery, const GalleryEntry& entry) {
     return entry.render ? entry.render(gallery) : entry.run(gallery, entry.sample).output;
 }
 
-Outcome Cancelled() { return {exitCancel, "Cancelled\n", ""}; }
+Outcome Cancelled() { return {exitCancel, "", ""}; }
+Outcome Drawn(std::string drawing) { return {exitPrinted, std::move(drawing), ""}; }
 
 const std::vector<GalleryEntry>& GalleryEntries() {
     static const std::vector<GalleryEntry> entries = {FindReplaceEntry(), CalendarEntry(), FolderEntry(),

@@ -15,7 +15,8 @@ struct Outcome {
     std::string error; // printed on standard error, after "vyndlg: "
 };
 
-enum : int { exitOK = 0, exitCancel = 1, exitUsage = 2 };
+// exitPrinted: without any terminal the dialog was printed, and nobody answered it.
+enum : int { exitOK = 0, exitCancel = 1, exitUsage = 2, exitPrinted = 3 };
 
 // The application of the gallery and the front end it works its windows in (a
 // terminal, the desktop, or one that only draws them), which `main` chose.
@@ -81,5 +82,8 @@ Outcome RunMenu(Gallery& gallery);
 // vyndlg filters EXT...: the default filter rows, one "description<TAB>pattern" a line.
 Outcome RunFilters(const std::vector<std::string>& extensions);
 
-// "Cancelled" and exit code 1.
+// Nothing on standard output and exit code 1, as dialog(1) and whiptail do.
 Outcome Cancelled();
+// The drawing of a dialog that no terminal let anybody answer, and its own exit
+// code, so that a script never takes it for an answer.
+Outcome Drawn(std::string drawing);

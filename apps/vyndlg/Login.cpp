@@ -23,7 +23,7 @@ Outcome runLogin(Gallery& gallery, const std::vector<std::string>&) {
     const int result = panel.WaitAuthentication(user, password);
     const int passwordLength = password.GetLengthInChar();
     password.Wipe(); // its length is all the gallery shows
-    if (!gallery.Interactive()) return {exitOK, gallery.Printed(), ""};
+    if (!gallery.Interactive()) return Drawn(gallery.Printed());
     if (result != VynDlgResultOK) return Cancelled();
     std::string text = "user: " + std::string(user.ConvertToChar()) + "\n";
     for (int check = 0; check < panel.GetCheckButtonLineCount(); ++check) {

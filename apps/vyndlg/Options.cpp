@@ -70,7 +70,7 @@ Outcome runOptions(Gallery& gallery, const std::vector<std::string>&) {
     nameThePage(*page);
     const EditorOptions options(page->GetOptionsFrame());
     const int result = dialog.DisplayBlocked();
-    if (!gallery.Interactive()) return {exitOK, gallery.Printed(), ""};
+    if (!gallery.Interactive()) return Drawn(gallery.Printed());
     return result == VynDlgResultOK ? Outcome{exitOK, options.Text(), ""} : Cancelled();
 }
 

@@ -12,7 +12,7 @@ Outcome editPath(Gallery& gallery, const std::string& path) {
     auto* editor = new VynDlgDirectoryConcatenation(&host, "pathEditor", 0);
     editor->SetTitle("Directories");
     editor->SetConcatenatedPath(VynUnicodeString::FromFileSystem(path));
-    if (!gallery.Interactive()) return {exitOK, gallery.Drawing(*editor) + "\n", ""};
+    if (!gallery.Interactive()) return Drawn(gallery.Drawing(*editor) + "\n");
     if (editor->DisplayBlocked() != VynDlgResultOK) return Cancelled();
     VynUnicodeString edited;
     editor->GetConcatenatedPath(edited);

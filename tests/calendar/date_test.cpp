@@ -37,8 +37,10 @@ const MoveRow moveRows[] = {
     // Across years and at the limits, where the date stays.
     {"NextInDecember", 2024, 12, 15, [](CalendarFixture& f) { press(f.Next()); }, "2025-01-15"},
     {"PreviousInJanuary", 2025, 1, 15, [](CalendarFixture& f) { press(f.Previous()); }, "2024-12-15"},
-    {"PreviousInJanuary1970", 1970, 1, 1, [](CalendarFixture& f) { press(f.Previous()); }, "1970-01-01"},
-    {"NextInDecember2200", 2200, 12, 31, [](CalendarFixture& f) { press(f.Next()); }, "2200-12-31"},
+    {"PreviousInJanuary1970IsDimmed", 1970, 1, 1,
+     [](CalendarFixture& f) { EXPECT_EQ(VynUser::Press(f.Previous()), 0); }, "1970-01-01"},
+    {"NextInDecember2200IsDimmed", 2200, 12, 31,
+     [](CalendarFixture& f) { EXPECT_EQ(VynUser::Press(f.Next()), 0); }, "2200-12-31"},
     {"NextInNovember2200", 2200, 11, 30, [](CalendarFixture& f) { press(f.Next()); }, "2200-12-30"},
     {"PreviousInFebruary1970", 1970, 2, 28, [](CalendarFixture& f) { press(f.Previous()); }, "1970-01-28"},
     // Out of range: nothing changes.

@@ -1,5 +1,5 @@
 // Golden renderings of the calendar in the C locale: a leap day and the two ends
-// of the calendar, where Previous and Next leave the month as it is.
+// of the calendar, where Previous and Next are dimmed and leave the month as it is.
 #include <string>
 
 #include "VynDlgRender.h"
@@ -33,7 +33,7 @@ const RenderRow renderRows[] = {
 +--------------------------------------------+)"},
     {"FirstDay", 1970, 1, 1, R"(
 +--------------------------------------------+
-| [ Previous ] [January   v] <1970> [ Next ] |
+| { Previous } [January   v] <1970> [ Next ] |
 |  Sun  Mon  Tue  Wed  Thu  Fri  Sat         |
 |   28   29   30   31  [ 1]   2    3         |
 |    4    5    6    7    8    9   10         |
@@ -44,7 +44,7 @@ const RenderRow renderRows[] = {
 +--------------------------------------------+)"},
     {"LastDay", 2200, 12, 31, R"(
 +--------------------------------------------+
-| [ Previous ] [December  v] <2200> [ Next ] |
+| [ Previous ] [December  v] <2200> { Next } |
 |  Sun  Mon  Tue  Wed  Thu  Fri  Sat         |
 |   30    1    2    3    4    5    6         |
 |    7    8    9   10   11   12   13         |
@@ -68,12 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Dates, RenderTest, ::testing::ValuesIn(renderRows), Nam
 TEST_F(CalendarTest, PreviousAndNextAtTheEndsLeaveTheRenderingAlone) {
     OpenOn(1970, 1, 1);
     const std::string first = VynDlgRender(*Calendar());
-    EXPECT_EQ(VynUser::Press(Previous()), 1);
+    EXPECT_EQ(VynUser::Press(Previous()), 0);
     EXPECT_EQ(VynDlgRender(*Calendar()), first);
 
     Calendar()->SetDate(VynTime(2200, 12, 31, 0, 0, 0));
     const std::string last = VynDlgRender(*Calendar());
-    EXPECT_EQ(VynUser::Press(Next()), 1);
+    EXPECT_EQ(VynUser::Press(Next()), 0);
     EXPECT_EQ(VynDlgRender(*Calendar()), last);
 }
 

@@ -90,7 +90,7 @@ TEST_F(DesktopTest, EscapeClosesEveryDialogAsCancel) {
         ASSERT_TRUE(run.WaitForWindow(row.shown)) << run.Dump() << run.Error();
         run.Keys("Escape");
         EXPECT_EQ(run.WaitExit(), 1);
-        EXPECT_EQ(run.Output(), "Cancelled\n");
+        EXPECT_EQ(run.Output(), "");
     }
 }
 

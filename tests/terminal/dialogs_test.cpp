@@ -69,7 +69,8 @@ TEST(OptionsTerminal, ChecksSpinnerAndComboAreWorkedByKeysAndPrinted) {
     GalleryTerminal terminal;
     terminal.Start({"options"});
     ASSERT_TRUE(terminal.WaitFor("Show line numbers")) << terminal.Screen();
-    terminal.Keys({"M-w", "M-t", "Up", "Up", "M-h", "Down", "Enter"}); // Alt toggles the check
+    // Alt toggles the check; Enter would open the combo's list, Alt-O is OK.
+    terminal.Keys({"M-w", "M-t", "Up", "Up", "M-h", "Down", "M-o"});
     EXPECT_EQ(terminal.WaitExit(), 0);
     EXPECT_TRUE(terminal.WaitFor("line numbers: on\nwrap: on\ntab width: 6\ntheme: Dark"))
         << terminal.Screen();

@@ -32,16 +32,16 @@ TEST(FindTerminal, AltAndALetterTogglesFocusesAndPressesAndTabFollowsTheScreen) 
         << terminal.Screen();
     terminal.Keys({"M-m"});
     ASSERT_TRUE(terminal.WaitFor("[x] Match case")) << terminal.Screen();
-    terminal.Keys({"M-i"}); // Find what: its F went to From line, above it
+    terminal.Keys({"M-f"}); // Find what
     terminal.Type("Fox");
-    terminal.Keys({"M-n"}); // Find Next: the case no longer matches
+    terminal.Keys({"M-i"}); // Find Next: the case no longer matches
     ASSERT_TRUE(terminal.WaitFor("Cannot find")) << terminal.Screen();
-    terminal.Keys({"Enter", "M-m", "M-n"});
+    terminal.Keys({"Enter", "M-m", "M-i"});
     ASSERT_TRUE(terminal.WaitFor("(3 selected)")) << terminal.Screen();
 
     // From the field: Find Next, Match case, Cancel, Match whole word, the
     // direction, the tabs.
-    terminal.Keys({"M-i", "Tab", "Tab", "Space"});
+    terminal.Keys({"M-f", "Tab", "Tab", "Space"});
     ASSERT_TRUE(terminal.WaitFor("[x] Match case")) << terminal.Screen();
     terminal.Keys({"Tab", "Tab", "Tab", "Tab", "Right"});
     EXPECT_TRUE(terminal.WaitFor("<Replace>")) << terminal.Screen();

@@ -53,16 +53,16 @@ TEST_P(BorderLook, BordersAndTheRuleAboveTheButtonsAreLines) {
     GalleryTerminal terminal;
     terminal.Start({"login"});
     ASSERT_TRUE(terminal.WaitFor("User name:")) << terminal.Screen();
-    const std::vector<std::string> rows = rowsOf(terminal.Screen());
+    const std::vector<std::string> rows = rowsOf(terminal.ShownScreen());
     const int top = rowIndexOf(rows, "\u250C\u2500 Log in \u2500");
     const int buttons = rowIndexOf(rows, "[ OK ] [ Cancel ]");
-    ASSERT_GE(top, 0) << terminal.Screen();
-    ASSERT_GT(buttons, top) << terminal.Screen();
-    EXPECT_NE(rows[buttons - 1].find("\u251C\u2500\u2500"), std::string::npos) << terminal.Screen();
-    EXPECT_NE(rows[buttons - 1].find("\u2500\u2500\u2524"), std::string::npos) << terminal.Screen();
+    ASSERT_GE(top, 0) << terminal.ShownScreen();
+    ASSERT_GT(buttons, top) << terminal.ShownScreen();
+    EXPECT_NE(rows[buttons - 1].find("\u251C\u2500\u2500"), std::string::npos) << terminal.ShownScreen();
+    EXPECT_NE(rows[buttons - 1].find("\u2500\u2500\u2524"), std::string::npos) << terminal.ShownScreen();
     EXPECT_NE(rows[top + 1].find("\u2502 User name:"), std::string::npos)
         << "a blank column inside the border";
-    EXPECT_EQ(terminal.Screen().find("+-"), std::string::npos) << terminal.Screen();
+    EXPECT_EQ(terminal.ShownScreen().find("+-"), std::string::npos) << terminal.ShownScreen();
     terminal.Keys({"Escape"});
     EXPECT_EQ(terminal.WaitExit(), 1);
 }

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "user: ann\nRemember me: off\nUse a secure connection: on\npassword: 4 characters\n"},
         TakenRow{"Calendar", {"calendar", "2024-02-10"}, "February", {}, {"Enter"}, 0, "2024-02-10\n"},
-        TakenRow{"Cancelled", {"calendar", "2024-02-10"}, "February", {}, {"Escape"}, 1, "Cancelled\n"},
+        TakenRow{"CancelledTakesNothing", {"calendar", "2024-02-10"}, "February", {}, {"Escape"}, 1, "\n"},
+        TakenRow{"LoginCancelledTakesNothing", {"login"}, "User name:", {"ann"}, {"Escape"}, 1, "\n"},
         // Ctrl-C ends the program by SIGINT and gives the script nothing.
         TakenRow{"Interrupted", {"calendar", "2024-02-10"}, "February", {}, {"C-c"}, 128 + 2, "\n"}),
     NamedRows::RowName());

@@ -30,7 +30,9 @@ TEST_P(EscapeTerminal, TheHintLineNamesTheKeysAndEscapeClosesTheDialogAsCancelle
         << terminal.Screen();
     terminal.Keys({"Escape"});
     EXPECT_EQ(terminal.WaitExit(), 1);
-    EXPECT_TRUE(terminal.WaitFor("Cancelled")) << terminal.Screen();
+    ASSERT_TRUE(terminal.WaitFor("[ended]")) << terminal.Screen();
+    EXPECT_EQ(terminal.Screen().find("Cancelled"), std::string::npos)
+        << "nothing printed: " << terminal.Screen();
     EXPECT_EQ(terminal.ModesAfter(), terminal.ModesBefore());
 }
 

@@ -71,8 +71,8 @@ TEST_F(WideTextTerminal, ArrowsMoveByTheColumnsAndCharactersShown) {
     ASSERT_TRUE(_terminal.WaitFor("Cafe")) << _terminal.Screen();
     _terminal.Keys({"Down", "Right", "Right"}); // after two wide characters: column 4
     ASSERT_TRUE(_terminal.WaitFor("Ln 2, Col 3")) << _terminal.Screen();
-    _terminal.Keys({"Up"}); // after "ab" and the emoji, a surrogate pair
-    EXPECT_TRUE(_terminal.WaitFor("Ln 1, Col 5")) << _terminal.Screen();
+    _terminal.Keys({"Up"}); // after "ab" and the emoji: one character, a surrogate pair
+    EXPECT_TRUE(_terminal.WaitFor("Ln 1, Col 4")) << _terminal.Screen();
     _terminal.Keys({"Down", "Down"}); // column 4 of "Cafe\u0301s": after the accent
     EXPECT_TRUE(_terminal.WaitFor("Ln 3, Col 6")) << _terminal.Screen();
     _terminal.Keys({"Left"}); // over "e" and its accent

@@ -71,6 +71,7 @@ private:
     void setYear(int year, int refresh);
     void setMonth(int month, int refresh);
     void setDay(int day);
+    void dimStepsAtTheEnds();
     void UpdateDayGrid();
     void relabelCells();
     void setSensitivity(int first, int end, int sensitivity);

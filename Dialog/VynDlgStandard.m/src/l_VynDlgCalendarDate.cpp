@@ -85,6 +85,7 @@ void l_VynDlgCalendar::setYear(int year, int refresh) {
     recordToday();
     _year = static_cast<short>(year);
     if (_yearSpinner) _yearSpinner->SetCurrentValue(static_cast<float>(year), 0);
+    dimStepsAtTheEnds();
     if (refresh) UpdateDayGrid();
 }
 
@@ -93,7 +94,16 @@ void l_VynDlgCalendar::setMonth(int month, int refresh) {
     recordToday();
     _month = static_cast<short>(month);
     if (_monthCombo) _monthCombo->SetSelect(month - 1, 0);
+    dimStepsAtTheEnds();
     if (refresh) UpdateDayGrid();
+}
+
+// Previous in January 1970 and Next in December 2200 would leave the calendar's
+// years: they are dimmed there, and the date stays.
+void l_VynDlgCalendar::dimStepsAtTheEnds() {
+    const auto sensitivity = [](bool usable) { return usable ? VynDlgEnable : VynDlgDisable; };
+    if (_previous) _previous->SetSensitivity(sensitivity(_year * 12 + _month > 1970 * 12 + 1));
+    if (_next) _next->SetSensitivity(sensitivity(_year * 12 + _month < 2200 * 12 + 12));
 }
 
 // A day past the end of the month shown selects its last day. The cell index is
@@ -164,7 +174,8 @@ void l_VynDlgCalendar::onMonthSelected(VynCommand*, VynNotification*, void*) {
 }
 
 // +1 is Next, anything else Previous. At the ends of the calendar, before January
-// 1970 and after December 2200, the date stays.
+// 1970 and after December 2200, the date stays (the step is dimmed there, but a
+// program may still send its notification).
 void l_VynDlgCalendar::onPreviousNext(VynCommand*, VynNotification*, void* direction) {
     const int step = reinterpret_cast<std::intptr_t>(direction) == 1 ? 1 : -1;
     const int months = _year * 12 + (_month - 1) + step;

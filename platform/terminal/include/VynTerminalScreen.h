@@ -66,6 +66,7 @@ public:
     // outside is clipped, a wide character cut by an edge is drawn as blanks.
     void Put(int x, int y, std::u16string_view text, VynTerminalStyle style);
     void Underline(int x, int y); // the mnemonic letter of a label
+    // The cursor the next Refresh() shows: at (x, y), or none. Clear() hides it.
     void ShowCursor(int x, int y);
     void HideCursor();
     void Refresh();
@@ -76,4 +77,6 @@ private:
     void StartOnControllingTerminal(); // leaves _screen null when it cannot
     std::FILE* _device = nullptr;      // the controlling terminal, when it is not on the standard streams
     screen* _screen = nullptr;         // curses' screen on it
+    int _cursorX = 0, _cursorY = 0;
+    bool _cursorShown = false;
 };

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cwctype>
 #include <optional>
+#include <string>
 
+#include "VynApplication.h"
 #include "VynDlgButtons.h"
 #include "VynDlgEditor.h"
 #include "VynDlgLists.h"
@@ -21,6 +24,7 @@ using Clock = std::chrono::steady_clock;
 // Keys of a held key come closer together than this; they repeat a held button.
 constexpr auto repeatInterval = std::chrono::milliseconds(120);
 constexpr int spinnerPage = 10;
+constexpr std::size_t maxTypedDigits = 9; // what a spinner's value can hold exactly
 // Letters typed in a tree closer together than this make one name.
 constexpr auto typeAheadPause = std::chrono::milliseconds(1000);
 
@@ -32,6 +36,11 @@ const char16_t helpText[] = u"Tab, Shift-Tab    the next or the previous field\n
                             u"Home, End         to the first or the last; in a tree, type a name\n"
                             u"Mouse             click to focus and press, drag to select, wheel\n"
                             u"Escape            cancel and close the window";
+// What a text editor adds, shown while one has the focus.
+const char16_t textHelpText[] = u"\n\nIn a text:\n"
+                                u"Shift+arrows      select, as Shift with Home, End, PgUp and PgDn\n"
+                                u"Backspace, Delete remove the selection, or a character\n"
+                                u"Enter             break the line (in a text of several lines)";
 
 // Where the selection among `count` entries of a list or combo moves with a key,
 // kept among them; nullopt for a key that does not move it.
@@ -84,7 +93,7 @@ public:
 
     void Handle(const Key& key) {
         if (key.code == Key::Mouse) return VynTerminalHandleMouse(_layer, key);
-        if (key.code == Key::F1) return VynDlgFrontEnd::Tell(u"Keys", helpText);
+        if (key.code == Key::F1) return VynDlgFrontEnd::Tell(u"Keys", Help());
         if (_layer.how.onKey && _layer.how.onKey(VynTerminalOwnerKey(key), _layer.focus.widget)) return;
         if (key.code == Key::Tab || key.code == Key::BackTab) return MoveFocus(key.code == Key::Tab ? 1 : -1);
         if (key.alt && key.code == Key::Char)
@@ -104,6 +113,12 @@ public:
     }
 
 private:
+    std::u16string Help() const {
+        std::u16string help = helpText;
+        if (dynamic_cast<const VynDlgEditor*>(_layer.focus.widget)) help += textHelpText;
+        return help;
+    }
+
     void MoveFocus(int step) {
         const std::vector<VynTerminalFocusable> items = VynTerminalFocusables(_layer);
         if (items.empty()) return;
@@ -137,10 +152,21 @@ private:
 
     // Alt and a letter: the widget of that letter is focused, and a button pressed,
     // a check toggled, a radio checked, as a click on it does.
+    // The added buttons' letters come after the widgets'.
     void ActByLetter(char16_t letter) {
         if (!_layer.frame) return;
-        if (VynDialog* widget = VynDlgWidgetOfLetter(_layer.window, _layer.frame->layout, letter))
-            Click(*widget);
+        const std::vector<VynDlgInteractive> items = VynTerminalInteractives(_layer);
+        for (const VynDlgInteractive& item : items)
+            if (item.mnemonic == letter && item.widget->IsUsable()) return Click(*item.widget);
+        std::vector<std::u16string> faces;
+        for (const VynTerminalAddedButton& button : _layer.frame->buttons)
+            faces.push_back(button.face);
+        const std::vector<VynDlgMnemonic> added = VynDlgAddedMnemonics(items, faces);
+        for (std::size_t i = 0; i < added.size(); ++i)
+            if (added[i].letter == letter && _layer.frame->buttons[i].usable) {
+                Focus({nullptr, static_cast<int>(i)});
+                return PressAdded(static_cast<int>(i));
+            }
     }
 
     void Click(VynDialog& widget) {
@@ -167,7 +193,11 @@ private:
             if (key.code == Key::Right || key.code == Key::Down) MoveFocus(1);
             return;
         }
-        if (_layer.frame->buttons[static_cast<std::size_t>(_layer.focus.added)].result == VynDlgResultOK)
+        PressAdded(_layer.focus.added);
+    }
+
+    void PressAdded(int index) {
+        if (_layer.frame->buttons[static_cast<std::size_t>(index)].result == VynDlgResultOK)
             Accept();
         else
             _layer.result = VynDlgResultCancel;
@@ -210,6 +240,7 @@ private:
             return line.has_value();
         }
         if (auto* combo = dynamic_cast<VynDlgCombo*>(&widget)) {
+            if (key.code == Key::Enter || (key.alt && key.code == Key::Down)) return OpenAsList(*combo);
             const auto entry = movedIndex(combo->GetSelect(), key, combo->GetLineCount(), spinnerPage);
             if (entry) VynUser::SelectEntry(combo, *entry);
             return entry.has_value();
@@ -339,24 +370,30 @@ private:
         return true;
     }
 
+    // The characters typed in a quick run, `typed` the last of them.
+    const std::u16string& TypedRun(char16_t typed) {
+        VynTerminalTypeAhead& run = _layer.typeAhead;
+        const Clock::time_point now = Clock::now();
+        if (now - run.at > typeAheadPause) run.text.clear();
+        run.text += typed;
+        run.at = now;
+        return run.text;
+    }
+
     // Typing the first letters of a name selects the next shown row that starts
     // with them (letters typed in a quick run add up), as a click on it does.
     bool FindInTree(VynDialog& tree, const VynDlgTreeView& view, char16_t letter) {
-        VynTerminalTypeAhead& typed = _layer.typeAhead;
-        const Clock::time_point now = Clock::now();
-        if (now - typed.at > typeAheadPause) typed.text.clear();
-        typed.text += static_cast<char16_t>(std::towlower(letter));
-        typed.at = now;
+        const std::u16string& typed = TypedRun(static_cast<char16_t>(std::towlower(letter)));
         const std::vector<VynDlgTreeRow> rows = view.ShownRows();
         const auto selected =
             std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
         // A longer run may still name the selected row; a new letter looks past it.
         const std::size_t from = selected == rows.end() ? 0
                                                         : static_cast<std::size_t>(selected - rows.begin()) +
-                                                              (typed.text.size() > 1 ? 0 : 1);
+                                                              (typed.size() > 1 ? 0 : 1);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::size_t row = (from + i) % rows.size();
-            if (startsWith(rows[row].text, typed.text)) {
+            if (startsWith(rows[row].text, typed)) {
                 VynUser::PressTreeItem(&tree, static_cast<int>(row));
                 break;
             }
@@ -364,13 +401,54 @@ private:
         return true;
     }
 
+    // Digits typed in a quick run make the value (kept within the range); the
+    // arrows and page keys step it.
     bool HandleSpinner(VynDlgSpinner& spinner, const Key& key) {
+        if (key.code == Key::Char && !key.alt && key.ch >= u'0' && key.ch <= u'9') {
+            const std::u16string& typed = TypedRun(static_cast<char16_t>(key.ch));
+            if (typed.size() <= maxTypedDigits)
+                VynUser::SetValue(&spinner,
+                                  std::strtod(std::string(typed.begin(), typed.end()).c_str(), nullptr));
+            return true;
+        }
         double step = 0;
         if (key.code == Key::Up) step = 1;
         if (key.code == Key::Down) step = -1;
         if (key.code == Key::PageUp) step = spinnerPage;
         if (key.code == Key::PageDown) step = -spinnerPage;
         return step != 0 && VynUser::SetValue(&spinner, spinner.GetCurrentValue() + step);
+    }
+
+    // Enter or Alt-Down: the entries in a list of their own, the chosen one picked
+    // as a selection in the combo.
+    bool OpenAsList(VynDlgCombo& combo) {
+        VynDlgDialog window(VynApplication::MainApplication(), "entries", 0);
+        window.SetTitle(NameOf(combo));
+        auto* list = new VynDlgSelectorList(&window, "entries", 0);
+        list->SetGridConstraints(0, 0, 1, 1, 0);
+        for (int entry = 0; entry < combo.GetLineCount(); ++entry) {
+            VynUnicodeString text;
+            combo.GetLine(text, entry);
+            list->SetLine(text, -1, 0);
+        }
+        if (int selected = combo.GetSelect(); selected >= 0) list->SetSelect(&selected, 1, 0);
+        list->SetFocusOn();
+        VynCommandWatch watch(&combo);
+        int chosen = -1;
+        if (window.DisplayBlocked() == VynDlgResultOK && watch.IsAlive() && list->GetSelect(&chosen, 1) == 1)
+            VynUser::SelectEntry(&combo, chosen);
+        return true;
+    }
+
+    // The face of the label that names `widget`, without its colon.
+    std::u16string NameOf(const VynDialog& widget) const {
+        for (const VynDlgInteractive& item : VynTerminalInteractives(_layer))
+            if (item.widget == &widget && item.label) {
+                std::u16string face = VynDlgFaceText(*item.label);
+                if (!face.empty() && face.back() == u':') face.pop_back();
+                return face;
+            }
+        return {};
     }
 
     bool HandleTabs(VynDlgTabContainer& tabs, const Key& key) {

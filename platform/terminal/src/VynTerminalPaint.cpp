@@ -189,14 +189,17 @@ private:
         if (first != marked.end())
             scroll.top = scrolledToLine(scroll.top, static_cast<int>(first - marked.begin()), area.height);
         scroll.top = std::clamp(scroll.top, 0, std::max(0, count - area.height));
+        // Focused with nothing marked, the box shows the focus on its first row.
+        const bool noneMarked = first == marked.end();
         for (int row = 0; row < area.height; ++row) {
             const int line = scroll.top + row;
             const bool isMarked = line < count && marked[static_cast<std::size_t>(line)];
+            const bool lit = isMarked || (focused && noneMarked && row == 0);
             PutColumns(area.x, area.y + row, line < count ? lines[static_cast<std::size_t>(line)] : u"", 0,
-                       area.width, isMarked ? (focused ? Style::Focus : Style::Selection) : Style::Field);
+                       area.width, lit ? (focused ? Style::Focus : Style::Selection) : Style::Field);
         }
         PaintScrollPosition(rect, scroll.top, count);
-        if (focused && first == marked.end()) {
+        if (focused && noneMarked) {
             _cursorX = area.x + markWidth;
             _cursorY = area.y;
         }
@@ -213,9 +216,19 @@ private:
             Put(rect.x + rect.width - 1, area.y + down + row, u"\u2588", Style::Window);
     }
 
-    // Underlines the letter that Alt takes to each widget, where its label shows it.
+    // Underlines the letter that Alt takes to each widget, where its label shows it,
+    // and to each added button.
     void Mnemonics() {
-        for (const VynDlgInteractive& item : VynTerminalInteractives(_layer)) {
+        const std::vector<VynDlgInteractive> items = VynTerminalInteractives(_layer);
+        std::vector<std::u16string> faces;
+        for (const VynTerminalAddedButton& button : _frame.buttons)
+            faces.push_back(button.face);
+        const std::vector<VynDlgMnemonic> added = VynDlgAddedMnemonics(items, faces);
+        for (std::size_t i = 0; i < added.size(); ++i)
+            if (added[i].letter)
+                _screen.Underline(_layer.x + _frame.buttons[i].x + columnOf(faces[i], added[i].index),
+                                  _layer.y + _frame.buttons[i].y);
+        for (const VynDlgInteractive& item : items) {
             const VynDlgRect* rect = item.label ? _frame.layout.Find(item.label) : nullptr;
             if (!rect || !item.mnemonic) continue;
             const VynDlgFace face = VynDlgFaceOf(*item.label);

@@ -89,28 +89,60 @@ void installRestorers() {
     });
 }
 
-// Shifted cursor keys and Ctrl-Home and Ctrl-End, which terminfo often leaves out,
-// as xterm-style terminals send them.
+// Keys that terminfo often leaves out, or names only as extended capabilities:
+// the shifted cursor keys, Ctrl-Home and Ctrl-End, Alt-Down. Their codes lie beyond those
+// curses gives the extended capabilities.
 enum : int {
-    keyShiftUp = KEY_MAX + 1,
+    keyShiftUp = KEY_MAX + 1000,
     keyShiftDown,
     keyShiftLeft,
     keyShiftRight,
     keyShiftHome,
     keyShiftEnd,
     keyCtrlHome,
-    keyCtrlEnd
+    keyCtrlEnd,
+    keyAltDown
 };
 
-void defineShiftedKeys() {
-    define_key("\033[1;2A", keyShiftUp);
-    define_key("\033[1;2B", keyShiftDown);
-    define_key("\033[1;2C", keyShiftRight);
-    define_key("\033[1;2D", keyShiftLeft);
-    define_key("\033[1;2H", keyShiftHome);
-    define_key("\033[1;2F", keyShiftEnd);
-    define_key("\033[1;5H", keyCtrlHome);
-    define_key("\033[1;5F", keyCtrlEnd);
+struct KeySequence {
+    const char* bytes;
+    int code;
+};
+
+// What xterm (either cursor mode), tmux and screen, the Linux console and rxvt
+// send for the keys the front end reads. A terminal often sends these whatever
+// TERM says (tmux with TERM=xterm-256color sends "\033[1~" for Home), so they are
+// read beside the terminal's own terminfo entry.
+constexpr KeySequence usualSequences[] = {
+    {"\033[A", KEY_UP},           {"\033OA", KEY_UP},    // normal and application cursor mode
+    {"\033[B", KEY_DOWN},         {"\033OB", KEY_DOWN},  //
+    {"\033[C", KEY_RIGHT},        {"\033OC", KEY_RIGHT}, //
+    {"\033[D", KEY_LEFT},         {"\033OD", KEY_LEFT},  //
+    {"\033[H", KEY_HOME},         {"\033OH", KEY_HOME},  // xterm
+    {"\033[F", KEY_END},          {"\033OF", KEY_END},   //
+    {"\033[1~", KEY_HOME},        {"\033[4~", KEY_END},  // tmux, screen, the Linux console
+    {"\033[7~", KEY_HOME},        {"\033[8~", KEY_END},  // rxvt
+    {"\033[3~", KEY_DC},          {"\033[5~", KEY_PPAGE},    {"\033[6~", KEY_NPAGE}, {"\033[Z", KEY_BTAB},
+    {"\033OP", KEY_F(1)},         {"\033[11~", KEY_F(1)},    {"\033[[A", KEY_F(1)}, // xterm, rxvt, Linux
+    {"\033[1;2A", keyShiftUp},    {"\033[a", keyShiftUp},                           // xterm, rxvt
+    {"\033[1;2B", keyShiftDown},  {"\033[b", keyShiftDown},                         //
+    {"\033[1;2C", keyShiftRight}, {"\033[c", keyShiftRight},                        //
+    {"\033[1;2D", keyShiftLeft},  {"\033[d", keyShiftLeft},                         //
+    {"\033[1;2H", keyShiftHome},  {"\033[7$", keyShiftHome},                        //
+    {"\033[1;2F", keyShiftEnd},   {"\033[8$", keyShiftEnd},                         //
+    {"\033[1;5H", keyCtrlHome},   {"\033[7^", keyCtrlHome},                         //
+    {"\033[1;5F", keyCtrlEnd},    {"\033[8^", keyCtrlEnd},                          //
+    {"\033[1;3B", keyAltDown}, // xterm; rxvt sends Escape and Down
+};
+
+// Each usual sequence means its key, unless the terminal's entry makes it one of
+// curses' own keys (rxvt's Find for "\033[1~", read as Home) or the start of a
+// longer sequence.
+void defineUsualKeys() {
+    for (const KeySequence& sequence : usualSequences) {
+        const int bound = key_defined(sequence.bytes);
+        if (bound == 0 || bound > KEY_MAX) define_key(sequence.bytes, sequence.code);
+    }
 }
 
 constexpr short colourPairs[][2] = {
@@ -194,8 +226,11 @@ VynTerminalKey functionKey(int code) {
     case keyShiftRight:
         return key(K::Right, true);
     case KEY_HOME:
+    case KEY_FIND: // where vt220 keyboards have Home and End, and what rxvt's entry
+                   // names the tmux and Linux console sequences
         return key(K::Home);
     case KEY_END:
+    case KEY_SELECT:
         return key(K::End);
     case KEY_SHOME:
     case keyShiftHome:
@@ -207,6 +242,8 @@ VynTerminalKey functionKey(int code) {
         return key(K::Home, false, true);
     case keyCtrlEnd:
         return key(K::End, false, true);
+    case keyAltDown:
+        return {K::Down, 0, false, true};
     case KEY_PPAGE:
         return key(K::PageUp);
     case KEY_NPAGE:
@@ -274,11 +311,15 @@ VynTerminalKey readOne(bool wait) {
 }
 
 // Curses reads and writes characters in the locale's encoding: the user's, or UTF-8
-// when the user's has no more than ASCII. True when the user's is UTF-8.
+// when the user's has no more than ASCII. True when the user's is UTF-8. In the
+// UTF-8 locale taken for a user whose terminal is not, curses is told to keep the
+// terminal's alternate characters for lines, which it would otherwise replace by
+// UTF-8 box drawing where the entry says so (screen, tmux, the Linux console).
 bool useCharacterLocale() {
     std::setlocale(LC_ALL, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return true;
     std::setlocale(LC_CTYPE, "C.UTF-8");
+    setenv("NCURSES_NO_UTF8_ACS", "0", 0);
     return false;
 }
 
@@ -388,7 +429,7 @@ VynTerminalScreen::VynTerminalScreen() {
     set_escdelay(25);
     mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
     mouseinterval(0); // presses and releases as they come, not gathered into clicks
-    defineShiftedKeys();
+    defineUsualKeys();
     startColours();
 }
 
@@ -419,6 +460,7 @@ int VynTerminalScreen::Width() const { return COLS; }
 int VynTerminalScreen::Height() const { return LINES; }
 
 void VynTerminalScreen::Clear() {
+    _cursorShown = false;
     bkgdset(' ' | attributeOf(VynTerminalStyle::Window));
     erase();
     bkgdset(' ');
@@ -440,12 +482,19 @@ void VynTerminalScreen::Underline(int x, int y) {
 }
 
 void VynTerminalScreen::ShowCursor(int x, int y) {
-    move(y, x);
-    curs_set(1);
+    _cursorX = x;
+    _cursorY = y;
+    _cursorShown = x >= 0 && y >= 0 && x < COLS && y < LINES;
 }
 
-void VynTerminalScreen::HideCursor() { curs_set(0); }
-void VynTerminalScreen::Refresh() { refresh(); }
+void VynTerminalScreen::HideCursor() { _cursorShown = false; }
+
+// Drawing moves curses' cursor along, so the caret's place is taken last.
+void VynTerminalScreen::Refresh() {
+    if (_cursorShown) move(_cursorY, _cursorX);
+    curs_set(_cursorShown ? 1 : 0);
+    refresh();
+}
 
 VynTerminalKey VynTerminalScreen::ReadKey() {
     VynTerminalKey next = readOne(true);

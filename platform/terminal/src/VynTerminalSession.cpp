@@ -55,7 +55,8 @@ VynDlgKey VynTerminalOwnerKey(const VynTerminalKey& key) {
                  {Key::PageUp, VynDlgKey::PageUp},
                  {Key::PageDown, VynDlgKey::PageDown},
                  {Key::F1, VynDlgKey::F1},
-                 {Key::Interrupt, VynDlgKey::Interrupt}};
+                 {Key::Interrupt, VynDlgKey::Interrupt},
+                 {Key::Resize, VynDlgKey::Resize}};
     VynDlgKey owned;
     for (const auto& code : codes)
         if (code.read == key.code) owned.code = code.owned;

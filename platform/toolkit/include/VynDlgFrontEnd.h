@@ -33,6 +33,7 @@ struct VynDlgKey {
         F1,
         Interrupt, // Ctrl-C in the terminal: a request to quit
         Close,     // the window's close box
+        Resize,    // the room for the windows changed (the terminal was resized)
         Other,
     };
     Code code = Other;

@@ -15,6 +15,12 @@ class VynDlgWindow;
 // letter). Every front end asks here, so that the terminal and the desktop behave
 // alike.
 
+// A letter that Alt takes to a widget, and where it stands in the widget's face.
+struct VynDlgMnemonic {
+    char16_t letter = 0; // lower case; 0 for none
+    int index = -1;
+};
+
 // A widget of a laid-out window that a person can work.
 struct VynDlgInteractive {
     VynDialog* widget = nullptr;
@@ -29,10 +35,18 @@ struct VynDlgInteractive {
 // combos, spinners, lists, trees, tab containers) shown in `layout` (of a tab
 // container, its selected page only), in reading order: rows from the top, then
 // from the left. Each gets a letter of its own in the window: its label's first
-// letter that no widget before it took, else none. Insensitive widgets keep their
-// letter, so that letters do not move while buttons come and go; they do nothing
-// while insensitive (IsUsable).
+// letter that no widget before it took, else none. The widgets outside tab pages
+// choose first, and a face that stands on several pages (each page's Cancel) has
+// the same letter on all of them, so that letters do not move when the page
+// changes. Insensitive widgets keep their letter, so that letters do not move
+// while buttons come and go; they do nothing while insensitive (IsUsable).
 std::vector<VynDlgInteractive> VynDlgInteractives(VynDialog& window, const VynDlgLayout& layout);
+
+// The letters of the buttons a front end adds below a window (its OK and Cancel),
+// after those of the window's `items`: each the first letter of its face that no
+// item and no face before it took; none when all are taken.
+std::vector<VynDlgMnemonic> VynDlgAddedMnemonics(const std::vector<VynDlgInteractive>& items,
+                                                 const std::vector<std::u16string>& faces);
 
 // Where Tab goes: the usable ones of the same widgets, a set of radio buttons (those
 // of one parent) being a single stop, its checked radio (else its first).

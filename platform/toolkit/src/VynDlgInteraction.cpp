@@ -5,6 +5,7 @@
 #include <set>
 
 #include "VynDlgButtons.h"
+#include "VynDlgControl.h"
 #include "VynDlgEditor.h"
 #include "VynDlgLists.h"
 #include "VynDlgTreeView.h"
@@ -69,17 +70,125 @@ void sortInReadingOrder(std::vector<VynDlgInteractive>& items, const VynDlgLayou
     });
 }
 
-// The first letter of the label's face that is still free, taken.
-void assignMnemonic(VynDlgInteractive& item, std::set<char16_t>& taken) {
-    if (!item.label) return;
-    const std::u16string face = VynDlgFaceText(*item.label);
-    for (std::size_t i = 0; i < face.size(); ++i) {
-        if (!std::iswalpha(face[i])) continue;
-        const auto letter = static_cast<char16_t>(std::towlower(face[i]));
-        if (!taken.insert(letter).second) continue;
-        item.mnemonic = letter;
-        item.mnemonicIndex = static_cast<int>(i);
-        return;
+std::u16string lowered(std::u16string text) {
+    for (char16_t& c : text)
+        c = static_cast<char16_t>(std::towlower(c));
+    return text;
+}
+
+bool onTabPage(const VynDialog& widget) {
+    for (const VynDialog* parent = widget.GetParentWidget(); parent; parent = parent->GetParentWidget())
+        if (dynamic_cast<const VynDlgTabPage*>(parent)) return true;
+    return false;
+}
+
+// A face that needs a letter, and where it shows: on the tab pages of `pages`, or
+// everywhere (a widget outside the pages).
+struct FaceSlot {
+    std::u16string face;
+    std::set<int> pages;
+    bool everywhere = false;
+    VynDlgMnemonic mnemonic;
+};
+
+// Two faces that can show at once need letters of their own.
+bool meet(const FaceSlot& a, const FaceSlot& b) {
+    if (a.everywhere || b.everywhere) return true;
+    return std::any_of(a.pages.begin(), a.pages.end(), [&](int page) { return b.pages.count(page); });
+}
+
+// The pages' faces, in the order they were made; one slot per face, however many
+// pages show it (the Cancel of every page).
+class PageFaces {
+public:
+    explicit PageFaces(std::vector<FaceSlot>& slots) : _slots(slots) {}
+
+    void Walk(const VynDialog& widget) {
+        if (widget.GetVisibility() == VynDlgHide) return;
+        if (isNamingLabel(widget)) _label = &widget;
+        if (takesFocus(widget)) {
+            const VynDialog* named = titledByItself(widget) ? &widget : _label;
+            if (named && _page >= 0) Add(VynDlgFaceText(*named));
+            _label = nullptr;
+        }
+        for (const VynDialog* child : widget.GetChildren()) {
+            if (dynamic_cast<const VynDlgTabPage*>(child)) ++_page;
+            Walk(*child);
+        }
+    }
+
+private:
+    void Add(const std::u16string& face) {
+        const auto same = std::find_if(_slots.begin(), _slots.end(), [&](const FaceSlot& slot) {
+            return !slot.everywhere && lowered(slot.face) == lowered(face);
+        });
+        if (same != _slots.end())
+            same->pages.insert(_page);
+        else
+            _slots.push_back({face, {_page}, false, {}});
+    }
+
+    std::vector<FaceSlot>& _slots;
+    const VynDialog* _label = nullptr;
+    int _page = -1;
+};
+
+// The first letter of the slot's face that no slot meeting it holds, except `held`;
+// none when there is none.
+VynDlgMnemonic freeLetter(const FaceSlot& slot, const std::vector<FaceSlot>& slots, char16_t held = 0) {
+    std::set<char16_t> taken{held};
+    for (const FaceSlot& other : slots)
+        if (&other != &slot && other.mnemonic.letter && meet(slot, other))
+            taken.insert(other.mnemonic.letter);
+    for (std::size_t i = 0; i < slot.face.size(); ++i) {
+        const auto letter = static_cast<char16_t>(std::towlower(slot.face[i]));
+        if (std::iswalpha(slot.face[i]) && !taken.count(letter)) return {letter, static_cast<int>(i)};
+    }
+    return {};
+}
+
+// Its first free letter; when every letter of its face is held, a slot holding one
+// of them that can move to another letter of its own gives it up.
+void assignLetter(FaceSlot& slot, std::vector<FaceSlot>& slots) {
+    slot.mnemonic = freeLetter(slot, slots);
+    for (std::size_t i = 0; i < slot.face.size() && !slot.mnemonic.letter; ++i) {
+        const auto letter = static_cast<char16_t>(std::towlower(slot.face[i]));
+        for (FaceSlot& holder : slots) {
+            if (&holder == &slot || holder.mnemonic.letter != letter || !meet(slot, holder)) continue;
+            const VynDlgMnemonic moved = freeLetter(holder, slots, letter);
+            if (!moved.letter) break;
+            holder.mnemonic = moved;
+            slot.mnemonic = {letter, static_cast<int>(i)};
+            break;
+        }
+    }
+}
+
+// Letters that stay when another tab page is selected: the widgets outside the
+// pages choose first, in reading order, then the faces of the pages in the order
+// they were made, one letter per face for all the pages that show it.
+void assignMnemonics(const VynDialog& window, std::vector<VynDlgInteractive>& items) {
+    std::vector<FaceSlot> slots;
+    for (const VynDlgInteractive& item : items)
+        if (item.label && !onTabPage(*item.widget))
+            slots.push_back({VynDlgFaceText(*item.label), {}, true, {}});
+    PageFaces(slots).Walk(window);
+    for (FaceSlot& slot : slots)
+        assignLetter(slot, slots);
+    std::set<char16_t> shown;
+    std::size_t outside = 0; // the slots of the widgets outside the pages come first, in their order
+    for (VynDlgInteractive& item : items) {
+        if (!item.label) continue;
+        const std::u16string face = lowered(VynDlgFaceText(*item.label));
+        const auto slot = !onTabPage(*item.widget)
+                              ? slots.begin() + static_cast<std::ptrdiff_t>(outside++)
+                              : std::find_if(slots.begin(), slots.end(), [&](const FaceSlot& page) {
+                                    return !page.everywhere && lowered(page.face) == face;
+                                });
+        if (slot == slots.end() || !slot->mnemonic.letter || !shown.insert(slot->mnemonic.letter).second)
+            continue;
+        item.mnemonic = slot->mnemonic.letter;
+        item.mnemonicIndex = slot->mnemonic.index;
     }
 }
 
@@ -108,10 +217,22 @@ std::vector<VynDlgInteractive> VynDlgInteractives(VynDialog& window, const VynDl
     std::vector<VynDlgInteractive> items;
     Collector(layout, items).Walk(window);
     sortInReadingOrder(items, layout);
-    std::set<char16_t> taken;
-    for (VynDlgInteractive& item : items)
-        assignMnemonic(item, taken);
+    assignMnemonics(window, items);
     return items;
+}
+
+std::vector<VynDlgMnemonic> VynDlgAddedMnemonics(const std::vector<VynDlgInteractive>& items,
+                                                 const std::vector<std::u16string>& faces) {
+    std::vector<FaceSlot> slots;
+    for (const VynDlgInteractive& item : items)
+        slots.push_back({u"", {}, true, {item.mnemonic, item.mnemonicIndex}});
+    std::vector<VynDlgMnemonic> letters;
+    for (const std::u16string& face : faces) {
+        slots.push_back({face, {}, true, {}});
+        slots.back().mnemonic = freeLetter(slots.back(), slots);
+        letters.push_back(slots.back().mnemonic);
+    }
+    return letters;
 }
 
 std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgLayout& layout) {

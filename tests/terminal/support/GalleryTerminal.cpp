@@ -1,10 +1,12 @@
 #include "GalleryTerminal.h"
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -34,9 +36,10 @@ std::string quoted(const std::string& word) {
     return result + "'";
 }
 
-// The gallery in the terminal (or printing) whatever display the machine has.
-std::string commandLine(const std::vector<std::string>& arguments) {
-    std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY " + quoted(VYNDLG_PATH);
+// The gallery in the terminal (or printing) whatever display the machine has,
+// with the `settings` (NAME=value words) in its environment.
+std::string commandLine(const std::vector<std::string>& arguments, const std::string& settings = {}) {
+    std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY " + settings + quoted(VYNDLG_PATH);
     for (const std::string& argument : arguments)
         line += " " + quoted(argument);
     return line;
@@ -99,14 +102,22 @@ GalleryTerminal::GalleryTerminal()
     _folder.WriteFile("pane.sh", paneScript);
 }
 
+void GalleryTerminal::SetEnvironment(const std::string& name, const std::string& value) {
+    _settings += quoted(name + "=" + value) + " ";
+}
+
+std::string GalleryTerminal::CommandLine(const std::vector<std::string>& arguments) const {
+    return commandLine(arguments, _settings);
+}
+
 void GalleryTerminal::Start(const std::vector<std::string>& arguments, int width, int height) {
-    StartPane(commandLine(arguments), width, height);
+    StartPane(CommandLine(arguments), width, height);
 }
 
 // As a script takes a command's output: `output=$(vyndlg ...)`.
 void GalleryTerminal::StartTakingOutput(const std::vector<std::string>& arguments) {
     StartPane("sh -c " + quoted("output=$(\"$@\"); code=$?; printf '%s\\n' \"$output\" > taken; exit $code") +
-                  " sh " + commandLine(arguments),
+                  " sh " + CommandLine(arguments),
               100, 30);
 }
 
@@ -114,7 +125,7 @@ std::string GalleryTerminal::TakenOutput() const { return ReadFile(_folder / "ta
 
 void GalleryTerminal::StartAs(int user, int group, const std::vector<std::string>& arguments) {
     StartPane("setpriv --reuid=" + std::to_string(user) + " --regid=" + std::to_string(group) +
-                  " --clear-groups " + commandLine(arguments),
+                  " --clear-groups " + CommandLine(arguments),
               100, 30);
 }
 
@@ -169,8 +180,35 @@ void GalleryTerminal::Resize(int width, int height) {
 std::string GalleryTerminal::Screen() const { return Tmux("capture-pane -p"); }
 std::string GalleryTerminal::ScreenWithAttributes() const { return Tmux("capture-pane -p -e"); }
 
+std::string GalleryTerminal::ShownScreen() const {
+    static const std::map<char, std::string> lines = {
+        {'l', "\u250C"}, {'k', "\u2510"}, {'m', "\u2514"}, {'j', "\u2518"}, {'q', "\u2500"},
+        {'x', "\u2502"}, {'t', "\u251C"}, {'u', "\u2524"}, {'a', "\u2592"}, {'0', "\u2588"}};
+    const std::string drawn = ScreenWithAttributes();
+    std::string shown;
+    bool alternate = false;
+    for (std::size_t at = 0; at < drawn.size(); ++at) {
+        if (drawn[at] == '\x0e' || drawn[at] == '\x0f') {
+            alternate = drawn[at] == '\x0e';
+        } else if (drawn[at] == '\x1b') { // a control sequence: up to its final byte
+            while (at + 1 < drawn.size() && !std::isalpha(static_cast<unsigned char>(drawn[++at])))
+                ;
+        } else {
+            const auto line = alternate ? lines.find(drawn[at]) : lines.end();
+            shown += line != lines.end() ? line->second : std::string(1, drawn[at]);
+        }
+    }
+    return shown;
+}
+
 int GalleryTerminal::CursorColumn() const {
     return std::atoi(Tmux("display-message -p '#{cursor_x}'").c_str());
+}
+
+int GalleryTerminal::CursorRow() const { return std::atoi(Tmux("display-message -p '#{cursor_y}'").c_str()); }
+
+bool GalleryTerminal::CursorShown() const {
+    return trimmed(Tmux("display-message -p '#{cursor_flag}'")) == "1";
 }
 
 bool GalleryTerminal::WaitFor(const std::string& text) const {

@@ -23,6 +23,10 @@ public:
     GalleryTerminal(const GalleryTerminal&) = delete;
     GalleryTerminal& operator=(const GalleryTerminal&) = delete;
 
+    // The program started from now on runs with this variable set, as with TERM=xterm
+    // inside tmux (the pane's own TERM is tmux's).
+    void SetEnvironment(const std::string& name, const std::string& value);
+
     const TemporaryFolder& Folder() const { return _folder; }
     // Keys by tmux name ("Enter", "Escape", "C-f", "BTab", "M-r").
     void Keys(const std::vector<std::string>& keys);
@@ -36,7 +40,12 @@ public:
     void Resize(int width, int height);
     std::string Screen() const;
     std::string ScreenWithAttributes() const; // with the escape sequences of colours and attributes
+    // The screen as the terminal shows it: the alternate character set's line
+    // letters (tmux keeps "q" for a line) as their Unicode box drawing.
+    std::string ShownScreen() const;
     int CursorColumn() const;                 // where the terminal's cursor is, from 0
+    int CursorRow() const;
+    bool CursorShown() const;
     // Waits (a few seconds at most) for `text` on the screen; false when it never comes.
     bool WaitFor(const std::string& text) const;
     // Records the bytes the program writes to the terminal from now on, escape
@@ -61,8 +70,11 @@ private:
     void StartPane(const std::string& command, int width, int height);
     std::string Tmux(const std::string& arguments) const;
 
+    std::string CommandLine(const std::vector<std::string>& arguments) const;
+
     TemporaryFolder _folder;
     std::string _socket;
+    std::string _settings; // NAME=value words for env
 };
 
 // The gallery run without any terminal (no controlling one either): its exit code,
