@@ -55,7 +55,6 @@ public:
     // Until the user quits; without a terminal, the drawing of the document and of
     // the dialog.
     Outcome Run() {
-        if (_file) TellInterruptedSaves();
         if (!_gallery.Interactive()) return {exitOK, Render(), ""};
         if (_gallery.TakesScreenshots()) { // the dialog, which is what the picture is of
             WorkFind(replacePage);
@@ -147,13 +146,6 @@ private:
         return false;
     }
 
-    // Nothing is deleted: the user may want what they hold.
-    void TellInterruptedSaves() {
-        for (const std::string& name : _file->InterruptedSaves())
-            _gallery.Tell("Open", "A save of " + BaseName(_file->path) + " was cut short and left\n" + name +
-                                      " beside it. It is kept: look at it,\nthen delete it yourself.");
-    }
-
     // The dialog changes the text without telling: the text is compared with the
     // saved one (at once when they still share their characters).
     bool Modified() const {
@@ -202,9 +194,24 @@ private:
     bool _saved = false, _discarded = false;
 };
 
+// Before the file is read: what saves cut short left is told, never deleted, and a
+// backup that the user wants back is written over the file.
+void offerInterruptedSaves(Gallery& gallery, const std::string& path) {
+    TextFile file;
+    file.path = path;
+    for (const InterruptedSave& leftover : file.InterruptedSaves()) {
+        gallery.Tell("Open", file.InterruptedSaveMessage(leftover));
+        std::string error;
+        if (leftover.backup && gallery.Ask("Open", file.RestoreQuestion(leftover)) &&
+            !file.Restore(leftover, error))
+            gallery.Tell("Open", error);
+    }
+}
+
 // Without a file (the menu's sample), the sample text, which is not saved.
 Outcome runFindReplace(Gallery& gallery, const std::vector<std::string>& arguments) {
     if (arguments.empty()) return TextDocument(gallery, std::nullopt, sampleText).Run();
+    offerInterruptedSaves(gallery, arguments.front());
     TextFile file;
     VynUnicodeString text;
     std::string error;

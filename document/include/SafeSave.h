@@ -23,20 +23,39 @@ using ContentWriter = std::function<bool(int descriptor)>;
 
 // Gives the file `path` (a resolved path, not a link) the content `write` makes,
 // so that a save cut short leaves a whole copy, old or new, and the file keeps its
-// owner, group, mode and extended attributes. A file with one name gets a new file
+// owner, group, mode and extended attributes (its access list exactly: none that
+// the folder's default list would add). A file with one name gets a new file
 // beside it, renamed over it; a file with several names, or one whose owner or
 // attributes a new file could not take, is written in place after a backup copy
-// beside it, removed once the new content is on disk. The folder is synced, so the
-// new name is durable too. On success `stamp` is the saved file's; on failure
-// `why` says what went wrong.
+// beside it, removed once the new content is on disk. When that write fails, the
+// backup is written back and removed, and `why` says whether the file could be
+// put back as it was. A file that does not exist (any more) is made with the mode
+// of a new file, 0666 less the umask. The folder is synced, so the new name is
+// durable too. On success `stamp` is the saved file's; on failure `why` says what
+// went wrong.
 bool SafeSave(const std::string& path, const ContentWriter& write, FileStamp& stamp, std::string& why);
 
 // Writes all of `bytes` to `descriptor`, through interruptions; false on an error.
 bool WriteAll(int descriptor, std::string_view bytes);
 
-// The names, in the folder of `path`, of what saves of it left when they were cut
-// short (a new content not yet renamed, or a backup copy).
-std::vector<std::string> InterruptedSaves(const std::string& path);
+// What a save of a file left beside it when it was cut short, by name in the
+// file's folder: a new content not yet renamed over the file (which is then
+// untouched), or a backup, a whole copy of the file as it was before a save in
+// place (which may then have left the file itself damaged).
+struct InterruptedSave {
+    std::string name;
+    bool backup = false;
+};
+std::vector<InterruptedSave> InterruptedSaves(const std::string& path);
+// Writes the backup `backupName` (one of InterruptedSaves) back over the file
+// `path`, in place so that all its names see it, then removes the backup.
+bool RestoreBackup(const std::string& path, const std::string& backupName, std::string& why);
+
+// Writes the content `write` makes to a new file beside `path`, made exclusively
+// with mode 0600: `path`.save, or the first of `path`.save.1, .save.2... that does
+// not exist yet. `written` is then its name; on failure `why` says what went wrong.
+bool WriteEmergencyCopy(const std::string& path, const ContentWriter& write, std::string& written,
+                        std::string& why);
 
 // The file's mode (its access list included) lets the user write it; for the
 // administrator, whom no mode stops, that it lets anyone write it.

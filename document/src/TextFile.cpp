@@ -24,11 +24,23 @@ bool fail(std::string& error, const std::string& path, const std::string& why) {
     return false;
 }
 
+std::string folderOf(const std::string& path) { return path.substr(0, path.find_last_of('/') + 1); }
+
 // The file a path names, through symbolic links, so that saving replaces the file
-// and not the link.
+// and not the link. A link whose target is gone names that target, which saving
+// then makes through the link, as the link says.
 std::string target(const std::string& path) {
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+    constexpr int maxLinks = 40; // as the system follows them
+    std::string current = path;
+    for (int link = 0; link < maxLinks; ++link) {
+        char resolved[PATH_MAX];
+        if (realpath(current.c_str(), resolved)) return resolved;
+        const ssize_t length = readlink(current.c_str(), resolved, sizeof resolved);
+        if (length < 0 || length == sizeof resolved) return current;
+        const std::string to(resolved, static_cast<std::size_t>(length));
+        current = to.starts_with('/') ? to : folderOf(current) + to;
+    }
+    return current;
 }
 
 // The whole of a regular file. It is opened without waiting, so that a FIFO with
@@ -82,52 +94,109 @@ char16_t* putCodePoint(std::string_view bytes, std::size_t at, std::size_t lengt
     return to;
 }
 
-// `bytes` as UTF-16 in `text`, every break made "\r\n" and each line handed to
-// `breaks` with its own break; the offset of the first byte that is not UTF-8, or
-// npos. `text` is sized once: a byte gives at most one unit, a break alone two.
-std::size_t decode(std::string_view bytes, const BreakCounts& counts, LineBreaks& breaks,
-                   std::u16string& text) {
-    text.resize(bytes.size() + counts.lf + counts.cr);
-    char16_t* const begin = text.data();
-    char16_t* to = begin;
-    char16_t* lineStart = begin;
+// Lines written as the editor keeps them: every break made "\r\n", each line
+// handed to `breaks` with its own break. `text` is sized once, for `units` at most.
+class LineSink {
+public:
+    LineSink(std::u16string& text, std::size_t units, LineBreaks& breaks) : _text(text), _breaks(breaks) {
+        text.resize(units);
+        _to = _lineStart = text.data();
+    }
+    char16_t*& Cursor() { return _to; }
+    void Unit(char16_t unit) { *_to++ = unit; }
+    void Break(std::string_view lineBreak) {
+        _breaks.Add({_lineStart, _to}, lineBreak);
+        *_to++ = u'\r';
+        *_to++ = u'\n';
+        _lineStart = _to;
+    }
+    void End() {
+        _breaks.Add({_lineStart, _to}, "");
+        _text.resize(static_cast<std::size_t>(_to - _text.data()));
+    }
+
+private:
+    std::u16string& _text;
+    LineBreaks& _breaks;
+    char16_t* _to;
+    char16_t* _lineStart;
+};
+
+// The break of one or two units at `at` of a text whose unit `at` is '\r' or '\n'.
+template <class Text> std::size_t breakLength(const Text& text, std::size_t at) {
+    return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
+// `bytes` as UTF-16 in `text`; the offset of the first byte that is not UTF-8, or
+// npos. A byte gives at most one unit, a break alone two.
+std::size_t decodeUtf8(std::string_view bytes, const BreakCounts& counts, LineBreaks& breaks,
+                       std::u16string& text) {
+    LineSink sink(text, bytes.size() + counts.lf + counts.cr, breaks);
     for (std::size_t at = 0; at < bytes.size();) {
         const unsigned char lead = static_cast<unsigned char>(bytes[at]);
         if (lead >= 0x80) {
             const std::size_t length = sequenceLength(bytes, at);
             if (!length) return at;
-            to = putCodePoint(bytes, at, length, to);
+            sink.Cursor() = putCodePoint(bytes, at, length, sink.Cursor());
             at += length;
         } else if (lead == '\r' || lead == '\n') {
-            const std::size_t length = lead == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
-            breaks.Add({lineStart, to}, bytes.substr(at, length));
-            *to++ = u'\r';
-            *to++ = u'\n';
-            lineStart = to;
+            const std::size_t length = breakLength(bytes, at);
+            sink.Break(bytes.substr(at, length));
             at += length;
         } else {
-            *to++ = lead;
+            sink.Unit(lead);
             ++at;
         }
     }
-    breaks.Add({lineStart, to}, "");
-    text.resize(static_cast<std::size_t>(to - begin));
+    sink.End();
     return std::string_view::npos;
 }
 
-// UTF-8 written in pieces of about `writeChunk` bytes, so that saving holds no
-// second copy of the text.
+// The units of UTF-16 `bytes` (an even count) in the given byte order.
+std::u16string unitsOf(std::string_view bytes, bool bigEndian) {
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[2 * i + at]); };
+        units[i] = static_cast<char16_t>(bigEndian ? byte(0) << 8 | byte(1) : byte(1) << 8 | byte(0));
+    }
+    return units;
+}
+
+void decodeUtf16(std::u16string_view units, const BreakCounts& counts, LineBreaks& breaks,
+                 std::u16string& text) {
+    LineSink sink(text, units.size() + counts.lf + counts.cr, breaks);
+    for (std::size_t at = 0; at < units.size();) {
+        if (units[at] == u'\r' || units[at] == u'\n') {
+            const std::size_t length = breakLength(units, at);
+            sink.Break(length == 2 ? "\r\n" : units[at] == u'\r' ? "\r" : "\n");
+            at += length;
+        } else {
+            sink.Unit(units[at++]);
+        }
+    }
+    sink.End();
+}
+
+// The text written in its encoding, in pieces of about `writeChunk` bytes, so that
+// saving holds no second copy of it.
 class ChunkedWriter {
 public:
-    explicit ChunkedWriter(int descriptor) : _descriptor(descriptor) { _bytes.reserve(writeChunk + 8); }
-
-    void Put(std::string_view bytes) {
-        _bytes.append(bytes);
-        if (_bytes.size() >= writeChunk) Flush();
+    ChunkedWriter(int descriptor, TextEncoding encoding) : _descriptor(descriptor), _encoding(encoding) {
+        _bytes.reserve(writeChunk + 8);
     }
-    // Lone surrogates become U+FFFD.
+
+    void PutByteOrderMark() { PutUnits(u"\uFEFF"); }
+    void PutBreak(std::string_view lineBreak) { // ASCII
+        for (const char ch : lineBreak)
+            PutUnit(static_cast<char16_t>(ch));
+    }
+    // In UTF-8, lone surrogates become U+FFFD; UTF-16 keeps every unit as it is.
     void PutUnits(std::u16string_view units) {
         for (std::size_t i = 0; i < units.size(); ++i) {
+            if (_encoding != TextEncoding::utf8) {
+                PutUnit(units[i]);
+                continue;
+            }
             char32_t code = units[i];
             if (code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
                 units[i + 1] < 0xE000)
@@ -135,7 +204,6 @@ public:
             else if (code >= 0xD800 && code < 0xE000)
                 code = 0xFFFD;
             PutCodePoint(code);
-            if (_bytes.size() >= writeChunk) Flush();
         }
     }
     bool Flush() {
@@ -145,53 +213,95 @@ public:
     }
 
 private:
+    void PutUnit(char16_t unit) {
+        if (_encoding == TextEncoding::utf8) return PutCodePoint(unit);
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        _bytes += _encoding == TextEncoding::utf16BigEndian ? high : low;
+        _bytes += _encoding == TextEncoding::utf16BigEndian ? low : high;
+        if (_bytes.size() >= writeChunk) Flush();
+    }
     void PutCodePoint(char32_t code) {
         if (code < 0x80) {
             _bytes += static_cast<char>(code);
-            return;
+        } else {
+            const int continuations = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
+            static constexpr unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
+            _bytes += static_cast<char>(leads[continuations] | (code >> (6 * continuations)));
+            for (int shift = 6 * (continuations - 1); shift >= 0; shift -= 6)
+                _bytes += static_cast<char>(0x80 | ((code >> shift) & 0x3F));
         }
-        const int continuations = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-        static constexpr unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
-        _bytes += static_cast<char>(leads[continuations] | (code >> (6 * continuations)));
-        for (int shift = 6 * (continuations - 1); shift >= 0; shift -= 6)
-            _bytes += static_cast<char>(0x80 | ((code >> shift) & 0x3F));
+        if (_bytes.size() >= writeChunk) Flush();
     }
 
     int _descriptor;
+    TextEncoding _encoding;
     std::string _bytes;
     bool _written = true;
 };
 
-bool writeText(int descriptor, std::u16string_view text, const LineBreaks::Plan& plan, bool byteOrderMark) {
-    ChunkedWriter out(descriptor);
-    if (byteOrderMark) out.Put(byteOrderMarkBytes);
+bool writeText(int descriptor, std::u16string_view text, const LineBreaks::Plan& plan, const TextFile& file) {
+    ChunkedWriter out(descriptor, file.encoding);
+    if (file.byteOrderMark) out.PutByteOrderMark();
     std::size_t start = 0;
     for (std::size_t line = 0, at; (at = VynFindLineBreak(text, start)) != VynTextSearch::npos; ++line) {
         out.PutUnits(text.substr(start, at - start));
-        out.Put(plan.After(line));
+        out.PutBreak(plan.After(line));
         start = at + 2;
     }
     out.PutUnits(text.substr(start));
     return out.Flush();
 }
 
+// The encoding that the file's first bytes tell, and the length of its mark.
+TextEncoding encodingOf(std::string_view bytes, std::size_t& markLength) {
+    const TextEncoding encoding = bytes.starts_with("\xFF\xFE")   ? TextEncoding::utf16LittleEndian
+                                  : bytes.starts_with("\xFE\xFF") ? TextEncoding::utf16BigEndian
+                                                                  : TextEncoding::utf8;
+    markLength = encoding != TextEncoding::utf8 ? 2 : bytes.starts_with(byteOrderMarkBytes) ? 3 : 0;
+    return encoding;
+}
+
+constexpr char binaryFile[] = "is a binary file (it holds NUL bytes), not a text file";
+
+// The content after the mark decoded into `units`, `breaks` filled; false with the
+// reason in `why`.
+bool decodeContent(std::string& bytes, std::size_t markLength, TextFile& file, std::u16string& units,
+                   std::string& why) {
+    const std::string_view content = std::string_view(bytes).substr(markLength);
+    if (file.encoding == TextEncoding::utf8) {
+        if (content.find('\0') != std::string_view::npos) return why = binaryFile, false;
+        const BreakCounts counts = BreakCounts::Of(content);
+        if (content.size() + counts.lf + counts.cr > static_cast<std::size_t>(maxUnits)) return why = tooLarge, false;
+        file.breaks = LineBreaks(counts);
+        const std::size_t bad = decodeUtf8(content, counts, file.breaks, units);
+        if (bad == std::string_view::npos) return true;
+        return why = "is not UTF-8 text (invalid byte at offset " + std::to_string(bad + markLength) + ")", false;
+    }
+    if (content.size() % 2) return why = "is not UTF-16 text (it ends inside a character)", false;
+    const std::u16string read = unitsOf(content, file.encoding == TextEncoding::utf16BigEndian);
+    std::string().swap(bytes); // the file's bytes go before the text is made
+    if (read.find(u'\0') != std::u16string::npos) return why = binaryFile, false;
+    const BreakCounts counts = BreakCounts::Of(read);
+    if (read.size() + counts.lf + counts.cr > static_cast<std::size_t>(maxUnits)) return why = tooLarge, false;
+    file.breaks = LineBreaks(counts);
+    decodeUtf16(read, counts, file.breaks, units);
+    return true;
+}
+
 bool loadWhole(const std::string& path, TextFile& file, VynUnicodeString& text, std::string& error) {
     std::string bytes;
     struct stat status {};
     if (!readRegularFile(path, bytes, status, error)) return false;
-    std::string_view content = bytes;
-    const bool byteOrderMark = content.starts_with(byteOrderMarkBytes);
-    if (byteOrderMark) content.remove_prefix(byteOrderMarkBytes.size());
-    if (content.find('\0') != std::string_view::npos)
-        return fail(error, path, "holds NUL bytes: not a text file");
-    const BreakCounts counts = BreakCounts::Of(content);
-    if (content.size() + counts.lf + counts.cr > static_cast<std::size_t>(maxUnits))
-        return fail(error, path, tooLarge);
-    LineBreaks breaks(counts);
+    TextFile read;
+    read.path = path;
+    std::size_t markLength = 0;
+    read.encoding = encodingOf(bytes, markLength);
+    read.byteOrderMark = markLength > 0;
+    read.stamp = FileStamp::Of(status);
     std::u16string units;
-    if (const std::size_t bad = decode(content, counts, breaks, units); bad != std::string_view::npos)
-        return fail(error, path, "is not UTF-8 text (invalid byte at offset " + std::to_string(bad) + ")");
-    file = TextFile{path, byteOrderMark, std::move(breaks), FileStamp::Of(status)};
+    std::string why;
+    if (!decodeContent(bytes, markLength, read, units, why)) return fail(error, path, why);
+    file = std::move(read);
     text = VynUnicodeString(std::move(units));
     return true;
 }
@@ -212,7 +322,9 @@ std::vector<std::string> TextFile::Questions() const {
     struct stat status {};
     const std::string destination = target(path);
     const bool exists = stat(destination.c_str(), &status) == 0;
-    if (!exists || FileStamp::Of(status) != stamp)
+    if (!exists)
+        questions.push_back(name + " was removed by another program since it was opened. Save it again?");
+    else if (FileStamp::Of(status) != stamp)
         questions.push_back(name +
                             " was changed by another program since it was opened. Save over that change?");
     if (exists && !ModeLetsWrite(destination, status) && MayChangeMode(status))
@@ -228,7 +340,7 @@ bool TextFile::Save(const VynUnicodeString& editorText, std::string& error) {
         return fail(error, path, "is read-only: it cannot be saved");
     const std::u16string_view units = editorText.View();
     const LineBreaks::Plan plan = breaks.PlanFor(units);
-    const auto write = [&](int descriptor) { return writeText(descriptor, units, plan, byteOrderMark); };
+    const auto write = [&](int descriptor) { return writeText(descriptor, units, plan, *this); };
     std::string why;
     if (!SafeSave(destination, write, stamp, why)) return fail(error, path, why);
     LineBreaks saved = plan.Saved(units);
@@ -236,6 +348,33 @@ bool TextFile::Save(const VynUnicodeString& editorText, std::string& error) {
     return true;
 }
 
-std::vector<std::string> TextFile::InterruptedSaves() const { return ::InterruptedSaves(target(path)); }
+bool TextFile::WriteEmergencyCopy(const VynUnicodeString& editorText, std::string& written,
+                                  std::string& error) const {
+    const std::u16string_view units = editorText.View();
+    const LineBreaks::Plan plan = breaks.PlanFor(units);
+    const auto write = [&](int descriptor) { return writeText(descriptor, units, plan, *this); };
+    std::string why;
+    return ::WriteEmergencyCopy(path, write, written, why) || fail(error, path, why);
+}
+
+std::vector<InterruptedSave> TextFile::InterruptedSaves() const { return ::InterruptedSaves(target(path)); }
+
+std::string TextFile::InterruptedSaveMessage(const InterruptedSave& leftover) const {
+    const std::string name = BaseName(path);
+    if (!leftover.backup)
+        return "A save of " + name + " was cut short and left\n" + leftover.name +
+               " beside it. It is kept: look at it,\nthen delete it yourself.";
+    return "A save of " + name + " was cut short while it rewrote the file:\n" + name +
+           " itself may be damaged. " + leftover.name + "\nbeside it is a whole copy of the original.";
+}
+
+std::string TextFile::RestoreQuestion(const InterruptedSave& leftover) const {
+    return "Restore " + BaseName(path) + " from " + leftover.name + "?";
+}
+
+bool TextFile::Restore(const InterruptedSave& leftover, std::string& error) const {
+    std::string why;
+    return RestoreBackup(target(path), leftover.name, why) || fail(error, path, why);
+}
 
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }

@@ -275,4 +275,20 @@ TEST_F(FileSafetyTerminal, ALeftoverOfAnInterruptedSaveIsNamedWhenTheFileIsOpene
     EXPECT_EQ(Leftovers(), std::vector<std::string>{".notes.txt.vyndlg-Ab12Cd"});
 }
 
+TEST_F(FileSafetyTerminal, ABackupLeftByASaveInPlaceIsOfferedBackAndRestoredWhenTheUserSaysSo) {
+    Write("a fo");
+    Terminal().Folder().WriteFile(".notes.txt.vyndlg-backup-Ab12Cd", "a fox\n");
+    Terminal().Start({"find-replace", "notes.txt"});
+    ASSERT_TRUE(Terminal().WaitFor("notes.txt itself may be damaged")) << Terminal().Screen();
+    EXPECT_TRUE(Terminal().WaitFor("beside it is a whole copy of the original."));
+    Terminal().Keys({"Enter"});
+    ASSERT_TRUE(Terminal().WaitFor("Restore notes.txt from .notes.txt.vyndlg-backup-Ab12Cd?"))
+        << Terminal().Screen();
+    Terminal().Keys({"Enter"});
+    ASSERT_TRUE(Terminal().WaitFor("^S Save")) << Terminal().Screen();
+    EXPECT_TRUE(Terminal().WaitFor("a fox")) << Terminal().Screen();
+    EXPECT_EQ(File(), "a fox\n");
+    EXPECT_TRUE(Leftovers().empty());
+}
+
 } // namespace
