@@ -133,7 +133,7 @@ private:
     // kept by going back to them.
     bool MayQuit() {
         if (!_file || !Modified()) return true;
-        switch (AskBeforeQuitting(_gallery, BaseName(_file->path))) {
+        switch (AskBeforeQuitting(_gallery, ShownName(_file->path))) {
         case QuitAnswer::Save:
             Save();
             return !Modified();
@@ -176,7 +176,7 @@ private:
         _state = note;
         const std::string keys = "^F Find  ^R Replace  ^G Go to line  ^Z Undo  Esc Quit";
         _status->SetTitle((_file ? "^S Save  " + keys : keys).c_str());
-        const std::string name = _file ? BaseName(_file->path) : "Sample text (not saved)";
+        const std::string name = _file ? ShownName(_file->path) : "Sample text (not saved)";
         const std::string state = (Modified() ? "  Modified" : "") + (note.empty() ? "" : "  " + note);
         _window.SetTitle((name + "  " + CaretPlace() + state).c_str());
     }

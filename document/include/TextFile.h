@@ -48,5 +48,8 @@ struct TextFile {
 
 };
 
-// The last part of a path: the name a file is shown by.
+// The last part of a path.
 std::string BaseName(const std::string& path);
+// The last part of a path as a file is shown by, on one line (UTF-8): line breaks
+// escaped, bytes that are not UTF-8 replaced.
+std::string ShownName(const std::string& path);

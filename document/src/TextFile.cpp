@@ -318,7 +318,7 @@ bool TextFile::Load(const std::string& path, TextFile& file, VynUnicodeString& t
 
 std::vector<std::string> TextFile::Questions() const {
     std::vector<std::string> questions;
-    const std::string name = BaseName(path);
+    const std::string name = ShownName(path);
     struct stat status {};
     const std::string destination = target(path);
     const bool exists = stat(destination.c_str(), &status) == 0;
@@ -360,16 +360,16 @@ bool TextFile::WriteEmergencyCopy(const VynUnicodeString& editorText, std::strin
 std::vector<InterruptedSave> TextFile::InterruptedSaves() const { return ::InterruptedSaves(target(path)); }
 
 std::string TextFile::InterruptedSaveMessage(const InterruptedSave& leftover) const {
-    const std::string name = BaseName(path);
+    const std::string name = ShownName(path);
     if (!leftover.backup)
-        return "A save of " + name + " was cut short and left\n" + leftover.name +
+        return "A save of " + name + " was cut short and left\n" + ShownName(leftover.name) +
                " beside it. It is kept: look at it,\nthen delete it yourself.";
     return "A save of " + name + " was cut short while it rewrote the file:\n" + name +
-           " itself may be damaged. " + leftover.name + "\nbeside it is a whole copy of the original.";
+           " itself may be damaged. " + ShownName(leftover.name) + "\nbeside it is a whole copy of the original.";
 }
 
 std::string TextFile::RestoreQuestion(const InterruptedSave& leftover) const {
-    return "Restore " + BaseName(path) + " from " + leftover.name + "?";
+    return "Restore " + ShownName(path) + " from " + ShownName(leftover.name) + "?";
 }
 
 bool TextFile::Restore(const InterruptedSave& leftover, std::string& error) const {
@@ -378,3 +378,7 @@ bool TextFile::Restore(const InterruptedSave& leftover, std::string& error) cons
 }
 
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+std::string ShownName(const std::string& path) {
+    return VynUnicodeString::FromFileSystem(BaseName(path)).ForDisplay().ConvertToChar();
+}

@@ -291,4 +291,15 @@ TEST_F(FileSafetyTerminal, ABackupLeftByASaveInPlaceIsOfferedBackAndRestoredWhen
     EXPECT_TRUE(Leftovers().empty());
 }
 
+TEST_F(FileSafetyTerminal, AFileWhoseNameHasLineBreaksIsShownOnOneLineEditedAndSaved) {
+    const std::string name = "two\nlines\r.txt";
+    Terminal().Folder().WriteFile(name, "a fox\n");
+    Terminal().Start({"find-replace", name});
+    ASSERT_TRUE(Terminal().WaitFor("two\\nlines\\r.txt  Ln 1, Col 1")) << Terminal().Screen();
+    Terminal().Type("!");
+    ASSERT_TRUE(Terminal().WaitFor("Modified")) << Terminal().Screen();
+    ExpectSaved();
+    EXPECT_EQ(File(name), "!a fox\n");
+}
+
 } // namespace

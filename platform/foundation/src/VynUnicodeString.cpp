@@ -328,11 +328,17 @@ std::string VynUnicodeString::ConvertToFileSystem() const {
 
 VynUnicodeString VynUnicodeString::ForDisplay() const {
     const std::u16string_view units = View();
-    if (std::none_of(units.begin(), units.end(), IsSurrogate)) return *this;
+    const auto shownOtherwise = [](char16_t unit) { return IsSurrogate(unit) || unit == u'\n' || unit == u'\r'; };
+    if (std::none_of(units.begin(), units.end(), shownOtherwise)) return *this;
     std::u16string shown;
     shown.reserve(units.size());
-    for (std::size_t i = 0; i < units.size();)
-        AppendUtf16(Valid(DecodeUtf16(units, i)), shown);
+    for (std::size_t i = 0; i < units.size();) {
+        const char32_t codePoint = Valid(DecodeUtf16(units, i));
+        if (codePoint == u'\n' || codePoint == u'\r')
+            shown.append(codePoint == u'\n' ? u"\\n" : u"\\r");
+        else
+            AppendUtf16(codePoint, shown);
+    }
     return VynUnicodeString(std::move(shown));
 }
 
