@@ -34,7 +34,6 @@ public:
           _window(&gallery.Application(), "document", 0) {
         _editor = new VynDlgEditor(&_window, "editor", VynDlgEditorMultiLine | VynDlgEditorLineOriented);
         _editor->SetText(text, 0);
-        _savedText = _editor->GetText();
         _history.emplace(*_editor);
         _find.emplace(gallery, *_editor, *_history, [this](const std::string& note) { ShowStatus(note); });
         _editor->SetVisibleTextWidth(editorWidth);
@@ -124,7 +123,7 @@ private:
         std::string error;
         const VynUnicodeString text = _editor->GetText();
         if (!_file->Save(text, error)) return _gallery.Tell("Save", error);
-        _savedText = text;
+        _history->MarkSaved();
         _saved = true;
         ShowStatus("Saved");
     }
@@ -146,12 +145,7 @@ private:
         return false;
     }
 
-    // The dialog changes the text without telling: the text is compared with the
-    // saved one (at once when they still share their characters).
-    bool Modified() const {
-        const VynUnicodeString text = _editor->GetText();
-        return text.View().data() != _savedText.View().data() && text != _savedText;
-    }
+    bool Modified() const { return _history->Modified(); }
 
     // While the user is idle: the changes made as an undo step, where the caret is
     // and whether the text changed, in the status line.
@@ -186,7 +180,6 @@ private:
     VynDlgDocument _window;
     VynDlgEditor* _editor = nullptr;
     VynDlgLabel* _status = nullptr;
-    VynUnicodeString _savedText;
     std::optional<EditorHistory> _history;
     std::optional<FindDialog> _find;
     std::string _state; // the last note: saved, replaced...

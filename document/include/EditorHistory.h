@@ -29,8 +29,16 @@ public:
     bool Undo(); // false when there is nothing to undo
     bool Redo(); // false when there is nothing to redo
 
+    // The text as it is now is the one saved.
+    void MarkSaved();
+    // The text differs from the one saved: it was changed since the history last
+    // looked, or the history's state is not the saved one. Undoing back to the
+    // saved text makes it unmodified again. Constant time.
+    bool Modified() const;
+
 private:
     struct Step {
+        unsigned state = 0; // the text's state once the step is made
         int start = 0;
         VynUnicodeString before, after; // the whole texts when `whole`
         bool whole = false;
@@ -47,4 +55,8 @@ private:
     std::vector<Step> _undo, _redo;
     long _held = 0; // the characters the steps hold
     bool _mayJoin = false;
+    // States name the texts the steps lead to: 0 the first, each new or grown step
+    // the next number. `_bottom` is the state below the oldest step kept.
+    unsigned _state = 0, _lastState = 0, _bottom = 0, _saved = 0;
+    unsigned _stateRevision = 0; // the editor's revision when `_state` was known
 };

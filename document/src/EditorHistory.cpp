@@ -34,19 +34,21 @@ TextChange ChangeBetween(const VynUnicodeString& before, const VynUnicodeString&
             static_cast<int>(b.size() - suffix)};
 }
 
-EditorHistory::EditorHistory(VynDlgEditor& editor) : _editor(editor), _recorded(editor.GetText()) {}
+EditorHistory::EditorHistory(VynDlgEditor& editor)
+    : _editor(editor), _recorded(editor.GetText()), _stateRevision(editor.GetRevision()) {}
 
 EditorHistory::Step EditorHistory::StepBetween(const VynUnicodeString& before,
                                                const VynUnicodeString& after) {
     const TextChange change = ChangeBetween(before, after);
     if (std::max(change.beforeEnd, change.afterEnd) - change.start > wholeStepFrom)
-        return {change.start, before, after, true};
-    return {change.start, before.SubString(change.start, change.beforeEnd - change.start),
+        return {0, change.start, before, after, true};
+    return {0, change.start, before.SubString(change.start, change.beforeEnd - change.start),
             after.SubString(change.start, change.afterEnd - change.start), false};
 }
 
 void EditorHistory::Record(Joining joining) {
     const VynUnicodeString text = _editor.GetText();
+    _stateRevision = _editor.GetRevision();
     if (text.View().data() == _recorded.View().data() && lengthOf(text) == lengthOf(_recorded)) return;
     Step step = StepBetween(_recorded, text);
     _recorded = text;
@@ -54,13 +56,25 @@ void EditorHistory::Record(Joining joining) {
     for (const Step& dropped : _redo)
         _held -= dropped.Size();
     _redo.clear();
+    _state = ++_lastState;
     if (joining != Joining::Typing || !Joined(step)) {
+        step.state = _state;
         _held += step.Size();
         _undo.push_back(std::move(step));
     }
     _mayJoin = joining == Joining::Typing;
     KeepWithinBudget();
 }
+
+// What is typed after the save is a step of its own, so that undoing it comes back
+// to the saved text.
+void EditorHistory::MarkSaved() {
+    Record();
+    _saved = _state;
+    _mayJoin = false;
+}
+
+bool EditorHistory::Modified() const { return _editor.GetRevision() != _stateRevision || _state != _saved; }
 
 // Typing after the previous typing, Backspace before the previous deletion and
 // Delete at its place make one step with it.
@@ -80,6 +94,7 @@ bool EditorHistory::Joined(const Step& step) {
         last.before.Append(step.before);
     else
         return false;
+    last.state = _state; // the step now leads to another text
     _held += step.Size();
     return true;
 }
@@ -94,6 +109,8 @@ bool EditorHistory::Replay(std::vector<Step>& from, std::vector<Step>& to, bool 
     to.push_back(std::move(from.back()));
     from.pop_back();
     Apply(to.back(), backwards);
+    _state = !backwards ? to.back().state : _undo.empty() ? _bottom : _undo.back().state;
+    _stateRevision = _editor.GetRevision();
     return true;
 }
 
@@ -115,7 +132,9 @@ void EditorHistory::Apply(const Step& step, bool backwards) {
 
 void EditorHistory::KeepWithinBudget() {
     std::size_t forgotten = 0;
-    while (_held > historyBudget && forgotten + 1 < _undo.size())
+    while (_held > historyBudget && forgotten + 1 < _undo.size()) {
+        _bottom = _undo[forgotten].state;
         _held -= _undo[forgotten++].Size();
+    }
     _undo.erase(_undo.begin(), _undo.begin() + static_cast<std::ptrdiff_t>(forgotten));
 }
