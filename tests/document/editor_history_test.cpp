@@ -1,11 +1,14 @@
 // The undo history of an editor's text: steps, joined typing, and whether the
 // text is the one saved.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "EditorHistory.h"
 #include "VynApplication.h"
 #include "VynDlgEditor.h"
 #include "VynDlgWindow.h"
+#include "VynTextSearch.h"
 
 namespace {
 
@@ -62,6 +65,47 @@ TEST_F(EditorHistoryTest, AChangeTheHistoryHasNotSeenYetIsModifiedAtOnce) {
     _editor->ReplaceText(0, 1, "o", 0);
     _editor->ReplaceText(0, 1, "O", 0); // the same text again, but changed
     EXPECT_TRUE(_history.Modified());
+}
+
+TEST_F(EditorHistoryTest, AReplaceAllIsOneStepUndoneAndRedoneExactly) {
+    std::string text;
+    for (int line = 0; line < 3000; ++line)
+        text += "a fox, a Fox\n";
+    _editor->SetText(text.c_str(), 0);
+    _history.Record();
+    _history.MarkSaved();
+    const std::string before = Text();
+    _editor->ReplaceAll(VynTextSearch(u"fox", true), "wolf", 0, 1 << 30, 1);
+    _history.Record(EditorHistory::Joining::Apart);
+    const std::string after = Text();
+    ASSERT_NE(after, before);
+    ASSERT_TRUE(_history.Undo());
+    EXPECT_EQ(Text(), before);
+    EXPECT_FALSE(_history.Modified());
+    ASSERT_TRUE(_history.Redo());
+    EXPECT_EQ(Text(), after);
+    EXPECT_TRUE(_history.Modified());
+}
+
+// Keys in a large text, the history looking after each as at idle: neither the
+// history nor the modified state copies the text (its buffer stays the one it
+// grows into), and each key is a step of its own size only.
+TEST_F(EditorHistoryTest, AKeyInALargeTextCopiesNothingOfTheText) {
+    _editor->SetText(VynUnicodeString(std::u16string(1 << 23, u'x')), 0);
+    _history.MarkSaved();
+    std::set<const char16_t*> buffers;
+    for (int key = 0; key < 200; ++key) {
+        const int at = 1 << 22;
+        _editor->ReplaceText(at, at, "k", 1);
+        _history.Record(EditorHistory::Joining::Apart);
+        EXPECT_TRUE(_history.Modified());
+        buffers.insert(_editor->GetText().View().data());
+    }
+    EXPECT_LE(buffers.size(), 2u) << "the buffer grows once, then takes the keys in place";
+    for (int key = 0; key < 200; ++key)
+        ASSERT_TRUE(_history.Undo());
+    EXPECT_FALSE(_history.Modified());
+    EXPECT_EQ(_editor->GetText().GetLengthInChar(), 1 << 23);
 }
 
 } // namespace
