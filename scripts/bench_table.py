@@ -124,6 +124,10 @@ ROWS = [
      "the same text set into a GTK text buffer, shown", "desktop.document.buffer", 0, 2.0),
     (11, "Desktop: peak resident size, that document open", "desktop.memory.peak",
      "one UTF-16 copy of the text", "desktop.memory.copy", 0, 3.0),
+    (12, "Terminal: CPU per key in the middle of a large document", "document.key.large",
+     "the same in a 1 KB document", "document.key.small", 0, 2.0),
+    (12, "Terminal: peak resident size, typing and undoing in the large document", "document.memory.peak",
+     "the file's size", "document.memory.file", 0, 3.0),
 ]
 
 SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
