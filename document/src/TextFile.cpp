@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "VynTextSearch.h"
+#include "VynUtf.h"
 
 namespace {
 
@@ -63,37 +64,6 @@ bool readRegularFile(const std::string& path, std::string& bytes, struct stat& s
     return whole || fail(error, path, std::strerror(readError));
 }
 
-// The length of the valid UTF-8 sequence at `at`, 0 when it is not one.
-std::size_t sequenceLength(std::string_view bytes, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (!length || lead > 0xF4 || at + length > bytes.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    const unsigned char second = byte(at + 1);
-    if (lead == 0xE0 && second < 0xA0) return 0;  // overlong
-    if (lead == 0xED && second >= 0xA0) return 0; // a surrogate
-    if (lead == 0xF0 && second < 0x90) return 0;  // overlong
-    if (lead == 0xF4 && second >= 0x90) return 0; // past U+10FFFF
-    return length;
-}
-
-// Stores the valid sequence of `length` bytes at `at` as UTF-16 at `to`.
-char16_t* putCodePoint(std::string_view bytes, std::size_t at, std::size_t length, char16_t* to) {
-    static constexpr unsigned char leadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
-    char32_t code = static_cast<unsigned char>(bytes[at]) & leadBits[length];
-    for (std::size_t i = 1; i < length; ++i)
-        code = (code << 6) | (static_cast<unsigned char>(bytes[at + i]) & 0x3F);
-    if (code < 0x10000) {
-        *to++ = static_cast<char16_t>(code);
-    } else {
-        *to++ = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-        *to++ = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-    }
-    return to;
-}
-
 // Lines written as the editor keeps them: every break made "\r\n", each line
 // handed to `breaks` with its own break. `text` is sized once, for `units` at most.
 class LineSink {
@@ -135,10 +105,10 @@ std::size_t decodeUtf8(std::string_view bytes, const BreakCounts& counts, LineBr
     for (std::size_t at = 0; at < bytes.size();) {
         const unsigned char lead = static_cast<unsigned char>(bytes[at]);
         if (lead >= 0x80) {
-            const std::size_t length = sequenceLength(bytes, at);
-            if (!length) return at;
-            sink.Cursor() = putCodePoint(bytes, at, length, sink.Cursor());
-            at += length;
+            const std::size_t start = at;
+            const char32_t codePoint = VynDecodeUtf8(bytes, at);
+            if (codePoint == VynIllFormed) return start;
+            sink.Cursor() = VynPutUtf16(codePoint, sink.Cursor());
         } else if (lead == '\r' || lead == '\n') {
             const std::size_t length = breakLength(bytes, at);
             sink.Break(bytes.substr(at, length));
@@ -192,18 +162,11 @@ public:
     }
     // In UTF-8, lone surrogates become U+FFFD; UTF-16 keeps every unit as it is.
     void PutUnits(std::u16string_view units) {
-        for (std::size_t i = 0; i < units.size(); ++i) {
-            if (_encoding != TextEncoding::utf8) {
-                PutUnit(units[i]);
-                continue;
-            }
-            char32_t code = units[i];
-            if (code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-                units[i + 1] < 0xE000)
-                code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
-            else if (code >= 0xD800 && code < 0xE000)
-                code = 0xFFFD;
-            PutCodePoint(code);
+        for (std::size_t at = 0; at < units.size();) {
+            if (_encoding != TextEncoding::utf8)
+                PutUnit(units[at++]);
+            else
+                PutCodePoint(VynDecodeUtf16(units, at));
         }
     }
     bool Flush() {
@@ -221,15 +184,7 @@ private:
         if (_bytes.size() >= writeChunk) Flush();
     }
     void PutCodePoint(char32_t code) {
-        if (code < 0x80) {
-            _bytes += static_cast<char>(code);
-        } else {
-            const int continuations = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-            static constexpr unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
-            _bytes += static_cast<char>(leads[continuations] | (code >> (6 * continuations)));
-            for (int shift = 6 * (continuations - 1); shift >= 0; shift -= 6)
-                _bytes += static_cast<char>(0x80 | ((code >> shift) & 0x3F));
-        }
+        VynAppendUtf8(code, _bytes);
         if (_bytes.size() >= writeChunk) Flush();
     }
 

@@ -9,6 +9,7 @@
 #include "VynDlgEditor.h"
 #include "VynDlgUser.h"
 #include "VynGtkBinding.h"
+#include "VynUtf.h"
 #include "VynGtkText.h"
 #include "VynGtkWindow.h"
 
@@ -78,7 +79,7 @@ private:
             text.View().substr(static_cast<std::size_t>(lineStart), static_cast<std::size_t>(offset));
         int characters = 0;
         for (std::size_t at = 0; at < units.size(); ++at, ++characters)
-            if (VynGtkIsPairAt(units, at)) ++at;
+            if (VynIsSurrogatePairAt(units, at)) ++at;
         GtkTextIter iter;
         gtk_text_buffer_get_iter_at_line_offset(_buffer, &iter, line, characters);
         return iter;
@@ -90,7 +91,7 @@ private:
         for (int units = 0; units < removed && !gtk_text_iter_is_end(&to); gtk_text_iter_forward_char(&to))
             units += gtk_text_iter_get_char(&to) >= 0x10000 ? 2 : 1;
         const VynUnicodeString text = _editor.GetText();
-        const std::string piece = VynGtkUtf8(text.View().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(inserted)));
+        const std::string piece = VynUtf8FromUtf16(text.View().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(inserted)));
         gtk_text_buffer_begin_irreversible_action(_buffer);
         gtk_text_buffer_delete(_buffer, &from, &to);
         gtk_text_buffer_insert(_buffer, &from, piece.data(), static_cast<int>(piece.size()));
@@ -104,7 +105,7 @@ private:
         std::size_t units = 0;
         for (int characters = gtk_text_iter_get_line_offset(&iter); characters > 0 && units < rest.size();
              --characters)
-            units += VynGtkIsPairAt(rest, units) ? 2 : 1;
+            units += VynIsSurrogatePairAt(rest, units) ? 2 : 1;
         return lineStart + static_cast<int>(units);
     }
     void Edited(int start, int end, const VynUnicodeString& text) {
