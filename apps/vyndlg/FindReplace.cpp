@@ -2,6 +2,7 @@
 // and go-to-line dialog.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "EditorHistory.h"
 #include "FindDialog.h"
@@ -29,11 +30,12 @@ const char sampleText[] = "The quick brown fox\njumps over\nthe lazy dog.\nA fox
 // A document window holding the text in an editor, a status line naming the keys.
 class TextDocument : public VynCommand {
 public:
-    TextDocument(Gallery& gallery, std::optional<TextFile> file, const VynUnicodeString& text)
+    // The text is the editor's alone once set: the first key then edits it where it is.
+    TextDocument(Gallery& gallery, std::optional<TextFile> file, VynUnicodeString text)
         : VynCommand(nullptr, "textDocument"), _gallery(gallery), _file(std::move(file)),
           _window(&gallery.Application(), "document", 0) {
         _editor = new VynDlgEditor(&_window, "editor", VynDlgEditorMultiLine | VynDlgEditorLineOriented);
-        _editor->SetText(text, 0);
+        _editor->SetText(std::exchange(text, {}), 0);
         _history.emplace(*_editor);
         _find.emplace(gallery, *_editor, *_history, [this](const std::string& note) { ShowStatus(note); });
         _editor->SetVisibleTextWidth(editorWidth);

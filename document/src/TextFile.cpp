@@ -1,12 +1,15 @@
 #include "TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <new>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "VynTextSearch.h"
@@ -68,13 +71,21 @@ bool readRegularFile(const std::string& path, std::string& bytes, struct stat& s
 // handed to `breaks` with its own break. `text` is sized once, for `units` at most.
 class LineSink {
 public:
-    LineSink(std::u16string& text, std::size_t units, LineBreaks& breaks) : _text(text), _breaks(breaks) {
-        text.resize(units);
-        _to = _lineStart = text.data();
+    // Room for the edits to come is kept too, and the text is sized as it is
+    // written: untouched, room takes no memory, and the first key then edits the
+    // text where it is.
+    LineSink(std::u16string& text, std::size_t units, LineBreaks& breaks)
+        : _text(text), _breaks(breaks), _units(units) {
+        text.reserve(units + units / 8);
+        _to = _lineStart = _end = text.data();
     }
-    char16_t*& Cursor() { return _to; }
-    void Unit(char16_t unit) { *_to++ = unit; }
+    char16_t*& Cursor() { return Room(2), _to; } // for a character of one or two units
+    void Unit(char16_t unit) {
+        Room(1);
+        *_to++ = unit;
+    }
     void Break(std::string_view lineBreak) {
+        Room(2);
         _breaks.Add({_lineStart, _to}, lineBreak);
         *_to++ = u'\r';
         *_to++ = u'\n';
@@ -86,10 +97,20 @@ public:
     }
 
 private:
+    static constexpr std::size_t step = std::size_t{1} << 21; // units sized at a time
+    // The capacity is reserved: sizing moves nothing.
+    void Room(std::size_t units) {
+        if (static_cast<std::size_t>(_end - _to) >= units) return;
+        _text.resize(std::min(_units, _text.size() + step));
+        _end = _text.data() + _text.size();
+    }
+
     std::u16string& _text;
     LineBreaks& _breaks;
+    std::size_t _units; // at most
     char16_t* _to;
     char16_t* _lineStart;
+    char16_t* _end;
 };
 
 // The break of one or two units at `at` of a text whose unit `at` is '\r' or '\n'.
@@ -97,12 +118,42 @@ template <class Text> std::size_t breakLength(const Text& text, std::size_t at) 
     return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
 }
 
+// Gives the pages of the file's bytes that decoding has read back to the system, a
+// few megabytes at a time, so that the bytes and the text made of them are not
+// both resident. They read as zeros after: decoding never reads them again.
+class ReadPages {
+public:
+    explicit ReadPages(std::string_view bytes) : _start(address(bytes.data())), _released(pageAbove(_start)) {}
+    void ReadUpTo(std::size_t at) {
+        if (at < _next) return;
+        _next = at + step;
+        const std::uintptr_t below = (_start + at) / page() * page();
+        if (below <= _released) return;
+        madvise(reinterpret_cast<void*>(_released), below - _released, MADV_DONTNEED);
+        _released = below;
+    }
+
+private:
+    static constexpr std::size_t step = std::size_t{4} << 20;
+    static std::uintptr_t address(const char* at) { return reinterpret_cast<std::uintptr_t>(at); }
+    static std::uintptr_t page() {
+        static const auto size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        return size;
+    }
+    static std::uintptr_t pageAbove(std::uintptr_t at) { return (at + page() - 1) / page() * page(); }
+
+    std::uintptr_t _start, _released;
+    std::size_t _next = step;
+};
+
 // `bytes` as UTF-16 in `text`; the offset of the first byte that is not UTF-8, or
-// npos. A byte gives at most one unit, a break alone two.
+// npos. A byte gives at most one unit, a break alone two. The bytes are given up
+// as they are read: `bytes` must be the caller's own, not read again.
 std::size_t decodeUtf8(std::string_view bytes, const BreakCounts& counts, LineBreaks& breaks,
                        std::u16string& text) {
     LineSink sink(text, bytes.size() + counts.lf + counts.cr, breaks);
-    for (std::size_t at = 0; at < bytes.size();) {
+    ReadPages pages(bytes);
+    for (std::size_t at = 0; at < bytes.size(); pages.ReadUpTo(at)) {
         const unsigned char lead = static_cast<unsigned char>(bytes[at]);
         if (lead >= 0x80) {
             const std::size_t start = at;
