@@ -56,7 +56,8 @@ public:
     // The caret to the start of the middle line: Ctrl-G goes to the line, which it
     // selects, Escape closes the dialog, Home leaves the selection.
     void GoToMiddle(int lines) {
-        for (const std::string& keys : {"\x07" + std::to_string(lines / 2) + "\r", std::string("\x1b"), std::string("\x1bOH")}) {
+        for (const std::string& keys :
+             {"\x07" + std::to_string(lines / 2) + "\r", std::string("\x1b"), std::string("\x1bOH")}) {
             Send(keys);
             Settle();
         }
@@ -111,7 +112,6 @@ private:
     std::thread _reader;
     std::atomic<bool> _ready = false;
 };
-
 
 // A document of `bytes` bytes in a fresh temporary folder, removed with it.
 class DocumentFile {

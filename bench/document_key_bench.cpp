@@ -25,8 +25,8 @@ int main() {
         smallKey.push_back(cpuPerKey(small));
         largeKey.push_back(cpuPerKey(large));
     }
-    bench::PrintMedians({{"document.key.small", bench::Median(smallKey)},
-                         {"document.key.large", bench::Median(largeKey)}},
-                        "s");
+    bench::PrintMedians(
+        {{"document.key.small", bench::Median(smallKey)}, {"document.key.large", bench::Median(largeKey)}},
+        "s");
     return 0;
 }

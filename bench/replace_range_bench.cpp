@@ -20,7 +20,8 @@ constexpr Words longer{u"change", u"changed"}, sameLength{u"change", u"CHANGE"};
 
 // The lines' own loop: each occurrence of `what` in `lines` replaced by `with`.
 void replaceIn(std::u16string& lines, std::u16string_view what, std::u16string_view with) {
-    for (std::size_t at = lines.find(what); at != std::u16string::npos; at = lines.find(what, at + with.size()))
+    for (std::size_t at = lines.find(what); at != std::u16string::npos;
+         at = lines.find(what, at + with.size()))
         lines.replace(at, what.size(), with);
 }
 
@@ -37,20 +38,19 @@ void ReplaceAllInRange(benchmark::State& state, int first, Words words) {
     FindDialog dialog(text, 1);
     bench::SetCheck(dialog.Find<VynDlgCheckButton>("pageReplace/matchCase"), true);
     VynUser::Check(dialog.Find<VynDlgRadioButton>("currentReplace"));
-    VynUser::Type(dialog.Find<VynDlgEditor>("fromReplace"), VynUnicodeString(std::to_string(first + 1).c_str()));
+    VynUser::Type(dialog.Find<VynDlgEditor>("fromReplace"),
+                  VynUnicodeString(std::to_string(first + 1).c_str()));
     VynUser::Type(dialog.Find<VynDlgEditor>("toReplace"),
                   VynUnicodeString(std::to_string(first + rangeLines).c_str()));
     const std::size_t start = dialog.editor->GetLineStart(first);
-    const std::size_t end =
-        dialog.editor->GetLineStart(first + rangeLines - 1) + dialog.editor->GetLineLength(first + rangeLines - 1);
-    std::u16string lines = text.substr(start, end - start), tail = text.substr(end), moved(tail.size() + 16, u' ');
+    const std::size_t end = dialog.editor->GetLineStart(first + rangeLines - 1) +
+                            dialog.editor->GetLineLength(first + rangeLines - 1);
+    std::u16string lines = text.substr(start, end - start), tail = text.substr(end),
+                   moved(tail.size() + 16, u' ');
     const bool lengthChanges = words.there.size() != words.other.size();
     bool there = true;
     bench::Paired(
-        state,
-        [&] {
-            press(dialog, there ? words.there : words.other, there ? words.other : words.there);
-        },
+        state, [&] { press(dialog, there ? words.there : words.other, there ? words.other : words.there); },
         [&] {
             replaceIn(lines, there ? words.there : words.other, there ? words.other : words.there);
             if (lengthChanges) std::memmove(moved.data() + (there ? 8 : 0), tail.data(), tail.size() * 2);
@@ -62,7 +62,8 @@ void ReplaceAllInRange(benchmark::State& state, int first, Words words) {
 
 const int registered = [] {
     const int lines = bench::ManyLines();
-    const std::pair<const char*, int> places[] = {{"top", 0}, {"middle", lines / 2}, {"end", lines - rangeLines}};
+    const std::pair<const char*, int> places[] = {
+        {"top", 0}, {"middle", lines / 2}, {"end", lines - rangeLines}};
     for (const auto& [place, first] : places) {
         for (const auto& [kind, words] : {std::pair{"longer", longer}, std::pair{"equal", sameLength}}) {
             const std::string name = std::string("replace.range.") + place + "." + kind;

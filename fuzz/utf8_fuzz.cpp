@@ -26,8 +26,10 @@ void fromName(const std::string& bytes) {
     VYN_FUZZ_ASSERT(wide.BuildFromWChar(name.ConvertToWChar().c_str()) == name);
     const VynUnicodeString shown = name.ForDisplay();
     const std::u16string_view units = name.View();
-    const auto breaks = std::count_if(units.begin(), units.end(), [](char16_t unit) { return unit == u'\n' || unit == u'\r'; });
-    VYN_FUZZ_ASSERT(shown.GetLengthInChar() == name.GetLengthInChar() + breaks); // each shown as two characters
+    const auto breaks = std::count_if(units.begin(), units.end(),
+                                      [](char16_t unit) { return unit == u'\n' || unit == u'\r'; });
+    VYN_FUZZ_ASSERT(shown.GetLengthInChar() ==
+                    name.GetLengthInChar() + breaks); // each shown as two characters
     VYN_FUZZ_ASSERT(VynUnicodeString(shown.ConvertToChar()) == shown);
     if (VynIsUtf8(bytes)) VYN_FUZZ_ASSERT(name == VynUnicodeString(bytes.c_str()));
 }

@@ -44,8 +44,8 @@ struct TextFile {
     // Writes `editorText` as Save would, but to a new file beside this one
     // (SafeSave's WriteEmergencyCopy), named in `written`: for a program that must
     // end before the user could save.
-    bool WriteEmergencyCopy(const VynUnicodeString& editorText, std::string& written, std::string& error) const;
-
+    bool WriteEmergencyCopy(const VynUnicodeString& editorText, std::string& written,
+                            std::string& error) const;
 };
 
 // The last part of a path.

@@ -123,7 +123,8 @@ template <class Text> std::size_t breakLength(const Text& text, std::size_t at) 
 // both resident. They read as zeros after: decoding never reads them again.
 class ReadPages {
 public:
-    explicit ReadPages(std::string_view bytes) : _start(address(bytes.data())), _released(pageAbove(_start)) {}
+    explicit ReadPages(std::string_view bytes)
+        : _start(address(bytes.data())), _released(pageAbove(_start)) {}
     void ReadUpTo(std::size_t at) {
         if (at < _next) return;
         _next = at + step;
@@ -277,18 +278,21 @@ bool decodeContent(std::string& bytes, std::size_t markLength, TextFile& file, s
     if (file.encoding == TextEncoding::utf8) {
         if (content.find('\0') != std::string_view::npos) return why = binaryFile, false;
         const BreakCounts counts = BreakCounts::Of(content);
-        if (content.size() + counts.lf + counts.cr > static_cast<std::size_t>(maxUnits)) return why = tooLarge, false;
+        if (content.size() + counts.lf + counts.cr > static_cast<std::size_t>(maxUnits))
+            return why = tooLarge, false;
         file.breaks = LineBreaks(counts);
         const std::size_t bad = decodeUtf8(content, counts, file.breaks, units);
         if (bad == std::string_view::npos) return true;
-        return why = "is not UTF-8 text (invalid byte at offset " + std::to_string(bad + markLength) + ")", false;
+        return why = "is not UTF-8 text (invalid byte at offset " + std::to_string(bad + markLength) + ")",
+               false;
     }
     if (content.size() % 2) return why = "is not UTF-16 text (it ends inside a character)", false;
     const std::u16string read = unitsOf(content, file.encoding == TextEncoding::utf16BigEndian);
     std::string().swap(bytes); // the file's bytes go before the text is made
     if (read.find(u'\0') != std::u16string::npos) return why = binaryFile, false;
     const BreakCounts counts = BreakCounts::Of(read);
-    if (read.size() + counts.lf + counts.cr > static_cast<std::size_t>(maxUnits)) return why = tooLarge, false;
+    if (read.size() + counts.lf + counts.cr > static_cast<std::size_t>(maxUnits))
+        return why = tooLarge, false;
     file.breaks = LineBreaks(counts);
     decodeUtf16(read, counts, file.breaks, units);
     return true;
@@ -371,7 +375,8 @@ std::string TextFile::InterruptedSaveMessage(const InterruptedSave& leftover) co
         return "A save of " + name + " was cut short and left\n" + ShownName(leftover.name) +
                " beside it. It is kept: look at it,\nthen delete it yourself.";
     return "A save of " + name + " was cut short while it rewrote the file:\n" + name +
-           " itself may be damaged. " + ShownName(leftover.name) + "\nbeside it is a whole copy of the original.";
+           " itself may be damaged. " + ShownName(leftover.name) +
+           "\nbeside it is a whole copy of the original.";
 }
 
 std::string TextFile::RestoreQuestion(const InterruptedSave& leftover) const {

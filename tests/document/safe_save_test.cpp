@@ -101,12 +101,14 @@ TEST_P(SafeSaveTest, AFullFileSystemLeavesTheOriginalWholeAndSaysSo) {
     if (!small.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (it needs CAP_SYS_ADMIN)";
     DocumentFolder& folder = _folder;
     folder.WriteFile("small/notes.txt", original);
-    if (SeveralNames()) std::filesystem::create_hard_link(folder / "small/notes.txt", folder / "small/other.txt");
+    if (SeveralNames())
+        std::filesystem::create_hard_link(folder / "small/notes.txt", folder / "small/other.txt");
     const std::string path = folder / "small/notes.txt";
     const std::string huge(64 * 1024, 'n');
     FileStamp stamp;
     std::string why;
-    EXPECT_FALSE(SafeSave(path, [&](int descriptor) { return WriteAll(descriptor, huge); }, stamp, why));
+    EXPECT_FALSE(SafeSave(
+        path, [&](int descriptor) { return WriteAll(descriptor, huge); }, stamp, why));
     EXPECT_NE(why.find("No space left on device"), std::string::npos) << why;
     if (SeveralNames()) {
         EXPECT_NE(why.find("the file was put back as it was"), std::string::npos) << why;

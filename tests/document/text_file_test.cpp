@@ -44,9 +44,9 @@ protected:
 
 struct EncodingRow {
     const char* name;
-    std::string bytes;      // the file as read
-    const char16_t* text;   // as the editor gets it
-    std::string saved;      // after "b" is replaced by "xy"
+    std::string bytes;    // the file as read
+    const char16_t* text; // as the editor gets it
+    std::string saved;    // after "b" is replaced by "xy"
 };
 
 class EncodingTest : public TextFileTest, public ::testing::WithParamInterface<EncodingRow> {};
@@ -60,18 +60,34 @@ TEST_P(EncodingTest, OpensAndSavesInItsOwnEncodingAndByteOrder) {
     EXPECT_EQ(_folder.Read("notes.txt"), GetParam().saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, EncodingTest,
-    ::testing::Values(
-        EncodingRow{"Utf8", "a\nb\r\n\xC3\xA9", u"a\r\nb\r\n\u00E9", "a\nxy\r\n\xC3\xA9"},
-        EncodingRow{"Utf8Mark", "\xEF\xBB\xBF" "b", u"b", "\xEF\xBB\xBF" "xy"},
-        EncodingRow{"Utf16LittleEndian", "\xFF\xFE" "a\0\n\0b\0=\xD8\x00\xDE"s, u"a\r\nb\U0001F600",
-                    "\xFF\xFE" "a\0\n\0x\0y\0=\xD8\x00\xDE"s},
-        EncodingRow{"Utf16BigEndian", "\xFE\xFF" "\0a\0\r\0\n\0b\0\r"s, u"a\r\nb\r\n",
-                    "\xFE\xFF" "\0a\0\r\0\n\0x\0y\0\r"s},
-        EncodingRow{"Utf16LoneSurrogateKept", "\xFF\xFE" "b\0\x00\xD8"s, u"b\xD800",
-                    "\xFF\xFE" "x\0y\0\x00\xD8"s}),
-    NamedRows::RowName());
+INSTANTIATE_TEST_SUITE_P(Files, EncodingTest,
+                         ::testing::Values(EncodingRow{"Utf8", "a\nb\r\n\xC3\xA9", u"a\r\nb\r\n\u00E9",
+                                                       "a\nxy\r\n\xC3\xA9"},
+                                           EncodingRow{"Utf8Mark",
+                                                       "\xEF\xBB\xBF"
+                                                       "b",
+                                                       u"b",
+                                                       "\xEF\xBB\xBF"
+                                                       "xy"},
+                                           EncodingRow{"Utf16LittleEndian",
+                                                       "\xFF\xFE"
+                                                       "a\0\n\0b\0=\xD8\x00\xDE"s,
+                                                       u"a\r\nb\U0001F600",
+                                                       "\xFF\xFE"
+                                                       "a\0\n\0x\0y\0=\xD8\x00\xDE"s},
+                                           EncodingRow{"Utf16BigEndian",
+                                                       "\xFE\xFF"
+                                                       "\0a\0\r\0\n\0b\0\r"s,
+                                                       u"a\r\nb\r\n",
+                                                       "\xFE\xFF"
+                                                       "\0a\0\r\0\n\0x\0y\0\r"s},
+                                           EncodingRow{"Utf16LoneSurrogateKept",
+                                                       "\xFF\xFE"
+                                                       "b\0\x00\xD8"s,
+                                                       u"b\xD800",
+                                                       "\xFF\xFE"
+                                                       "x\0y\0\x00\xD8"s}),
+                         NamedRows::RowName());
 
 struct RefusedRow {
     const char* name;
@@ -90,9 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedRow{"NulBytes", "a\0b"s, "is a binary file (it holds NUL bytes), not a text file"},
         RefusedRow{"Utf16WithoutMark", "a\0b\0"s, "is a binary file (it holds NUL bytes), not a text file"},
-        RefusedRow{"Utf16Nul", "\xFF\xFE" "a\0\0\0"s, "is a binary file (it holds NUL bytes), not a text file"},
-        RefusedRow{"Utf16CutInACharacter", "\xFF\xFE" "a\0b"s, "is not UTF-16 text (it ends inside a character)"},
-        RefusedRow{"NotUtf8AfterMark", "\xEF\xBB\xBF" "a\xFF", "is not UTF-8 text (invalid byte at offset 4)"}),
+        RefusedRow{"Utf16Nul",
+                   "\xFF\xFE"
+                   "a\0\0\0"s,
+                   "is a binary file (it holds NUL bytes), not a text file"},
+        RefusedRow{"Utf16CutInACharacter",
+                   "\xFF\xFE"
+                   "a\0b"s,
+                   "is not UTF-16 text (it ends inside a character)"},
+        RefusedRow{"NotUtf8AfterMark",
+                   "\xEF\xBB\xBF"
+                   "a\xFF",
+                   "is not UTF-8 text (invalid byte at offset 4)"}),
     NamedRows::RowName());
 
 TEST_F(TextFileTest, AFileRemovedWhileOpenIsAskedAboutAsRemovedAndMadeWithTheModeOfANewFile) {
@@ -101,7 +126,8 @@ TEST_F(TextFileTest, AFileRemovedWhileOpenIsAskedAboutAsRemovedAndMadeWithTheMod
     const VynUnicodeString text = Open();
     ASSERT_EQ(unlink(Path().c_str()), 0);
     EXPECT_EQ(_file.Questions(),
-              std::vector<std::string>{"notes.txt was removed by another program since it was opened. Save it again?"});
+              std::vector<std::string>{
+                  "notes.txt was removed by another program since it was opened. Save it again?"});
     const mode_t mask = umask(027);
     Save(text);
     umask(mask);
@@ -123,7 +149,8 @@ TEST_F(TextFileTest, ALinkWhoseTargetWentIsSavedByMakingTheTargetThroughTheLink)
 }
 
 TEST_F(TextFileTest, TheEmergencyCopyIsANewFileBesideInTheFilesEncodingNeverOverAnother) {
-    _folder.WriteFile("notes.txt", "\xFF\xFE" "a\0\r\0\n\0"s);
+    _folder.WriteFile("notes.txt", "\xFF\xFE"
+                                   "a\0\r\0\n\0"s);
     const VynUnicodeString text = Open();
     _folder.WriteFile("notes.txt.save", "an earlier copy");
     std::string written, error;
@@ -132,11 +159,14 @@ TEST_F(TextFileTest, TheEmergencyCopyIsANewFileBesideInTheFilesEncodingNeverOver
     ASSERT_TRUE(_file.WriteEmergencyCopy(text, written, error)) << error;
     EXPECT_EQ(written, Path("notes.txt.save.2"));
     EXPECT_EQ(_folder.Read("notes.txt.save"), "an earlier copy");
-    EXPECT_EQ(_folder.Read("notes.txt.save.1"), "\xFF\xFE" "a\0\r\0\n\0b\0"s);
+    EXPECT_EQ(_folder.Read("notes.txt.save.1"), "\xFF\xFE"
+                                                "a\0\r\0\n\0b\0"s);
     struct stat status {};
     ASSERT_EQ(stat(written.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
-    EXPECT_EQ(_folder.Read("notes.txt"), "\xFF\xFE" "a\0\r\0\n\0"s) << "the file itself is untouched";
+    EXPECT_EQ(_folder.Read("notes.txt"), "\xFF\xFE"
+                                         "a\0\r\0\n\0"s)
+        << "the file itself is untouched";
 }
 
 TEST_F(TextFileTest, AFolderDefaultAccessListAddsNoEntryToTheSavedFile) {

@@ -26,7 +26,8 @@ TEST_P(Utf8DecodeTest, ReadsOneSequenceOrRefusesItsLongestValidLookingPrefix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, Utf8DecodeTest,
-                         ::testing::Values(Utf8Row{"Ascii", "a", U'a', 1}, Utf8Row{"TwoBytes", "\xC3\xA9", U'\u00E9', 2},
+                         ::testing::Values(Utf8Row{"Ascii", "a", U'a', 1},
+                                           Utf8Row{"TwoBytes", "\xC3\xA9", U'\u00E9', 2},
                                            Utf8Row{"FourBytes", "\xF0\x9F\x98\x80", U'\U0001F600', 4},
                                            Utf8Row{"Overlong", "\xC0\xAF", VynIllFormed, 1},
                                            Utf8Row{"OverlongThree", "\xE0\x80\xAF", VynIllFormed, 1},

@@ -92,7 +92,8 @@ TEST_F(EditorTerminal, UndoingBackToTheSavedTextMakesItUnmodifiedAndRedoingModif
     EXPECT_TRUE(Terminal().WaitFor("notes.txt  Ln 1, Col 3 \u2500")) << "unmodified: " << Terminal().Screen();
     EXPECT_TRUE(Shows("a one"));
     Terminal().Keys({"C-z"});
-    EXPECT_TRUE(Terminal().WaitFor("Ln 1, Col 1  Modified")) << "older than the saved text: " << Terminal().Screen();
+    EXPECT_TRUE(Terminal().WaitFor("Ln 1, Col 1  Modified"))
+        << "older than the saved text: " << Terminal().Screen();
     Terminal().Keys({"C-y"});
     EXPECT_TRUE(Terminal().WaitFor("notes.txt  Ln 1, Col 3 \u2500")) << Terminal().Screen();
 }

@@ -3,8 +3,8 @@
 #include <random>
 #include <tuple>
 
-#include "common/NamedRows.h"
 #include "VynTextSearch.h"
+#include "common/NamedRows.h"
 #include "support/ToolkitFixture.h"
 
 using ::testing::ElementsAreArray;
@@ -262,7 +262,8 @@ TEST_F(ToolkitTest, EveryChangeToldTakesTheTextBeforeToTheTextAfterAndItsInverse
         const std::u16string after(editor.GetText().View());
         int start = 0, removed = 0, inserted = 0;
         ASSERT_TRUE(editor.GetChangeSince(revision, start, removed, inserted)) << round;
-        ASSERT_EQ(before.substr(0, start) + after.substr(start, inserted) + before.substr(start + removed), after)
+        ASSERT_EQ(before.substr(0, start) + after.substr(start, inserted) + before.substr(start + removed),
+                  after)
             << round;
         std::vector<const VynDlgEditorChange*> changes;
         ASSERT_TRUE(editor.GetChangesSince(revision, changes));

@@ -49,7 +49,8 @@ void l_VynDlgFindAndReplace::onReplaceAll(VynCommand*, VynNotification*, void* e
     const int from = first < last ? _editor->GetLineStart(first) : 0;
     const int to = first < last ? _editor->GetLineStart(last - 1) + _editor->GetLineLength(last - 1) : 0;
     const bool searched = wholeText || VynFindLineBreak(pattern.View(), 0) == VynTextSearch::npos;
-    _editor->ReplaceAll(searchFor(pattern, caseState == VynDlgStateOff), replacement, from, searched ? to : from, 1);
+    _editor->ReplaceAll(searchFor(pattern, caseState == VynDlgStateOff), replacement, from,
+                        searched ? to : from, 1);
     // The whole text keeps the user's selection; a search over lines ends at the top.
     if (wholeText)
         _editor->SetSelection(start, end);

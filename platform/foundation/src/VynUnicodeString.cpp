@@ -244,7 +244,9 @@ std::string VynUnicodeString::ConvertToFileSystem() const {
 
 VynUnicodeString VynUnicodeString::ForDisplay() const {
     const std::u16string_view units = View();
-    const auto shownOtherwise = [](char16_t unit) { return VynIsSurrogate(unit) || unit == u'\n' || unit == u'\r'; };
+    const auto shownOtherwise = [](char16_t unit) {
+        return VynIsSurrogate(unit) || unit == u'\n' || unit == u'\r';
+    };
     if (std::none_of(units.begin(), units.end(), shownOtherwise)) return *this;
     std::u16string shown;
     shown.reserve(units.size());

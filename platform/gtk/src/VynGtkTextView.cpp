@@ -9,9 +9,9 @@
 #include "VynDlgEditor.h"
 #include "VynDlgUser.h"
 #include "VynGtkBinding.h"
-#include "VynUtf.h"
 #include "VynGtkText.h"
 #include "VynGtkWindow.h"
+#include "VynUtf.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ private:
         for (int units = 0; units < removed && !gtk_text_iter_is_end(&to); gtk_text_iter_forward_char(&to))
             units += gtk_text_iter_get_char(&to) >= 0x10000 ? 2 : 1;
         const VynUnicodeString text = _editor.GetText();
-        const std::string piece = VynUtf8FromUtf16(text.View().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(inserted)));
+        const std::string piece = VynUtf8FromUtf16(
+            text.View().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(inserted)));
         gtk_text_buffer_begin_irreversible_action(_buffer);
         gtk_text_buffer_delete(_buffer, &from, &to);
         gtk_text_buffer_insert(_buffer, &from, piece.data(), static_cast<int>(piece.size()));

@@ -218,7 +218,8 @@ private:
     };
     Listed Selected() const {
         int line = -1;
-        if (_list->GetSelect(&line, 1) != 1 || line < 0 || line >= static_cast<int>(_listed.size())) return {};
+        if (_list->GetSelect(&line, 1) != 1 || line < 0 || line >= static_cast<int>(_listed.size()))
+            return {};
         return _listed[static_cast<std::size_t>(line)];
     }
     bool SelectedIsFolder() const { return Selected().folder; }

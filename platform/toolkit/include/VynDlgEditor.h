@@ -140,7 +140,7 @@ private:
     int _visibleWidth = 0;
     int _keepSelectionVisible = 0;
     unsigned _revision = 0;
-    VynDlgEditorChange _pending;              // what the change being made did
+    VynDlgEditorChange _pending;             // what the change being made did
     std::deque<VynDlgEditorChange> _journal; // the last changes, oldest first
     long _journalUnits = 0;                  // the removed units it holds
 };

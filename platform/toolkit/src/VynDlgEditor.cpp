@@ -126,14 +126,15 @@ bool VynDlgEditor::GetChangesSince(unsigned revision, std::vector<const VynDlgEd
     changes.clear();
     if (revision == _revision) return true;
     if (_journal.empty() || revision + 1 < _journal.front().revision || revision > _revision) return false;
-    for (auto change = _journal.begin() + (revision + 1 - _journal.front().revision); change != _journal.end();
-         ++change)
+    for (auto change = _journal.begin() + (revision + 1 - _journal.front().revision);
+         change != _journal.end(); ++change)
         changes.push_back(&*change);
     return true;
 }
 
 // The changed range grows with each edit, mapped back into the text then.
-bool VynDlgEditor::GetChangeSince(unsigned revision, int& start, int& removedLength, int& insertedLength) const {
+bool VynDlgEditor::GetChangeSince(unsigned revision, int& start, int& removedLength,
+                                  int& insertedLength) const {
     std::vector<const VynDlgEditorChange*> changes;
     if (!GetChangesSince(revision, changes)) return false;
     bool any = false;
@@ -280,7 +281,8 @@ void VynDlgEditor::ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits) {
     }
 }
 
-void VynDlgEditor::NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed, bool breaks) {
+void VynDlgEditor::NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed,
+                             bool breaks) {
     if (GetStyle() & VynDlgEditorPassword) return;
     _pending.edits = std::move(edits);
     _pending.removed = removed;
@@ -290,18 +292,22 @@ void VynDlgEditor::NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnico
 void VynDlgEditor::ReplaceRanges(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted,
                                  int notify) {
     const std::u16string_view text = _text.View();
-    const bool inPlace = std::all_of(edits.begin(), edits.end(), [&](const VynDlgEditorEdit& edit) {
-        return edit.removedLength == edit.insertedLength &&
-               !holdsBreak(text.substr(edit.start, edit.removedLength));
-    }) && !holdsBreak(inserted);
+    const bool inPlace = std::all_of(edits.begin(), edits.end(),
+                                     [&](const VynDlgEditorEdit& edit) {
+                                         return edit.removedLength == edit.insertedLength &&
+                                                !holdsBreak(text.substr(edit.start, edit.removedLength));
+                                     }) &&
+                         !holdsBreak(inserted);
     if (edits.size() == 1) {
-        Splice(edits[0].start, edits[0].removedLength, VynUnicodeString(inserted.substr(0, edits[0].insertedLength)));
+        Splice(edits[0].start, edits[0].removedLength,
+               VynUnicodeString(inserted.substr(0, edits[0].insertedLength)));
     } else if (inPlace) {
         std::u16string removed;
         std::size_t taken = 0;
         for (const VynDlgEditorEdit& edit : edits) {
             removed.append(_text.View().substr(edit.start, edit.removedLength));
-            _text.Replace(edit.start, edit.removedLength, VynUnicodeString(inserted.substr(taken, edit.insertedLength)));
+            _text.Replace(edit.start, edit.removedLength,
+                          VynUnicodeString(inserted.substr(taken, edit.insertedLength)));
             taken += edit.insertedLength;
         }
         NoteEdits(edits, VynUnicodeString(std::move(removed)), false);
