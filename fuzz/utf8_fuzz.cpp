@@ -1,6 +1,7 @@
 // UTF-8 to VynUnicodeString and back, and UTF-16 units to UTF-8 and back: the
 // result is always well-formed, and well-formed input comes back unchanged. Bytes
-// taken as a file-system name come back exactly.
+// taken as a file-system name come back exactly; shown, they are on one line.
+#include <algorithm>
 #include <string>
 
 #include "VynFuzz.h"
@@ -24,7 +25,11 @@ void fromName(const std::string& bytes) {
     VynUnicodeString wide;
     VYN_FUZZ_ASSERT(wide.BuildFromWChar(name.ConvertToWChar().c_str()) == name);
     const VynUnicodeString shown = name.ForDisplay();
-    VYN_FUZZ_ASSERT(shown.GetLengthInChar() == name.GetLengthInChar());
+    const std::u16string_view units = name.View();
+    const auto breaks = std::count_if(units.begin(), units.end(),
+                                      [](char16_t unit) { return unit == u'\n' || unit == u'\r'; });
+    VYN_FUZZ_ASSERT(shown.GetLengthInChar() ==
+                    name.GetLengthInChar() + breaks); // each shown as two characters
     VYN_FUZZ_ASSERT(VynUnicodeString(shown.ConvertToChar()) == shown);
     if (VynIsUtf8(bytes)) VYN_FUZZ_ASSERT(name == VynUnicodeString(bytes.c_str()));
 }

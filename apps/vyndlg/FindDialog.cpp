@@ -81,28 +81,6 @@ VynDlgFindAndReplace* makeDialog(VynDlgEditor& editor, std::uint64_t page, bool 
 
 } // namespace
 
-int ReplacedCount(const VynUnicodeString& before, const VynUnicodeString& after, const VynUnicodeString& find,
-                  bool matchCase) {
-    const TextChange change = ChangeBetween(before, after);
-    const std::u16string_view text = before.View();
-    if (find.IsEmpty() || (change.beforeEnd == change.start && change.afterEnd == change.start)) return 0;
-    const std::size_t breakBefore = change.start ? text.rfind(u'\n', change.start - 1) : text.npos;
-    const std::size_t lineStart = breakBefore == text.npos ? 0 : breakBefore + 1;
-    const std::size_t lineEnd = std::min(text.find(u'\r', change.beforeEnd), text.size());
-    VynUnicodeString lines =
-        before.SubString(static_cast<int>(lineStart), static_cast<int>(lineEnd - lineStart));
-    VynUnicodeString pattern = find;
-    if (!matchCase) {
-        lines.ToLower();
-        pattern.ToLower();
-    }
-    int count = 0;
-    for (int at = lines.SearchSubString(pattern, 0, 1); at >= 0;
-         at = lines.SearchSubString(pattern, at + pattern.GetLengthInChar(), 1))
-        ++count;
-    return count;
-}
-
 FindDialog::FindDialog(Gallery& gallery, VynDlgEditor& editor, EditorHistory& history, Note note)
     : VynCommand(nullptr, "findDialog"), _gallery(gallery), _editor(editor), _history(history),
       _note(std::move(note)) {}
@@ -155,16 +133,13 @@ bool FindDialog::ExtendedFits(int columns) {
     return _extendedWidth <= columns;
 }
 
-// After the dialog's own handler: the text it replaced is the step it made.
-void FindDialog::ReplaceAllCB(VynCommand*, VynNotification*, void* dialog) {
-    auto* self = static_cast<VynDlgFindAndReplace*>(dialog);
-    auto* find = VynDlgFind<VynDlgEditor>(self, "pageReplace/findReplace");
-    auto* matchCase = VynDlgFind<VynDlgCheckButton>(self, "pageReplace/matchCase");
-    if (!find || !matchCase) return;
-    const VynUnicodeString before = _history.Recorded();
+// After the dialog's own handler, whose change of the editor (one, even when it
+// found nothing) holds a replacement per occurrence: that change is a step apart.
+void FindDialog::ReplaceAllCB(VynCommand*, VynNotification*, void*) {
     _history.Record(EditorHistory::Joining::Apart);
-    const int count =
-        ReplacedCount(before, _history.Recorded(), find->GetText(), matchCase->GetState() == VynDlgStateOn);
+    std::vector<const VynDlgEditorChange*> last;
+    const bool told = _editor.GetChangesSince(_editor.GetRevision() - 1, last) && !last.empty();
+    const int count = told ? static_cast<int>(last.back()->edits.size()) : 0;
     _note(count ? "Replaced " + numbered(count, "occurrence", "occurrences") : "Nothing replaced");
 }
 

@@ -9,12 +9,6 @@ class EditorHistory;
 class Gallery;
 class VynDlgEditor;
 class VynDlgFindAndReplace;
-class VynUnicodeString;
-
-// How many occurrences of `find` a Replace all took out of `before` to make
-// `after`: those in the lines where the texts differ (breaks are "\r\n").
-int ReplacedCount(const VynUnicodeString& before, const VynUnicodeString& after, const VynUnicodeString& find,
-                  bool matchCase);
 
 // The find, replace and go-to-line dialog of the gallery's editor. It is opened in
 // the extended layout (whole word, line range) when that fits the terminal, and the

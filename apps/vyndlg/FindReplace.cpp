@@ -2,9 +2,9 @@
 // and go-to-line dialog.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "EditorHistory.h"
-#include "EmergencyCopy.h"
 #include "FindDialog.h"
 #include "Gallery.h"
 #include "QuitQuestion.h"
@@ -31,12 +31,12 @@ const char sampleText[] = "The quick brown fox\njumps over\nthe lazy dog.\nA fox
 // A document window holding the text in an editor, a status line naming the keys.
 class TextDocument : public VynCommand {
 public:
-    TextDocument(Gallery& gallery, std::optional<TextFile> file, const VynUnicodeString& text)
+    // The text is the editor's alone once set: the first key then edits it where it is.
+    TextDocument(Gallery& gallery, std::optional<TextFile> file, VynUnicodeString text)
         : VynCommand(nullptr, "textDocument"), _gallery(gallery), _file(std::move(file)),
           _window(&gallery.Application(), "document", 0) {
         _editor = new VynDlgEditor(&_window, "editor", VynDlgEditorMultiLine | VynDlgEditorLineOriented);
-        _editor->SetText(text, 0);
-        _savedText = _editor->GetText();
+        _editor->SetText(std::exchange(text, {}), 0);
         _history.emplace(*_editor);
         _find.emplace(gallery, *_editor, *_history, [this](const std::string& note) { ShowStatus(note); });
         _editor->SetVisibleTextWidth(editorWidth);
@@ -57,7 +57,6 @@ public:
     // Until the user quits; without a terminal, the drawing of the document and of
     // the dialog.
     Outcome Run() {
-        if (_file) TellInterruptedSaves();
         if (!_gallery.Interactive()) return Drawn(Render());
         if (_gallery.TakesScreenshots()) { // the dialog, which is what the picture is of
             WorkFind(replacePage);
@@ -130,7 +129,7 @@ private:
         std::string error;
         const VynUnicodeString text = _editor->GetText();
         if (!_file->Save(text, error)) return _gallery.Tell("Save", error);
-        _savedText = text;
+        _history->MarkSaved();
         _saved = true;
         ShowStatus("Saved");
     }
@@ -139,7 +138,7 @@ private:
     // kept by going back to them.
     bool MayQuit() {
         if (!_file || !Modified()) return true;
-        switch (AskBeforeQuitting(_gallery, BaseName(_file->path))) {
+        switch (AskBeforeQuitting(_gallery, ShownName(_file->path))) {
         case QuitAnswer::Save:
             Save();
             return !Modified();
@@ -156,27 +155,15 @@ private:
     // termination, the end of input): they go to an emergency copy beside the file,
     // which stays as it was.
     Outcome KeepUnsavedWork() {
-        std::string error;
-        const std::string copy = WriteEmergencyCopy(*_file, _editor->GetText(), error);
+        std::string copy, error;
+        const bool written = _file->WriteEmergencyCopy(_editor->GetText(), copy, error);
         const std::string name = BaseName(_file->path);
         return {exitCancel, _file->path + ": changes not saved\n",
-                copy.empty() ? "the unsaved changes of " + name + " are lost: " + error
-                             : "the unsaved changes of " + name + " were written to " + copy};
+                written ? "the unsaved changes of " + name + " were written to " + copy
+                        : "the unsaved changes of " + name + " are lost: " + error};
     }
 
-    // Nothing is deleted: the user may want what they hold.
-    void TellInterruptedSaves() {
-        for (const std::string& name : _file->InterruptedSaves())
-            _gallery.Tell("Open", "A save of " + BaseName(_file->path) + " was cut short and left\n" + name +
-                                      " beside it. It is kept: look at it,\nthen delete it yourself.");
-    }
-
-    // The dialog changes the text without telling: the text is compared with the
-    // saved one (at once when they still share their characters).
-    bool Modified() const {
-        const VynUnicodeString text = _editor->GetText();
-        return text.View().data() != _savedText.View().data() && text != _savedText;
-    }
+    bool Modified() const { return _history->Modified(); }
 
     // While the user is idle: the changes made as an undo step, where the caret is
     // and whether the text changed, in the status line.
@@ -206,7 +193,7 @@ private:
         _state = note;
         const std::string keys = "^F Find  ^R Replace  ^G Go to line  ^Z Undo  Esc Quit";
         _status->SetTitle((_file ? "^S Save  " + keys : keys).c_str());
-        const std::string name = _file ? BaseName(_file->path) : "Sample text (not saved)";
+        const std::string name = _file ? ShownName(_file->path) : "Sample text (not saved)";
         const std::string state = (Modified() ? "  Modified" : "") + (note.empty() ? "" : "  " + note);
         _window.SetTitle((name + "  " + CaretPlace() + state).c_str());
     }
@@ -216,7 +203,6 @@ private:
     VynDlgDocument _window;
     VynDlgEditor* _editor = nullptr;
     VynDlgLabel* _status = nullptr;
-    VynUnicodeString _savedText;
     std::optional<EditorHistory> _history;
     std::optional<FindDialog> _find;
     std::string _state; // the last note: saved, replaced...
@@ -224,9 +210,24 @@ private:
     bool _saved = false, _discarded = false;
 };
 
+// Before the file is read: what saves cut short left is told, never deleted, and a
+// backup that the user wants back is written over the file.
+void offerInterruptedSaves(Gallery& gallery, const std::string& path) {
+    TextFile file;
+    file.path = path;
+    for (const InterruptedSave& leftover : file.InterruptedSaves()) {
+        gallery.Tell("Open", file.InterruptedSaveMessage(leftover));
+        std::string error;
+        if (leftover.backup && gallery.Ask("Open", file.RestoreQuestion(leftover)) &&
+            !file.Restore(leftover, error))
+            gallery.Tell("Open", error);
+    }
+}
+
 // Without a file (the menu's sample), the sample text, which is not saved.
 Outcome runFindReplace(Gallery& gallery, const std::vector<std::string>& arguments) {
     if (arguments.empty()) return TextDocument(gallery, std::nullopt, sampleText).Run();
+    offerInterruptedSaves(gallery, arguments.front());
     TextFile file;
     VynUnicodeString text;
     std::string error;

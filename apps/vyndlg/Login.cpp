@@ -3,6 +3,7 @@
 #include "Gallery.h"
 #include "VynBasicAuthenticationPanel.h"
 #include "VynDlgButtons.h"
+#include "VynDlgEditor.h"
 
 namespace {
 
@@ -10,6 +11,16 @@ constexpr int fieldWidth = 24;
 const char* const checks[] = {"Remember me", "Use a secure connection"};
 
 std::string stateText(unsigned long state) { return state == VynDlgStateOn ? "on" : "off"; }
+
+// The panel's password editors keep what was typed until the panel's window goes,
+// which may be at exit: their texts are wiped once the length has been read.
+void wipePasswordEditors(const VynCommand& command) {
+    for (VynCommand* child : command.GetChildren()) {
+        auto* editor = dynamic_cast<VynDlgEditor*>(child);
+        if (editor && (editor->GetStyle() & VynDlgEditorPassword)) editor->WipeText();
+        wipePasswordEditors(*child);
+    }
+}
 
 Outcome runLogin(Gallery& gallery, const std::vector<std::string>&) {
     VynBasicAuthenticationPanel panel;
@@ -23,6 +34,7 @@ Outcome runLogin(Gallery& gallery, const std::vector<std::string>&) {
     const int result = panel.WaitAuthentication(user, password);
     const int passwordLength = password.GetLengthInChar();
     password.Wipe(); // its length is all the gallery shows
+    wipePasswordEditors(gallery.Application());
     if (!gallery.Interactive()) return Drawn(gallery.Printed());
     if (result != VynDlgResultOK) return Cancelled();
     std::string text = "user: " + std::string(user.ConvertToChar()) + "\n";

@@ -312,6 +312,12 @@ TEST(FileSystemText, LoneSurrogatesThatEscapeNoByteBecomeReplacementCharacters) 
     EXPECT_EQ(text.ForDisplay().View(), u"a\uFFFDb\uFFFD\uFFFD");
 }
 
+TEST(FileSystemText, ANameWithLineBreaksIsShownOnOneLineAndKeepsItsBytes) {
+    const VynUnicodeString name = VynUnicodeString::FromFileSystem("two\nlines\r.txt");
+    EXPECT_EQ(name.ForDisplay().View(), u"two\\nlines\\r.txt");
+    EXPECT_EQ(name.ConvertToFileSystem(), "two\nlines\r.txt");
+}
+
 struct ReplaceRow {
     const char* name;
     const char* text;

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFile,
                                                       "is not UTF-8 text (invalid byte at offset 3)"},
                                            BadFileRow{"Overlong", "\xC0\xAF", 2, "is not UTF-8"},
                                            BadFileRow{"Surrogate", "\xED\xA0\x80", 3, "is not UTF-8"},
-                                           BadFileRow{"NulBytes", "a\0b", 3, "holds NUL bytes"}),
+                                           BadFileRow{"NulBytes", "a\0b", 3, "is a binary file"}),
                          NamedRows::RowName());
 
 } // namespace

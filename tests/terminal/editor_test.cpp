@@ -81,6 +81,23 @@ TEST_F(EditorTerminal, TypingIsUndoneAsOneStepAndRedoneAndUndoStopsAtTheStart) {
     EXPECT_EQ(File(), "big o\n");
 }
 
+TEST_F(EditorTerminal, UndoingBackToTheSavedTextMakesItUnmodifiedAndRedoingModifiedAgain) {
+    Open("one\n");
+    Terminal().Type("a ");
+    ASSERT_TRUE(Terminal().WaitFor("Modified")) << Terminal().Screen();
+    Save();
+    Terminal().Type("b ");
+    ASSERT_TRUE(Terminal().WaitFor("Modified")) << Terminal().Screen();
+    Terminal().Keys({"C-z"}); // what was typed after the save; the title follows when idle
+    EXPECT_TRUE(Terminal().WaitFor("notes.txt  Ln 1, Col 3 \u2500")) << "unmodified: " << Terminal().Screen();
+    EXPECT_TRUE(Shows("a one"));
+    Terminal().Keys({"C-z"});
+    EXPECT_TRUE(Terminal().WaitFor("Ln 1, Col 1  Modified"))
+        << "older than the saved text: " << Terminal().Screen();
+    Terminal().Keys({"C-y"});
+    EXPECT_TRUE(Terminal().WaitFor("notes.txt  Ln 1, Col 3 \u2500")) << Terminal().Screen();
+}
+
 TEST_F(EditorTerminal, CtrlHomeAndCtrlEndGoToTheEndsOfTheText) {
     Open("first\nmiddle\nlast");
     Terminal().Keys({"Down", "Right", "C-End"});

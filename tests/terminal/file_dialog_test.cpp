@@ -80,4 +80,14 @@ TEST_F(FileDialogTerminal, AFolderThatCannotBeOpenedIsToldAndThePreviousOneStays
     EXPECT_EQ(Terminal().WaitExit(), 1);
 }
 
+TEST_F(FileDialogTerminal, ANameWithLineBreaksIsListedOnOneLineAndChosenByItsOwnBytes) {
+    Terminal().Folder().WriteFile("two\nlines\r.txt");
+    Open();
+    ASSERT_TRUE(Terminal().WaitFor("two\\nlines\\r.txt")) << Terminal().Screen();
+    Terminal().Keys({"End"}); // the last name: the list holds the test's own files too
+    ASSERT_TRUE(Terminal().WaitFor("[two\\nlines\\r.txt")) << "in the name field: " << Terminal().Screen();
+    Terminal().Keys({"Enter"});
+    EXPECT_EQ(Terminal().WaitExit(), 0) << Terminal().Screen();
+}
+
 } // namespace

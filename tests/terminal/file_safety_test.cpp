@@ -275,4 +275,31 @@ TEST_F(FileSafetyTerminal, ALeftoverOfAnInterruptedSaveIsNamedWhenTheFileIsOpene
     EXPECT_EQ(Leftovers(), std::vector<std::string>{".notes.txt.vyndlg-Ab12Cd"});
 }
 
+TEST_F(FileSafetyTerminal, ABackupLeftByASaveInPlaceIsOfferedBackAndRestoredWhenTheUserSaysSo) {
+    Write("a fo");
+    Terminal().Folder().WriteFile(".notes.txt.vyndlg-backup-Ab12Cd", "a fox\n");
+    Terminal().Start({"find-replace", "notes.txt"});
+    ASSERT_TRUE(Terminal().WaitFor("notes.txt itself may be damaged")) << Terminal().Screen();
+    EXPECT_TRUE(Terminal().WaitFor("beside it is a whole copy of the original."));
+    Terminal().Keys({"Enter"});
+    ASSERT_TRUE(Terminal().WaitFor("Restore notes.txt from .notes.txt.vyndlg-backup-Ab12Cd?"))
+        << Terminal().Screen();
+    Terminal().Keys({"Enter"});
+    ASSERT_TRUE(Terminal().WaitFor("^S Save")) << Terminal().Screen();
+    EXPECT_TRUE(Terminal().WaitFor("a fox")) << Terminal().Screen();
+    EXPECT_EQ(File(), "a fox\n");
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(FileSafetyTerminal, AFileWhoseNameHasLineBreaksIsShownOnOneLineEditedAndSaved) {
+    const std::string name = "two\nlines\r.txt";
+    Terminal().Folder().WriteFile(name, "a fox\n");
+    Terminal().Start({"find-replace", name});
+    ASSERT_TRUE(Terminal().WaitFor("two\\nlines\\r.txt  Ln 1, Col 1")) << Terminal().Screen();
+    Terminal().Type("!");
+    ASSERT_TRUE(Terminal().WaitFor("Modified")) << Terminal().Screen();
+    ExpectSaved();
+    EXPECT_EQ(File(name), "!a fox\n");
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <random>
+#include <tuple>
 
+#include "VynTextSearch.h"
 #include "common/NamedRows.h"
 #include "support/ToolkitFixture.h"
 
@@ -222,6 +224,101 @@ TEST_F(ToolkitTest, LineEditsKeepTheIndex) {
         ASSERT_THAT(linesOf(editor), ElementsAreArray(model)) << round;
         expectIndexAgreesWithWalk(editor);
     }
+}
+
+// One edit of every kind the program or the user makes, at random places.
+void randomEdit(VynDlgEditor& editor, std::mt19937& random) {
+    const int size = editor.GetText().GetLengthInChar(), lines = editor.GetLineCount();
+    const auto any = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const std::string text = randomBreakyText(random, 5);
+    switch (any(0, 5)) {
+    case 0:
+        return editor.SetText(text.c_str(), 0);
+    case 1:
+        return editor.SetLine(text.c_str(), any(-1, lines));
+    case 2:
+        return editor.ClearLine(any(-1, lines));
+    case 3: { // an occurrence of one unit, or of a break, by text without or with breaks
+        const VynTextSearch search(any(0, 3) ? u"a" : u"\r\n", any(0, 1));
+        editor.ReplaceAll(search, any(0, 1) ? "bb" : text.c_str(), any(0, size), any(0, size), 0);
+        return;
+    }
+    default:
+        return editor.ReplaceText(any(0, size), any(0, size), text.c_str(), 1);
+    }
+}
+
+// Every change the editor tells takes the text before it to the text after it,
+// and its inverse, made as ranges, takes it back.
+TEST_F(ToolkitTest, EveryChangeToldTakesTheTextBeforeToTheTextAfterAndItsInverseBack) {
+    auto& editor = *Find<VynDlgEditor>("text");
+    auto& scratch = *Find<VynDlgEditor>("locked");
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        const std::u16string before(editor.GetText().View());
+        const unsigned revision = editor.GetRevision();
+        randomEdit(editor, random);
+        if (editor.GetRevision() == revision) continue; // a line that is not there
+        const std::u16string after(editor.GetText().View());
+        int start = 0, removed = 0, inserted = 0;
+        ASSERT_TRUE(editor.GetChangeSince(revision, start, removed, inserted)) << round;
+        ASSERT_EQ(before.substr(0, start) + after.substr(start, inserted) + before.substr(start + removed),
+                  after)
+            << round;
+        std::vector<const VynDlgEditorChange*> changes;
+        ASSERT_TRUE(editor.GetChangesSince(revision, changes));
+        ASSERT_EQ(changes.size(), 1u);
+        scratch.SetText(VynUnicodeString(std::u16string_view(after)), 0);
+        scratch.ReplaceRanges(changes[0]->Inverse(), changes[0]->removed.View(), 0);
+        ASSERT_EQ(std::u16string(scratch.GetText().View()), before) << round;
+        expectIndexAgreesWithWalk(editor);
+    }
+}
+
+TEST_F(ToolkitTest, ChangesSinceARevisionMakeOneRangeWhileTheEditorKeepsThem) {
+    auto& editor = *Find<VynDlgEditor>("text");
+    editor.SetText("0123456789", 0);
+    const unsigned revision = editor.GetRevision();
+    editor.ReplaceText(2, 3, "ab", 0); // 01ab3456789
+    editor.ReplaceText(8, 10, "", 0);  // 01ab3456
+    int start = 0, removed = 0, inserted = 0;
+    ASSERT_TRUE(editor.GetChangeSince(revision, start, removed, inserted));
+    EXPECT_EQ(std::make_tuple(start, removed, inserted), std::make_tuple(2, 7, 6)) << "2345678 became ab3456";
+    ASSERT_TRUE(editor.GetChangeSince(editor.GetRevision(), start, removed, inserted));
+    EXPECT_EQ(removed + inserted, 0);
+    for (int key = 0; key < 5000; ++key)
+        editor.ReplaceText(0, 0, "x", 0);
+    EXPECT_FALSE(editor.GetChangeSince(revision, start, removed, inserted)) << "forgotten: too many since";
+
+    auto& secret = *Find<VynDlgEditor>("secret");
+    const unsigned typed = secret.GetRevision();
+    secret.ReplaceText(0, 0, "pass", 0);
+    std::vector<const VynDlgEditorChange*> changes;
+    EXPECT_FALSE(secret.GetChangesSince(typed, changes)) << "a password's changes are never kept";
+}
+
+TEST_F(ToolkitTest, ReplaceAllIsOneChangeHoldingTheReplacedUnitsOnly) {
+    auto& editor = *Find<VynDlgEditor>("text");
+    std::string text;
+    for (int line = 0; line < 2000; ++line)
+        text += "the Fox and the fox\n";
+    editor.SetText(text.c_str(), 0);
+    editor.SetSelection(4, 7);
+    const unsigned revision = editor.GetRevision();
+    EXPECT_EQ(editor.ReplaceAll(VynTextSearch(u"fox", true), "cat", 0, 1 << 30, 0), 4000);
+    std::vector<const VynDlgEditorChange*> changes;
+    ASSERT_TRUE(editor.GetChangesSince(revision, changes));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0]->edits.size(), 4000u);
+    EXPECT_EQ(changes[0]->removed.GetLengthInChar(), 4000 * 3);
+    EXPECT_EQ(editor.GetLineCount(), 2001);
+    EXPECT_EQ(editor.GetLineStart(1), 21);
+    int start = 0, end = 0;
+    editor.GetSelection(start, end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(4, 7)) << "the selection stays";
+    EXPECT_EQ(editor.ReplaceAll(VynTextSearch(u"dog", false), "cat", 0, 1 << 30, 0), 0);
+    ASSERT_TRUE(editor.GetChangesSince(revision, changes));
+    EXPECT_EQ(changes.size(), 2u) << "a change even when nothing was found";
 }
 
 TEST_F(ToolkitTest, EditorTextIsSharedNotCopied) {

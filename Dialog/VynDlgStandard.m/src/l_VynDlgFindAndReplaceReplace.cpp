@@ -3,30 +3,6 @@
 #include "l_VynDlgFindAndReplace.h"
 #include "l_VynDlgFindAndReplacePage.h"
 
-namespace {
-// The editor's text, handed over: the editor keeps none of it, so that the copy
-// returned is the only one (unless the application holds another) and is edited
-// in place. Nothing is notified.
-VynUnicodeString takeText(VynDlgEditor& editor) {
-    const VynUnicodeString text = editor.GetText();
-    editor.SetText(VynUnicodeString(), 0);
-    return text;
-}
-
-// Splices lines [first, last) of the editor, their occurrences replaced, into its
-// text, when there was one: the cost follows the lines. A pattern without a break
-// is never found across one, so the lines are searched together as they stand in
-// the text; a pattern with a break is in no line.
-void replaceInLines(VynDlgEditor& editor, int first, int last, const VynTextSearch& search,
-                    std::u16string_view pattern, const VynUnicodeString& replacement) {
-    if (first >= last || VynFindLineBreak(pattern, 0) != VynTextSearch::npos) return;
-    const int start = editor.GetLineStart(first);
-    const int end = editor.GetLineStart(last - 1) + editor.GetLineLength(last - 1);
-    VynUnicodeString lines = editor.GetText().SubString(start, end - start);
-    if (lines.ReplaceAll(search, replacement, 0, end - start) > 0) editor.ReplaceText(start, end, lines, 0);
-}
-} // namespace
-
 // Replaces the selection when it is an occurrence of the find-what text, then
 // finds the next occurrence. The editor's text is edited where it is.
 void l_VynDlgFindAndReplace::onReplaceOne(VynCommand* sender, VynNotification* notification, void* editor) {
@@ -51,42 +27,33 @@ void l_VynDlgFindAndReplace::onReplaceOne(VynCommand* sender, VynNotification* n
     onFindNext(sender, notification, editor);
 }
 
-// Replaces every occurrence: in the whole text at once when case counts and no
-// range applies, otherwise line by line over the search range. The whole text is
-// edited in place, the lines of a range are spliced into it: the cost follows
-// what is replaced.
+// Replaces every occurrence over the search range (the whole text, or the lines of
+// the range), as one change of the editor that notifies and holds only the
+// replacements; the change is made even when nothing is found. A pattern with a
+// break is found only in the whole text, with case: it is in no line.
 void l_VynDlgFindAndReplace::onReplaceAll(VynCommand*, VynNotification*, void* editor) {
     if (!editor || !_editor || !_findReplace || !_replaceReplace) return;
     const VynUnicodeString pattern = _findReplace->GetText();
     const VynUnicodeString replacement = _replaceReplace->GetText();
     const bool inRange = _currentReplace && _currentReplace->GetState() == VynDlgStateOn;
     const int caseState = _matchCaseReplace ? _matchCaseReplace->GetState() : 0;
-    if (!inRange && caseState == VynDlgStateOn) {
-        // Setting the text moves the caret; the selection stays where the user left it.
-        int start = 0, end = 0;
-        _editor->GetSelection(start, end);
-        VynUnicodeString text = takeText(*_editor);
-        text.ReplaceAll(pattern, replacement);
-        _editor->SetText(text, 1);
-        _editor->SetSelection(start, end);
-        return;
-    }
+    const bool wholeText = !inRange && caseState == VynDlgStateOn;
     const int count = _editor->GetLineCount();
     int first = 0, last = count;
     if (_extendedLayout && inRange) {
         if (_fromLine > 0 && _fromLine <= count && _fromLine <= _toLine) first = _fromLine - 1;
         if (_toLine > 0 && _toLine <= count && _toLine >= _fromLine) last = _toLine;
     }
-    // An empty pattern is never found: every line stays as it is.
-    const VynTextSearch& search = searchFor(pattern, caseState == VynDlgStateOff);
-    if (first == 0 && last == count && count > 0) {
-        // Written back as lines, an emptied single line stays a line.
-        VynUnicodeString text = takeText(*_editor);
-        if (VynFindLineBreak(pattern.View(), 0) == VynTextSearch::npos)
-            text.ReplaceAll(search, replacement, 0, text.GetLengthInChar());
-        _editor->SetLine(text, -1);
-    } else {
-        replaceInLines(*_editor, first, last, search, pattern.View(), replacement);
-    }
-    _editor->SetSelection(0, 0);
+    int start = 0, end = 0;
+    _editor->GetSelection(start, end);
+    const int from = first < last ? _editor->GetLineStart(first) : 0;
+    const int to = first < last ? _editor->GetLineStart(last - 1) + _editor->GetLineLength(last - 1) : 0;
+    const bool searched = wholeText || VynFindLineBreak(pattern.View(), 0) == VynTextSearch::npos;
+    _editor->ReplaceAll(searchFor(pattern, caseState == VynDlgStateOff), replacement, from,
+                        searched ? to : from, 1);
+    // The whole text keeps the user's selection; a search over lines ends at the top.
+    if (wholeText)
+        _editor->SetSelection(start, end);
+    else
+        _editor->SetSelection(0, 0);
 }

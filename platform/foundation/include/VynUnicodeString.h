@@ -46,8 +46,9 @@ public:
     // into its byte: every name round-trips exactly and never comes back as another.
     static VynUnicodeString FromFileSystem(std::string_view bytes);
     std::string ConvertToFileSystem() const; // other lone surrogates become U+FFFD
-    // The text as a screen shows it: each lone surrogate (the escaped bytes of a
-    // file-system name among them) becomes U+FFFD.
+    // A name as a screen shows it, on one line: each lone surrogate (the escaped
+    // bytes of a file-system name among them) becomes U+FFFD, a line feed and a
+    // carriage return the two characters \n and \r.
     VynUnicodeString ForDisplay() const;
 
     // Mode 1: first occurrence starting at or after `start`. Mode 2: last occurrence

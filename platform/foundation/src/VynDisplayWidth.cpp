@@ -5,13 +5,11 @@
 #include <cwchar>
 #include <locale.h>
 
+#include "VynUtf.h"
+
 namespace {
 
 std::size_t blanks(int count) { return static_cast<std::size_t>(std::max(0, count)); }
-
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
-bool isSurrogate(char32_t ch) { return ch >= 0xD800 && ch < 0xE000; }
 
 // The C library's widths are those of its UTF-8 character type, made once and
 // used only for the width calls, so the program's own locale plays no part.
@@ -22,11 +20,7 @@ locale_t utf8Characters() {
 
 } // namespace
 
-char32_t VynDisplayNextChar(std::u16string_view text, std::size_t& at) {
-    const char16_t unit = text[at++];
-    if (!isHighSurrogate(unit) || at >= text.size() || !isLowSurrogate(text[at])) return unit;
-    return 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[at++] - 0xDC00);
-}
+char32_t VynDisplayNextChar(std::u16string_view text, std::size_t& at) { return VynDecodeUtf16(text, at); }
 
 int VynCharWidth(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return 1;
@@ -69,7 +63,7 @@ std::u16string cut(std::u16string_view text, int from, int columns, bool padded)
         }
         if (column >= end) break;
         lastShown = column >= from && column + width <= end && ch != u'\t';
-        if (lastShown && isSurrogate(ch))
+        if (lastShown && VynIsSurrogate(ch))
             shown += u'\uFFFD'; // alone: a neighbour in the output must not pair with it
         else if (lastShown)
             shown.append(text.substr(start, at - start));

@@ -204,8 +204,11 @@ int VynTextSearch::ReplaceInPlace(std::u16string& units, std::size_t from, std::
     char16_t* const data = units.data();
     const std::u16string_view region(data + from + room, to - from);
     std::size_t written = from, copied = 0;
+    // Forward copies: the source is never behind. Units already in place (all of
+    // them when the lengths are equal) are not touched, so that such a replacement
+    // costs what the range holds, not what follows it.
     auto put = [&](const char16_t* source, std::size_t count) {
-        std::copy(source, source + count, data + written); // forward copy: source is never behind
+        if (source != data + written) std::copy(source, source + count, data + written);
         written += count;
     };
     int replaced = 0;

@@ -11,108 +11,24 @@
 #include "VynCaseMapping.h"
 #include "VynSecretMemory.h"
 #include "VynTextSearch.h"
+#include "VynUtf.h"
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kIllFormed = 0x110000; // above every code point
-constexpr char32_t kEscapeBase = 0xDC00;  // + a byte of a file-system name
+constexpr char32_t kEscapeBase = 0xDC00; // + a byte of a file-system name
 
-bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 bool IsEscapedByte(char32_t unit) { return unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF; }
-
-// Reads one code point at in[i] and moves i past it. An ill-formed sequence gives
-// kIllFormed and consumes its longest valid-looking prefix (at least one byte), the
-// usual practice that keeps the bytes after it readable.
-char32_t DecodeUtf8(std::string_view in, std::size_t& i) {
-    const unsigned char lead = static_cast<unsigned char>(in[i++]);
-    if (lead < 0x80) return lead;
-    int continuations = 0;
-    char32_t codePoint = 0;
-    unsigned char low = 0x80, high = 0xBF; // allowed range of the next byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        continuations = 1;
-        codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        continuations = 2;
-        codePoint = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
-        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        continuations = 3;
-        codePoint = lead & 0x07;
-        low = lead == 0xF0 ? 0x90 : 0x80;  // no overlong forms
-        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
-    } else {
-        return kIllFormed;
-    }
-    for (; continuations > 0; --continuations) {
-        if (i >= in.size()) return kIllFormed;
-        const unsigned char next = static_cast<unsigned char>(in[i]);
-        if (next < low || next > high) return kIllFormed;
-        codePoint = (codePoint << 6) | (next & 0x3F);
-        low = 0x80;
-        high = 0xBF;
-        ++i;
-    }
-    return codePoint;
-}
-
-// Reads one code point at in[i] and moves i past it; a lone surrogate comes as
-// itself.
-char32_t DecodeUtf16(std::u16string_view in, std::size_t& i) {
-    const char16_t unit = in[i++];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i < in.size() && in[i] >= 0xDC00 && in[i] <= 0xDFFF)
-        return 0x10000 + ((unit - 0xD800) << 10) + (in[i++] - 0xDC00);
-    return unit;
-}
 
 // The code point, or U+FFFD for a lone surrogate that is not an escaped byte.
 char32_t KeepingEscapes(char32_t codePoint) {
-    return IsSurrogate(codePoint) && !IsEscapedByte(codePoint) ? kReplacement : codePoint;
-}
-
-// The code point, or U+FFFD for what is no Unicode scalar value.
-char32_t Valid(char32_t codePoint) {
-    return codePoint > 0x10FFFF || IsSurrogate(codePoint) ? kReplacement : codePoint;
-}
-
-// `codePoint` is below 0x110000.
-void AppendUtf16(char32_t codePoint, std::u16string& out) {
-    if (codePoint < 0x10000) {
-        out.push_back(static_cast<char16_t>(codePoint));
-        return;
-    }
-    codePoint -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
-}
-
-void AppendUtf8(char32_t codePoint, std::string& out) {
-    codePoint = Valid(codePoint);
-    auto put = [&out](unsigned value) { out.push_back(static_cast<char>(value)); };
-    if (codePoint < 0x80) {
-        put(codePoint);
-    } else if (codePoint < 0x800) {
-        put(0xC0 | (codePoint >> 6));
-        put(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        put(0xE0 | (codePoint >> 12));
-        put(0x80 | ((codePoint >> 6) & 0x3F));
-        put(0x80 | (codePoint & 0x3F));
-    } else {
-        put(0xF0 | (codePoint >> 18));
-        put(0x80 | ((codePoint >> 12) & 0x3F));
-        put(0x80 | ((codePoint >> 6) & 0x3F));
-        put(0x80 | (codePoint & 0x3F));
-    }
+    return VynIsSurrogate(codePoint) && !IsEscapedByte(codePoint) ? VynReplacementCharacter : codePoint;
 }
 
 std::u16string Utf16FromUtf8(std::string_view in) {
     std::u16string out;
     out.reserve(in.size());
     for (std::size_t i = 0; i < in.size();)
-        AppendUtf16(Valid(DecodeUtf8(in, i)), out);
+        VynAppendUtf16(VynValidCodePoint(VynDecodeUtf8(in, i)), out);
     return out;
 }
 
@@ -123,11 +39,11 @@ std::u16string Utf16FromFileSystem(std::string_view in) {
     out.reserve(in.size());
     for (std::size_t i = 0; i < in.size();) {
         std::size_t next = i;
-        const char32_t codePoint = DecodeUtf8(in, next);
-        if (codePoint == kIllFormed) {
+        const char32_t codePoint = VynDecodeUtf8(in, next);
+        if (codePoint == VynIllFormed) {
             out.push_back(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(in[i++])));
         } else {
-            AppendUtf16(codePoint, out);
+            VynAppendUtf16(codePoint, out);
             i = next;
         }
     }
@@ -199,7 +115,7 @@ struct VynUnicodeString::Buffer {
             std::string bytes;
             const std::u16string_view text = View();
             for (std::size_t i = 0; i < text.size();)
-                AppendUtf8(DecodeUtf16(text, i), bytes);
+                VynAppendUtf8(VynDecodeUtf16(text, i), bytes);
             if (secret) {
                 secretUtf8 = VynSecretUnits<char>(bytes);
                 VynWipe(bytes);
@@ -304,7 +220,7 @@ std::wstring VynUnicodeString::ConvertToWChar() const {
     std::wstring out;
     out.reserve(units.size());
     for (std::size_t i = 0; i < units.size();)
-        out.push_back(static_cast<wchar_t>(KeepingEscapes(DecodeUtf16(units, i))));
+        out.push_back(static_cast<wchar_t>(KeepingEscapes(VynDecodeUtf16(units, i))));
     return out;
 }
 
@@ -317,22 +233,30 @@ std::string VynUnicodeString::ConvertToFileSystem() const {
     std::string out;
     out.reserve(units.size());
     for (std::size_t i = 0; i < units.size();) {
-        const char32_t codePoint = DecodeUtf16(units, i);
+        const char32_t codePoint = VynDecodeUtf16(units, i);
         if (IsEscapedByte(codePoint))
             out.push_back(static_cast<char>(codePoint - kEscapeBase));
         else
-            AppendUtf8(codePoint, out);
+            VynAppendUtf8(codePoint, out);
     }
     return out;
 }
 
 VynUnicodeString VynUnicodeString::ForDisplay() const {
     const std::u16string_view units = View();
-    if (std::none_of(units.begin(), units.end(), IsSurrogate)) return *this;
+    const auto shownOtherwise = [](char16_t unit) {
+        return VynIsSurrogate(unit) || unit == u'\n' || unit == u'\r';
+    };
+    if (std::none_of(units.begin(), units.end(), shownOtherwise)) return *this;
     std::u16string shown;
     shown.reserve(units.size());
-    for (std::size_t i = 0; i < units.size();)
-        AppendUtf16(Valid(DecodeUtf16(units, i)), shown);
+    for (std::size_t i = 0; i < units.size();) {
+        const char32_t codePoint = VynValidCodePoint(VynDecodeUtf16(units, i));
+        if (codePoint == u'\n' || codePoint == u'\r')
+            shown.append(codePoint == u'\n' ? u"\\n" : u"\\r");
+        else
+            VynAppendUtf16(codePoint, shown);
+    }
     return VynUnicodeString(std::move(shown));
 }
 
@@ -390,7 +314,7 @@ VynUnicodeString& VynUnicodeString::BuildFromWChar(const wchar_t* text) {
     std::u16string units;
     for (; text && *text; ++text) {
         const auto codePoint = static_cast<char32_t>(*text);
-        AppendUtf16(codePoint > 0x10FFFF ? kReplacement : KeepingEscapes(codePoint), units);
+        VynAppendUtf16(codePoint > 0x10FFFF ? VynReplacementCharacter : KeepingEscapes(codePoint), units);
     }
     Assign(std::move(units));
     return *this;

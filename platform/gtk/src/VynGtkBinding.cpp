@@ -6,6 +6,7 @@
 #include "VynDlgTreeView.h"
 #include "VynGtkState.h"
 #include "VynGtkWindow.h"
+#include "VynUtf.h"
 
 VynGtkBinding::VynGtkBinding(VynGtkWindow& window, VynDialog& widget, GtkWidget* outer)
     : _window(window), _widget(widget), _outer(outer), _watch(&widget) {}
@@ -38,25 +39,9 @@ std::unique_ptr<VynGtkBinding> VynGtkMakeBinding(VynGtkWindow& window, VynDialog
 }
 
 // A lone surrogate becomes U+FFFD, one character for one unit.
-std::string VynGtkUtf8(std::u16string_view text) {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        char32_t code = text[at];
-        if (VynGtkIsPairAt(text, at))
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[++at] - 0xDC00);
-        else if (code >= 0xD800 && code < 0xE000)
-            code = 0xFFFD;
-        char bytes[6];
-        utf8.append(bytes, static_cast<std::size_t>(g_unichar_to_utf8(code, bytes)));
-    }
-    return utf8;
-}
+std::string VynGtkUtf8(std::u16string_view text) { return VynUtf8FromUtf16(text); }
 
-bool VynGtkIsPairAt(std::u16string_view text, std::size_t at) {
-    return text[at] >= 0xD800 && text[at] < 0xDC00 && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
-           text[at + 1] < 0xE000;
-}
+bool VynGtkIsPairAt(std::u16string_view text, std::size_t at) { return VynIsSurrogatePairAt(text, at); }
 
 std::string VynGtkTitle(const VynDialog& widget) { return VynGtkUtf8(widget.GetTitle().View()); }
 

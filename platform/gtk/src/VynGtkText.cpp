@@ -3,6 +3,7 @@
 #include <string>
 
 #include "VynGtkBinding.h"
+#include "VynUtf.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::size_t pieceEnd(std::u16string_view text, std::size_t from) {
     const std::size_t newline = text.rfind(u'\n', limit - 1);
     if (newline != std::u16string_view::npos && newline >= from) return newline + 1;
     std::size_t end = limit;
-    while (end > from + 1 && (text[end - 1] == u'\r' || (text[end - 1] >= 0xD800 && text[end - 1] < 0xDC00)))
+    while (end > from + 1 && (text[end - 1] == u'\r' || VynIsSurrogatePairAt(text, end - 1)))
         --end;
     return end;
 }
@@ -29,7 +30,7 @@ void VynGtkLoadBuffer(GtkTextBuffer* buffer, std::u16string_view text) {
     GtkTextIter end;
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from);
-        const std::string piece = VynGtkUtf8(text.substr(from, to - from));
+        const std::string piece = VynUtf8FromUtf16(text.substr(from, to - from));
         gtk_text_buffer_get_end_iter(buffer, &end);
         gtk_text_buffer_insert(buffer, &end, piece.data(), static_cast<int>(piece.size()));
         from = to;

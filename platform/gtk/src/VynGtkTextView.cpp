@@ -1,8 +1,9 @@
 // A multi-line editor as a GTK text view. The toolkit editor keeps the text of
 // record; the view's buffer holds the copy shown. The user's edits reach the
-// toolkit as edits of their range, which the buffer then makes too, so typing
-// costs what the edit costs; the buffer is loaded again only when the program
-// changed the text.
+// toolkit as edits of their range, which the buffer then makes too, and the
+// program's changes reach the buffer as the range the editor says changed, so an
+// edit costs what it changes; the buffer is loaded whole only when the editor no
+// longer knows what changed since it was last shown.
 #include <algorithm>
 
 #include "VynDlgEditor.h"
@@ -10,6 +11,7 @@
 #include "VynGtkBinding.h"
 #include "VynGtkText.h"
 #include "VynGtkWindow.h"
+#include "VynUtf.h"
 
 namespace {
 
@@ -47,7 +49,11 @@ public:
     GtkWidget* Focusable() const override { return GTK_WIDGET(_view); }
     void Sync() override {
         if (_editor.GetRevision() != _seenRevision) {
-            VynGtkLoadBuffer(_buffer, _editor.GetText().View());
+            int start = 0, removed = 0, inserted = 0;
+            if (_seenRevision != ~0u && _editor.GetChangeSince(_seenRevision, start, removed, inserted))
+                Replace(start, removed, inserted);
+            else
+                VynGtkLoadBuffer(_buffer, _editor.GetText().View());
             _seenRevision = _editor.GetRevision();
             _seenStart = _seenEnd = -1;
         }
@@ -73,10 +79,24 @@ private:
             text.View().substr(static_cast<std::size_t>(lineStart), static_cast<std::size_t>(offset));
         int characters = 0;
         for (std::size_t at = 0; at < units.size(); ++at, ++characters)
-            if (VynGtkIsPairAt(units, at)) ++at;
+            if (VynIsSurrogatePairAt(units, at)) ++at;
         GtkTextIter iter;
         gtk_text_buffer_get_iter_at_line_offset(_buffer, &iter, line, characters);
         return iter;
+    }
+    // The buffer's `removed` units from `start` (the same place in the text then and
+    // now) become the editor's `inserted` units there, without an undo step of GTK.
+    void Replace(int start, int removed, int inserted) {
+        GtkTextIter from = IterAt(start), to = from;
+        for (int units = 0; units < removed && !gtk_text_iter_is_end(&to); gtk_text_iter_forward_char(&to))
+            units += gtk_text_iter_get_char(&to) >= 0x10000 ? 2 : 1;
+        const VynUnicodeString text = _editor.GetText();
+        const std::string piece = VynUtf8FromUtf16(
+            text.View().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(inserted)));
+        gtk_text_buffer_begin_irreversible_action(_buffer);
+        gtk_text_buffer_delete(_buffer, &from, &to);
+        gtk_text_buffer_insert(_buffer, &from, piece.data(), static_cast<int>(piece.size()));
+        gtk_text_buffer_end_irreversible_action(_buffer);
     }
     int PositionOf(const GtkTextIter& iter) const {
         const VynUnicodeString text = _editor.GetText();
@@ -86,7 +106,7 @@ private:
         std::size_t units = 0;
         for (int characters = gtk_text_iter_get_line_offset(&iter); characters > 0 && units < rest.size();
              --characters)
-            units += VynGtkIsPairAt(rest, units) ? 2 : 1;
+            units += VynIsSurrogatePairAt(rest, units) ? 2 : 1;
         return lineStart + static_cast<int>(units);
     }
     void Edited(int start, int end, const VynUnicodeString& text) {

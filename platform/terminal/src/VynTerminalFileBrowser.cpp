@@ -20,7 +20,6 @@ namespace {
 
 constexpr int listLines = 12;
 constexpr int nameWidth = 40;
-constexpr char16_t folderMark = u'/';
 
 std::string workingDirectory() {
     std::vector<char> buffer(4096);
@@ -34,6 +33,8 @@ std::string joined(const std::string& folder, const std::string& name) {
 
 // Names and paths are the file system's bytes; their texts keep every byte.
 VynUnicodeString textOf(const std::string& bytes) { return VynUnicodeString::FromFileSystem(bytes); }
+// As shown, on one line: line breaks escaped, bytes that are not UTF-8 replaced.
+VynUnicodeString shown(const std::string& bytes) { return textOf(bytes).ForDisplay(); }
 
 std::string parentOf(const std::string& folder) {
     const std::size_t slash = folder.find_last_of('/');
@@ -116,12 +117,12 @@ public:
     bool Open(const std::string& folder) {
         Entries entries;
         if (const int error = readEntries(folder, entries)) {
-            Tell("Cannot open the folder " + folder + ": " + std::strerror(error));
+            Tell("Cannot open the folder " + std::string(shown(folder)) + ": " + std::strerror(error));
             return false;
         }
         _folder = folder;
         _entries = std::move(entries);
-        _folderLabel->SetTitle(textOf(_folder).ForDisplay());
+        _folderLabel->SetTitle(shown(_folder));
         Fill();
         return true;
     }
@@ -142,7 +143,9 @@ public:
     // shown folder when folders are chosen and no name is typed. -1 keeps the
     // browser open.
     int Accept() {
-        const std::string name = _name->GetText().ConvertToFileSystem();
+        const VynUnicodeString typed = _name->GetText();
+        const bool chosen = !typed.IsEmpty() && typed == _chosen.shown;
+        const std::string name = chosen ? _chosen.name : typed.ConvertToFileSystem();
         if (name.empty())
             return ChoosesFolders() && VynUser::ChooseDirectory(&_dialog, textOf(_folder)) ? 1 : -1;
         const std::string path = joined(_folder, name);
@@ -153,7 +156,7 @@ public:
             return -1;
         }
         if (ChoosesFolders() || !exists(path)) {
-            Tell((ChoosesFolders() ? "There is no folder " : "There is no file ") + path);
+            Tell((ChoosesFolders() ? "There is no folder " : "There is no file ") + std::string(shown(path)));
             return -1;
         }
         return Choose(path) ? 1 : -1;
@@ -190,37 +193,37 @@ private:
         return widget;
     }
 
+    // Each entry is listed as shown, and known again by its line.
     void Fill() {
         _list->ClearLine(-1);
+        _listed.clear();
+        const auto list = [&](const std::string& name, bool folder) {
+            _listed.push_back({name, folder});
+            _list->SetLine(shown(folder ? name + "/" : name), -1, 0);
+        };
         for (const std::string& folder : _entries.folders)
-            _list->SetLine(textOf(folder + "/"), -1, 0);
+            list(folder, true);
         const std::string patterns =
             _filter ? _dialog.GetFilterPattern(_filter->GetSelect()).ConvertToChar() : "";
         if (!ChoosesFolders())
             for (const std::string& file : _entries.files)
-                if (matches(file, patterns)) _list->SetLine(textOf(file), -1, 0);
+                if (matches(file, patterns)) list(file, false);
         int first = 0;
         if (_list->GetLineCount()) _list->SetSelect(&first, 1, 1);
     }
 
-    // The selected line as listed: folders end with their mark.
-    std::u16string SelectedLine() const {
+    struct Listed {
+        std::string name;
+        bool folder = false;
+    };
+    Listed Selected() const {
         int line = -1;
-        VynUnicodeString text;
-        if (_list->GetSelect(&line, 1) == 1) _list->GetLine(text, line);
-        return std::u16string(text.View());
+        if (_list->GetSelect(&line, 1) != 1 || line < 0 || line >= static_cast<int>(_listed.size()))
+            return {};
+        return _listed[static_cast<std::size_t>(line)];
     }
-
-    bool SelectedIsFolder() const {
-        const std::u16string line = SelectedLine();
-        return !line.empty() && line.back() == folderMark;
-    }
-
-    std::string SelectedName() const {
-        std::u16string name = SelectedLine();
-        if (SelectedIsFolder()) name.pop_back();
-        return VynUnicodeString(std::u16string_view(name)).ConvertToFileSystem();
-    }
+    bool SelectedIsFolder() const { return Selected().folder; }
+    std::string SelectedName() const { return Selected().name; }
 
     bool Choose(const std::string& path) { return VynUser::ChooseFile(&_dialog, textOf(path)); }
 
@@ -229,15 +232,23 @@ private:
     }
 
     void FilterCB(VynCommand*, VynNotification*, void*) { Fill(); }
+    // The name field shows the chosen entry; while it does, OK takes that entry's
+    // own bytes.
     void EntryCB(VynCommand*, VynNotification*, void*) {
-        _name->SetText(SelectedIsFolder() && !ChoosesFolders() ? VynUnicodeString() : textOf(SelectedName()),
-                       0);
+        const Listed entry = Selected();
+        _chosen = {entry.name, entry.folder && !ChoosesFolders() ? VynUnicodeString() : shown(entry.name)};
+        _name->SetText(_chosen.shown, 0);
     }
 
     VynDlgFile& _dialog;
     VynDlgDialog _window;
     std::string _folder;
     Entries _entries;
+    std::vector<Listed> _listed; // by list line
+    struct {
+        std::string name;
+        VynUnicodeString shown;
+    } _chosen;
     VynDlgLabel* _folderLabel = nullptr;
     VynDlgCombo* _filter = nullptr;
     VynDlgSelectorList* _list = nullptr;

@@ -1,7 +1,10 @@
 #pragma once
+#include <deque>
 #include <vector>
 
 #include "VynDlgControl.h"
+
+class VynTextSearch;
 
 // Editor styles.
 enum : std::uint64_t {
@@ -10,6 +13,24 @@ enum : std::uint64_t {
     VynDlgEditorLineOriented = 0x80000,  // a line-oriented text (lines can be addressed by number)
     VynDlgEditorIntegerField = 0x200000, // holds a whole number, read by GetIntegerValue
     VynDlgEditorPassword = 0x40000,      // shown masked; never saved, never printed
+};
+
+// One replacement of a change: the `removedLength` units at `start` became
+// `insertedLength` units. Positions count in the text before the change; the
+// replacements of one change are ascending and apart.
+struct VynDlgEditorEdit {
+    int start = 0, removedLength = 0, insertedLength = 0;
+};
+
+// A change of an editor's text, made by one call: its replacements, and the units
+// they removed, one after the other.
+struct VynDlgEditorChange {
+    unsigned revision = 0; // the revision it made
+    std::vector<VynDlgEditorEdit> edits;
+    VynUnicodeString removed;
+    bool breaks = false; // a line break was removed or inserted
+    // The edits that take the change back, in the text after it.
+    std::vector<VynDlgEditorEdit> Inverse() const;
 };
 
 // A text field. The text is kept as one UTF-16 string whose breaks are all "\r\n",
@@ -39,9 +60,27 @@ public:
     void SetSelection(int start, int end);
     void GetSelection(int& start, int& end) const;
 
+    // Replaces every occurrence that `search` finds in [start, end) (ordered and
+    // clamped) by `replacement`, as one change; returns how many. Where neither
+    // holds a break, the text is edited in place when it can be (an equal length
+    // touches only the range, another length moves the text after it once) and
+    // the change keeps only the replaced units. The caret stays where it is.
+    int ReplaceAll(const VynTextSearch& search, const VynUnicodeString& replacement, int start, int end,
+                   int notify);
+    // Makes `edits` (ascending and apart, in the text as it is) as one change, each
+    // range taking the next insertedLength units of `inserted`: an undo or a redo.
+    // The caret goes to the top.
+    void ReplaceRanges(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted, int notify);
+
     // Changes with every change of the text, so that a view of it knows when to
     // catch up without comparing texts.
     unsigned GetRevision() const { return _revision; }
+    // The changes made after `revision`, oldest first; false when the editor no
+    // longer knows them all (it keeps the last ones, and none of a password).
+    bool GetChangesSince(unsigned revision, std::vector<const VynDlgEditorChange*>& changes) const;
+    // What changed since `revision` as one range: [start, start + removedLength)
+    // of the text then is [start, start + insertedLength) now; false when unknown.
+    bool GetChangeSince(unsigned revision, int& start, int& removedLength, int& insertedLength) const;
 
     int GetLineCount() const;
     void GetLine(VynUnicodeString& out, int index) const; // empty outside 0..count-1
@@ -77,7 +116,15 @@ public:
 
 private:
     void Changed(); // after every change of the lines: selection clamped, a password kept secret
+    // Notes, before a change, that the `removed` units at `start` become
+    // `insertedLength` units, for GetChangesSince.
+    void Note(int start, const VynUnicodeString& removed, const VynUnicodeString& inserted);
+    void Keep(VynDlgEditorChange change); // into the journal, the oldest forgotten
+    void NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed, bool breaks);
+    void ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits); // alike, without breaks
+    void RebuildWith(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted);
     int TextLength() const;
+    void Clear();
     void Adopt(const VynUnicodeString& text);       // the whole text, as lines
     void AppendLines(const VynUnicodeString& text); // after the last line
     // Replaces [start, start + length), which cuts no break, by `lines`, whose breaks
@@ -93,6 +140,9 @@ private:
     int _visibleWidth = 0;
     int _keepSelectionVisible = 0;
     unsigned _revision = 0;
+    VynDlgEditorChange _pending;             // what the change being made did
+    std::deque<VynDlgEditorChange> _journal; // the last changes, oldest first
+    long _journalUnits = 0;                  // the removed units it holds
 };
 
 // The native side of an editor.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "VynMarshal.h"
 #include "VynTextSearch.h"
@@ -65,7 +66,25 @@ VynUnicodeString indexedLines(const VynUnicodeString& text, int offset, std::vec
     return lines;
 }
 
+// The journal keeps this many changes at most, and drops the oldest beyond the
+// newest while the units they removed pass the budget.
+constexpr std::size_t journalChanges = 4096;
+constexpr long journalUnits = 1L << 24;
+
+bool holdsBreak(std::u16string_view text) { return text.find_first_of(u"\r\n") != std::u16string_view::npos; }
+
 } // namespace
+
+std::vector<VynDlgEditorEdit> VynDlgEditorChange::Inverse() const {
+    std::vector<VynDlgEditorEdit> inverse;
+    inverse.reserve(edits.size());
+    int moved = 0;
+    for (const VynDlgEditorEdit& edit : edits) {
+        inverse.push_back({edit.start + moved, edit.insertedLength, edit.removedLength});
+        moved += edit.insertedLength - edit.removedLength;
+    }
+    return inverse;
+}
 
 VynDlgEditor::VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64_t style)
     : VynDlgControl(parent, name, style, NoLetter{}) {
@@ -78,13 +97,75 @@ void VynDlgEditor::Changed() {
     ++_revision;
     if (GetStyle() & VynDlgEditorPassword) _text.KeepSecret();
     SetSelection(_selectionStart, _selectionEnd);
+    _pending.revision = _revision;
+    Keep(std::exchange(_pending, {}));
+}
+
+// A password's changes are not kept: what they removed must not outlive a wipe.
+void VynDlgEditor::Note(int start, const VynUnicodeString& removed, const VynUnicodeString& inserted) {
+    if (GetStyle() & VynDlgEditorPassword) return;
+    _pending.edits.push_back({start, removed.GetLengthInChar(), inserted.GetLengthInChar()});
+    _pending.breaks = _pending.breaks || holdsBreak(removed.View()) || holdsBreak(inserted.View());
+    if (_pending.edits.size() == 1)
+        _pending.removed = removed; // shared: a whole text set anew costs no copy
+    else
+        _pending.removed.Append(removed);
+}
+
+void VynDlgEditor::Keep(VynDlgEditorChange change) {
+    if (GetStyle() & VynDlgEditorPassword) return _journal.clear();
+    _journalUnits += change.removed.GetLengthInChar();
+    _journal.push_back(std::move(change));
+    while (_journal.size() > journalChanges || (_journal.size() > 1 && _journalUnits > journalUnits)) {
+        _journalUnits -= _journal.front().removed.GetLengthInChar();
+        _journal.pop_front();
+    }
+}
+
+bool VynDlgEditor::GetChangesSince(unsigned revision, std::vector<const VynDlgEditorChange*>& changes) const {
+    changes.clear();
+    if (revision == _revision) return true;
+    if (_journal.empty() || revision + 1 < _journal.front().revision || revision > _revision) return false;
+    for (auto change = _journal.begin() + (revision + 1 - _journal.front().revision);
+         change != _journal.end(); ++change)
+        changes.push_back(&*change);
+    return true;
+}
+
+// The changed range grows with each edit, mapped back into the text then.
+bool VynDlgEditor::GetChangeSince(unsigned revision, int& start, int& removedLength,
+                                  int& insertedLength) const {
+    std::vector<const VynDlgEditorChange*> changes;
+    if (!GetChangesSince(revision, changes)) return false;
+    bool any = false;
+    int from = 0, oldEnd = 0, newEnd = 0; // [from, oldEnd) then, [from, newEnd) now
+    for (const VynDlgEditorChange* change : changes) {
+        int moved = 0;
+        for (const VynDlgEditorEdit& edit : change->edits) {
+            const int at = edit.start + moved, removedEnd = at + edit.removedLength;
+            if (!any) {
+                from = at, oldEnd = removedEnd, newEnd = removedEnd;
+                any = true;
+            }
+            oldEnd += std::max(0, removedEnd - newEnd);
+            from = std::min(from, at);
+            newEnd = std::max(newEnd, removedEnd) + edit.insertedLength - edit.removedLength;
+            moved += edit.insertedLength - edit.removedLength;
+        }
+    }
+    start = from;
+    removedLength = oldEnd - from;
+    insertedLength = newEnd - from;
+    return true;
 }
 
 int VynDlgEditor::TextLength() const { return _text.GetLengthInChar(); }
 
 void VynDlgEditor::Adopt(const VynUnicodeString& text) {
     _lineStarts.assign(1, 0);
-    _text = indexedLines(text, 0, _lineStarts);
+    const VynUnicodeString lines = indexedLines(text, 0, _lineStarts);
+    Note(0, _text, lines);
+    _text = lines;
 }
 
 // The text grows in place, geometrically, and the index by the new lines' entries:
@@ -93,6 +174,7 @@ void VynDlgEditor::AppendLines(const VynUnicodeString& text) {
     const int start = TextLength() + lineBreak.GetLengthInChar();
     _lineStarts.push_back(start);
     const VynUnicodeString lines = indexedLines(text, start, _lineStarts);
+    Note(TextLength(), VynUnicodeString(), lineBreak + lines);
     _text.Append(lineBreak).Append(lines);
 }
 
@@ -109,13 +191,20 @@ void VynDlgEditor::Splice(int start, int length, const VynUnicodeString& lines) 
     addStartsAfterBreaks(lines.View(), start, added);
     const auto at = _lineStarts.erase(first, last);
     _lineStarts.insert(at, added.begin(), added.end());
+    Note(start, _text.SubString(start, length), lines);
     _text.Replace(start, length, lines);
+}
+
+// Empties the text and its index.
+void VynDlgEditor::Clear() {
+    Note(0, _text, VynUnicodeString());
+    _text = VynUnicodeString();
+    _lineStarts.clear();
 }
 
 void VynDlgEditor::SetText(const VynUnicodeString& text, int notify) {
     if (text.IsEmpty()) {
-        _text = VynUnicodeString();
-        _lineStarts.clear();
+        Clear();
     } else {
         Adopt(text);
     }
@@ -142,6 +231,117 @@ void VynDlgEditor::ReplaceText(int start, int end, const VynUnicodeString& text,
     _selectionStart = _selectionEnd = 0;
     Changed();
     if (notify == 1) SendNotification(this, &_modify);
+}
+
+int VynDlgEditor::ReplaceAll(const VynTextSearch& search, const VynUnicodeString& replacement, int start,
+                             int end, int notify) {
+    const int length = TextLength();
+    if (start > end) std::swap(start, end);
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, 0, length);
+    const std::u16string_view region = _text.View().substr(start, end - start);
+    const int found = static_cast<int>(search.Length()), inserted = replacement.GetLengthInChar();
+    std::vector<VynDlgEditorEdit> edits;
+    std::u16string removed;
+    search.Forward(region, 0, [&](std::size_t at) {
+        edits.push_back({start + static_cast<int>(at), found, inserted});
+        removed.append(region.substr(at, search.Length()));
+        return false;
+    });
+    const int count = static_cast<int>(edits.size());
+    if (count > 0 && !holdsBreak(removed) && !holdsBreak(replacement.View())) {
+        ShiftLineStarts(edits);
+        NoteEdits(std::move(edits), VynUnicodeString(std::move(removed)), false);
+        _text.ReplaceAll(search, replacement, start, end);
+    } else if (count > 0) { // lines come or go: the text is made and indexed anew
+        const VynUnicodeString lines = withCrLfBreaks(replacement);
+        std::u16string inserted;
+        for (VynDlgEditorEdit& edit : edits) {
+            edit.insertedLength = lines.GetLengthInChar();
+            inserted.append(lines.View());
+        }
+        RebuildWith(edits, inserted);
+    }
+    Changed(); // even when nothing was found: the change tells how many were replaced
+    if (notify == 1) SendNotification(this, &_modify);
+    return count;
+}
+
+// The line starts after each edit, which holds no break, move by what the edits
+// before them added.
+void VynDlgEditor::ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits) {
+    const int moved = edits.front().insertedLength - edits.front().removedLength;
+    if (moved == 0) return;
+    std::size_t before = 0;
+    for (auto line = std::upper_bound(_lineStarts.begin(), _lineStarts.end(), edits.front().start);
+         line != _lineStarts.end(); ++line) {
+        while (before < edits.size() && edits[before].start < *line)
+            ++before;
+        *line += static_cast<int>(before) * moved;
+    }
+}
+
+void VynDlgEditor::NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed,
+                             bool breaks) {
+    if (GetStyle() & VynDlgEditorPassword) return;
+    _pending.edits = std::move(edits);
+    _pending.removed = removed;
+    _pending.breaks = breaks;
+}
+
+void VynDlgEditor::ReplaceRanges(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted,
+                                 int notify) {
+    const std::u16string_view text = _text.View();
+    const bool inPlace = std::all_of(edits.begin(), edits.end(),
+                                     [&](const VynDlgEditorEdit& edit) {
+                                         return edit.removedLength == edit.insertedLength &&
+                                                !holdsBreak(text.substr(edit.start, edit.removedLength));
+                                     }) &&
+                         !holdsBreak(inserted);
+    if (edits.size() == 1) {
+        Splice(edits[0].start, edits[0].removedLength,
+               VynUnicodeString(inserted.substr(0, edits[0].insertedLength)));
+    } else if (inPlace) {
+        std::u16string removed;
+        std::size_t taken = 0;
+        for (const VynDlgEditorEdit& edit : edits) {
+            removed.append(_text.View().substr(edit.start, edit.removedLength));
+            _text.Replace(edit.start, edit.removedLength,
+                          VynUnicodeString(inserted.substr(taken, edit.insertedLength)));
+            taken += edit.insertedLength;
+        }
+        NoteEdits(edits, VynUnicodeString(std::move(removed)), false);
+    } else {
+        RebuildWith(edits, inserted);
+    }
+    if (_text.IsEmpty()) _lineStarts.clear();
+    _selectionStart = _selectionEnd = 0;
+    Changed();
+    if (notify == 1) SendNotification(this, &_modify);
+}
+
+// The edited text made in one pass, and indexed anew.
+void VynDlgEditor::RebuildWith(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted) {
+    const std::u16string_view text = _text.View();
+    std::u16string result, removed;
+    std::size_t read = 0, taken = 0;
+    for (const VynDlgEditorEdit& edit : edits) {
+        const auto at = static_cast<std::size_t>(edit.start);
+        result.append(text.substr(read, at - read)).append(inserted.substr(taken, edit.insertedLength));
+        removed.append(text.substr(at, edit.removedLength));
+        read = at + edit.removedLength;
+        taken += edit.insertedLength;
+    }
+    result.append(text.substr(read));
+    const VynUnicodeString before = _text, made(std::move(result));
+    _lineStarts.assign(1, 0);
+    _text = indexedLines(made, 0, _lineStarts);
+    // A break that the edits cut in two was made whole: the change is then the whole text's.
+    const bool breaks = holdsBreak(removed) || holdsBreak(inserted);
+    if (_text.View().data() == made.View().data())
+        NoteEdits(edits, VynUnicodeString(std::move(removed)), breaks);
+    else
+        NoteEdits({{0, before.GetLengthInChar(), TextLength()}}, before, true);
 }
 
 void VynDlgEditor::SetSelection(int start, int end) {
@@ -194,8 +394,7 @@ void VynDlgEditor::SetLine(const VynUnicodeString& text, int index) {
 void VynDlgEditor::ClearLine(int index) {
     const int count = GetLineCount();
     if (index == -1 || (count == 1 && index == 0)) {
-        _text = VynUnicodeString();
-        _lineStarts.clear();
+        Clear();
     } else if (index >= 0 && index + 1 < count) {
         Splice(_lineStarts[index], _lineStarts[index + 1] - _lineStarts[index], VynUnicodeString());
     } else if (index >= 0 && index < count) {
@@ -207,9 +406,12 @@ void VynDlgEditor::ClearLine(int index) {
     Changed();
 }
 
+// Nothing of the wiped text stays in the journal.
 void VynDlgEditor::WipeText() {
     _text.Wipe();
     ClearLine(-1);
+    _journal.clear();
+    _journalUnits = 0;
 }
 
 int VynDlgEditor::GetIntegerValue() const {

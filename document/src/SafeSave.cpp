@@ -11,7 +11,9 @@
 namespace {
 
 constexpr char scratchTag[] = ".vyndlg-";
+constexpr char backupTag[] = "backup-";
 constexpr std::size_t scratchSuffixLength = 6; // mkstemp's XXXXXX
+constexpr int emergencyCopyTries = 1000;
 
 // "folder/" (empty for the working folder) and the name in it.
 struct Place {
@@ -26,6 +28,11 @@ struct Place {
     std::string ScratchPrefix() const { return "." + name + scratchTag; }
     std::string ScratchPattern() const {
         return folder + ScratchPrefix() + std::string(scratchSuffixLength, 'X');
+    }
+    // The backup's name: the scratch file's, tagged once it holds the whole copy.
+    std::string BackupOf(const std::string& scratch) const {
+        const std::size_t suffix = scratch.size() - scratchSuffixLength;
+        return scratch.substr(0, suffix) + backupTag + scratch.substr(suffix);
     }
 };
 
@@ -42,23 +49,53 @@ bool syncFolder(const Place& place) {
     return synced;
 }
 
-// Every extended attribute of `path` (access lists among them) set on `descriptor`;
-// true as well where the file system has none.
-bool copyAttributes(const std::string& path, int descriptor) {
-    const ssize_t size = listxattr(path.c_str(), nullptr, 0);
+// The names of the extended attributes of `path` (or of `descriptor` when it is
+// not negative), each ended by a NUL; false on an error, empty where the file
+// system has none.
+bool attributeNames(const std::string& path, int descriptor, std::string& names) {
+    const auto list = [&](char* into, std::size_t size) {
+        return descriptor < 0 ? listxattr(path.c_str(), into, size) : flistxattr(descriptor, into, size);
+    };
+    const ssize_t size = list(nullptr, 0);
+    names.clear();
     if (size < 0) return errno == ENOTSUP;
-    std::string names(static_cast<std::size_t>(size), '\0');
-    if (listxattr(path.c_str(), names.data(), names.size()) != size) return false;
-    for (const char* name = names.c_str(); name < names.c_str() + names.size();
-         name += std::strlen(name) + 1) {
-        const ssize_t length = getxattr(path.c_str(), name, nullptr, 0);
-        if (length < 0) return false;
-        std::string value(static_cast<std::size_t>(length), '\0');
-        if (getxattr(path.c_str(), name, value.data(), value.size()) != length ||
-            fsetxattr(descriptor, name, value.data(), value.size(), 0) != 0)
-            return false;
-    }
-    return true;
+    names.resize(static_cast<std::size_t>(size));
+    return list(names.data(), names.size()) == size;
+}
+
+bool hasName(const std::string& names, const char* name) {
+    return ('\0' + names).find('\0' + std::string(name) + '\0') != std::string::npos;
+}
+
+template <class Visit> void eachName(const std::string& names, Visit visit) {
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1)
+        visit(names.c_str() + at);
+}
+
+// Every extended attribute of `path` (access lists among them) set on `descriptor`,
+// and none other: what the new file took from its folder (a default access list)
+// goes. True as well where the file system has none.
+bool copyAttributes(const std::string& path, int descriptor) {
+    std::string names, taken;
+    if (!attributeNames(path, -1, names) || !attributeNames(path, descriptor, taken)) return false;
+    bool copied = true;
+    eachName(taken, [&](const char* name) {
+        if (!hasName(names, name) && fremovexattr(descriptor, name) != 0) copied = false;
+    });
+    eachName(names, [&](const char* name) {
+        const ssize_t length = copied ? getxattr(path.c_str(), name, nullptr, 0) : -1;
+        std::string value(static_cast<std::size_t>(std::max<ssize_t>(length, 0)), '\0');
+        copied = length >= 0 && getxattr(path.c_str(), name, value.data(), value.size()) == length &&
+                 fsetxattr(descriptor, name, value.data(), value.size(), 0) == 0;
+    });
+    return copied;
+}
+
+// The mode a new file gets: 0666 less the umask, which can only be read by setting it.
+mode_t newFileMode() {
+    const mode_t mask = umask(022);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
 // The owner first: changing it clears the set-user and set-group bits of the mode.
@@ -91,6 +128,12 @@ Renamed saveByRename(const std::string& path, const struct stat* old, const Cont
     std::string scratch = place.ScratchPattern();
     const int descriptor = mkstemp(scratch.data());
     if (descriptor < 0) return failed(why, "cannot save"), Renamed::failed;
+    if (!old && fchmod(descriptor, newFileMode()) != 0) {
+        failed(why, "cannot save");
+        close(descriptor);
+        unlink(scratch.c_str());
+        return Renamed::failed;
+    }
     if (old && !keepMetadata(path, *old, descriptor)) {
         close(descriptor);
         unlink(scratch.c_str());
@@ -117,14 +160,18 @@ bool copyContent(int from, int to) {
     }
 }
 
-// The backup copy, synced with its name, before the file itself is touched.
+// The backup copy, synced, then given its backup name: a backup found later is a
+// whole copy of the file as it was before the save.
 bool makeBackup(int file, const Place& place, std::string& backup, std::string& why) {
-    backup = place.ScratchPattern();
-    const int copy = mkstemp(backup.data());
-    if (copy >= 0 && closed(copy, copyContent(file, copy) && fsync(copy) == 0) && syncFolder(place))
-        return true;
+    std::string scratch = place.ScratchPattern();
+    const int copy = mkstemp(scratch.data());
+    backup = place.BackupOf(scratch);
+    const bool made = copy >= 0 && closed(copy, copyContent(file, copy) && fsync(copy) == 0) &&
+                      link(scratch.c_str(), backup.c_str()) == 0;
+    if (copy >= 0) unlink(scratch.c_str());
+    if (made && syncFolder(place)) return true;
     failed(why, "cannot save (no backup copy could be made)");
-    if (copy >= 0) unlink(backup.c_str());
+    if (made) unlink(backup.c_str());
     return false;
 }
 
@@ -137,19 +184,38 @@ bool rewrite(int file, const ContentWriter& write, FileStamp& stamp) {
     return writtenAndSynced(file, fromTheStart, stamp);
 }
 
+// The backup's content written back over the file, which takes no more room than
+// the file had before the save; the backup goes once that is on disk.
+bool restoreFrom(const std::string& backup, int file) {
+    const int copy = open(backup.c_str(), O_RDONLY | O_CLOEXEC);
+    if (copy < 0) return false;
+    const auto content = [&](int descriptor) { return copyContent(copy, descriptor); };
+    FileStamp ignored;
+    const bool restored = closed(copy, rewrite(file, content, ignored));
+    return restored && unlink(backup.c_str()) == 0;
+}
+
+// A failed rewrite puts the file back as it was; the message says whether it could.
 bool saveInPlace(const std::string& path, const ContentWriter& write, FileStamp& stamp, std::string& why) {
     const Place place(path);
     const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (file < 0) return failed(why, "cannot save");
     std::string backup;
-    const bool backedUp = makeBackup(file, place, backup, why);
-    const bool saved = closed(file, backedUp && rewrite(file, write, stamp));
-    if (backedUp && !saved) failed(why, "cannot save; the earlier text is kept in " + backup);
-    if (saved) {
-        unlink(backup.c_str());
+    if (!makeBackup(file, place, backup, why)) return closed(file, false);
+    if (rewrite(file, write, stamp)) {
+        const bool saved = closed(file, true);
+        if (saved) unlink(backup.c_str()); // else the backup holds the earlier text
+        if (!saved) failed(why, "cannot save; the earlier text is kept in " + backup);
         syncFolder(place);
+        return saved;
     }
-    return saved;
+    failed(why, "cannot save");
+    const bool restored = restoreFrom(backup, file);
+    close(file);
+    why += restored ? "; the file was put back as it was"
+                    : "; the file may be damaged: its earlier text is kept in " + backup;
+    syncFolder(place);
+    return false;
 }
 
 bool saveEitherWay(const std::string& path, const ContentWriter& write, FileStamp& stamp, std::string& why) {
@@ -193,20 +259,50 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-std::vector<std::string> InterruptedSaves(const std::string& path) {
+std::vector<InterruptedSave> InterruptedSaves(const std::string& path) {
     const Place place(path);
-    const std::string prefix = place.ScratchPrefix();
-    std::vector<std::string> names;
+    const std::string prefix = place.ScratchPrefix(), backupPrefix = prefix + backupTag;
+    std::vector<InterruptedSave> saves;
     DIR* folder = opendir(place.Folder());
-    if (!folder) return names;
+    if (!folder) return saves;
     while (const dirent* entry = readdir(folder)) {
         const std::string name = entry->d_name;
         if (name.size() == prefix.size() + scratchSuffixLength && name.starts_with(prefix))
-            names.push_back(name);
+            saves.push_back({name, false});
+        else if (name.size() == backupPrefix.size() + scratchSuffixLength && name.starts_with(backupPrefix))
+            saves.push_back({name, true});
     }
     closedir(folder);
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(saves.begin(), saves.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return saves;
+}
+
+bool RestoreBackup(const std::string& path, const std::string& backupName, std::string& why) {
+    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (file < 0) return failed(why, "cannot restore");
+    const bool restored = restoreFrom(Place(path).folder + backupName, file);
+    if (!restored) failed(why, "cannot restore " + backupName);
+    return closed(file, restored);
+}
+
+bool WriteEmergencyCopy(const std::string& path, const ContentWriter& write, std::string& written,
+                        std::string& why) {
+    for (int number = 0; number < emergencyCopyTries; ++number) {
+        const std::string name = path + ".save" + (number ? "." + std::to_string(number) : "");
+        const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor < 0 && errno == EEXIST) continue;
+        if (descriptor < 0) return failed(why, "cannot write " + name);
+        FileStamp ignored;
+        if (closed(descriptor, writtenAndSynced(descriptor, write, ignored))) {
+            written = name;
+            return true;
+        }
+        failed(why, "cannot write " + name);
+        unlink(name.c_str());
+        return false;
+    }
+    errno = EEXIST;
+    return failed(why, "cannot write " + path + ".save");
 }
 
 bool ModeLetsWrite(const std::string& path, const struct stat& status) {

@@ -39,6 +39,19 @@ BreakCounts BreakCounts::Of(std::string_view bytes) {
     return counts;
 }
 
+BreakCounts BreakCounts::Of(std::u16string_view units) {
+    BreakCounts counts;
+    for (std::size_t at = 0; at < units.size(); ++at) {
+        if (units[at] == u'\r' && at + 1 < units.size() && units[at + 1] == u'\n')
+            ++counts.crLf, ++at;
+        else if (units[at] == u'\r')
+            ++counts.cr;
+        else if (units[at] == u'\n')
+            ++counts.lf;
+    }
+    return counts;
+}
+
 LineBreaks::LineBreaks(const BreakCounts& counts)
     : _counts{counts.lf, counts.crLf, counts.cr},
       _mixed((counts.lf > 0) + (counts.crLf > 0) + (counts.cr > 0) > 1) {}

@@ -13,6 +13,7 @@
 struct BreakCounts {
     std::size_t lf = 0, crLf = 0, cr = 0; // LF and CR alone, not in a pair
     static BreakCounts Of(std::string_view bytes);
+    static BreakCounts Of(std::u16string_view units);
 };
 
 class LineBreaks {
