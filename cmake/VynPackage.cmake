@@ -25,13 +25,14 @@ file(RELATIVE_PATH VYN_LIBDIR_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_I
 # file that imports their targets. The dialog library is the part "Core"; every
 # other part is a component that an application asks for by name
 # (find_package(VynDlgStandard COMPONENTS Terminal)), made with one call:
-#   vyn_install_component(NAME LIBRARIES targets... HEADERS folders... [DEPENDENCIES packages...])
-# where DEPENDENCIES are the packages that its imported targets name.
+#   vyn_install_component(NAME LIBRARIES targets... HEADERS files... [DEPENDENCIES packages...])
+# where HEADERS are the platform headers that an application includes and
+# DEPENDENCIES the packages that its imported targets name.
 function(vyn_install_component name)
   cmake_parse_arguments(PARSE_ARGV 1 part "" "" "LIBRARIES;HEADERS;DEPENDENCIES")
   install(TARGETS ${part_LIBRARIES} EXPORT VynDlgStandard${name}Targets COMPONENT ${name}
           LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  install(DIRECTORY ${part_HEADERS} DESTINATION ${VYN_INSTALL_INCLUDEDIR}/platform COMPONENT ${name})
+  install(FILES ${part_HEADERS} DESTINATION ${VYN_INSTALL_INCLUDEDIR}/platform COMPONENT ${name})
   install(EXPORT VynDlgStandard${name}Targets NAMESPACE VynDlgStandard:: DESTINATION ${VYN_INSTALL_CMAKEDIR}
           COMPONENT ${name})
   set(lines "include(CMakeFindDependencyMacro)\n")
