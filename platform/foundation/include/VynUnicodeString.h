@@ -7,6 +7,9 @@
 
 class VynTextSearch;
 
+// What VynUnicodeString::Compare gives: it tells equal texts, not an order.
+enum : int { VynStringDifferent = 0, VynStringEqual = 1 };
+
 // A text of UTF-16 code units; one unit is one character for positions and
 // lengths, which count from 0. Copies share their buffer until one of them is
 // changed, so handing out a whole editor text costs nothing.
@@ -57,7 +60,7 @@ public:
     // is never found, so search loops always end.
     int SearchSubString(const VynUnicodeString& pattern, int start, int mode) const;
     int FindPosition(const VynUnicodeString& pattern, int start) const; // forward, as mode 1
-    int Compare(const VynUnicodeString& other) const;                   // 1 when equal, else 0
+    int Compare(const VynUnicodeString& other) const;                   // VynStringEqual or VynStringDifferent
     // Reads a decimal number as the C formatted read "%d" does (leading blanks, a
     // sign, digits; the rest ignored) into *number; non-zero when one was read.
     // A number outside the range of int, an empty text or another format fails and

@@ -131,6 +131,24 @@ std::string localeLanguage() {
     return "";
 }
 
+// The languages whose sub-folders are tried, in order: those of LANGUAGE, a
+// ':'-separated list, then the locale's. As gettext does, LANGUAGE counts only
+// when the locale is not the neutral one, so that LC_ALL=C gives the base texts.
+std::vector<std::string> preferredLanguages() {
+    const std::string locale = localeLanguage();
+    if (locale.empty()) return {};
+    std::vector<std::string> languages;
+    std::istringstream list(VynGetEnv("LANGUAGE") ? VynGetEnv("LANGUAGE") : "");
+    for (std::string entry; std::getline(list, entry, ':');)
+        languages.push_back(languageOf(entry));
+    languages.push_back(locale);
+    std::vector<std::string> distinct;
+    for (std::string& language : languages)
+        if (!language.empty() && std::find(distinct.begin(), distinct.end(), language) == distinct.end())
+            distinct.push_back(std::move(language));
+    return distinct;
+}
+
 // The library's own resources lie at a fixed place relative to this shared library,
 // in the build tree as in any installed or moved tree; empty when it cannot tell.
 // Never destroyed, like the cache, for texts read during static destruction.
@@ -167,10 +185,11 @@ void mergeFile(const std::string& path, Table& merged) {
 }
 
 Table loadTable(const std::string& fileName, const char* pathVariable) {
-    const std::string language = localeLanguage();
+    const std::vector<std::string> languages = preferredLanguages();
     Table merged;
     for (const std::string& directory : searchDirectories(pathVariable)) {
-        if (!language.empty()) mergeFile(directory + "/" + language + "/" + fileName, merged);
+        for (const std::string& language : languages)
+            mergeFile(directory + "/" + language + "/" + fileName, merged);
         mergeFile(directory + "/" + fileName, merged);
     }
     return merged;

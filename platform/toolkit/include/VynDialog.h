@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -191,6 +192,16 @@ private:
 // for among the descendants of the previous match, depth first; null when absent.
 VynDialog* VynDlgFindWidget(VynDialog* root, const char* namePath);
 
+// The widget of class `Widget` at `namePath` below `root`; null when there is none.
+// Built with VYN_REPORT_MISSING_WIDGETS defined (the test programs are), a null
+// result also names the path on stderr, so that a misspelt path is not mistaken
+// for a dialog that does nothing.
 template <class Widget> Widget* VynDlgFind(VynDialog* root, const char* namePath) {
-    return dynamic_cast<Widget*>(VynDlgFindWidget(root, namePath));
+    Widget* widget = dynamic_cast<Widget*>(VynDlgFindWidget(root, namePath));
+#ifdef VYN_REPORT_MISSING_WIDGETS
+    if (!widget)
+        std::fprintf(stderr, "VynDlgFind: no widget of the class asked for at \"%s\" below \"%s\"\n",
+                     namePath ? namePath : "", root ? root->GetName().ConvertToChar() : "(none)");
+#endif
+    return widget;
 }

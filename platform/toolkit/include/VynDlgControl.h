@@ -72,6 +72,10 @@ private:
 
 // A group of widgets, bordered when it has a title; its children may be placed by
 // attachments.
+// The style of the frames that the standard dialogs lay their widgets out in; an
+// application's own frames beside them take it too, to look alike.
+enum : std::uint64_t { VynDlgFrameStandard = 0xc0001 };
+
 class VynDlgFrame : public VynDlgControl, public VynDlgAttachments {
     VYN_DECLARE_IDENTITY(VynDlgFrame)
 public:
