@@ -150,14 +150,20 @@ std::vector<std::string> preferredLanguages() {
 }
 
 // The library's own resources lie at a fixed place relative to this shared library,
-// in the build tree as in any installed or moved tree; empty when it cannot tell.
+// in the build tree as in any installed or moved tree. A static library is part of
+// its program, which may lie anywhere: where nothing lies at that place relative
+// to the program, the resources are those of the prefix the package was built for.
 // Never destroyed, like the cache, for texts read during static destruction.
 std::string findLibraryResources() {
     Dl_info info{};
-    if (!dladdr(reinterpret_cast<const void*>(&VynClearTextTables), &info) || !info.dli_fname) return "";
-    std::error_code error;
-    const std::filesystem::path library = std::filesystem::weakly_canonical(info.dli_fname, error);
-    return error ? "" : (library.parent_path() / VYN_RESOURCES_FROM_LIBDIR).lexically_normal().string();
+    if (dladdr(reinterpret_cast<const void*>(&VynClearTextTables), &info) && info.dli_fname) {
+        std::error_code error;
+        const std::filesystem::path module = std::filesystem::weakly_canonical(info.dli_fname, error);
+        const std::filesystem::path resources =
+            (module.parent_path() / VYN_RESOURCES_FROM_LIBDIR).lexically_normal();
+        if (!error && std::filesystem::is_directory(resources, error)) return resources.string();
+    }
+    return VYN_RESOURCES_INSTALLED;
 }
 
 const std::string& libraryResources() {
