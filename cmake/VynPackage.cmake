@@ -40,6 +40,7 @@ function(vyn_install_component name)
           LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${name} NAMELINK_COMPONENT ${name}Development
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${name}Development)
   install(FILES ${part_HEADERS} DESTINATION ${VYN_INSTALL_INCLUDEDIR}/platform COMPONENT ${name}Development)
+  set_property(GLOBAL APPEND PROPERTY VYN_PUBLIC_HEADERS ${part_HEADERS}) # for the API reference
   install(EXPORT VynDlgStandard${name}Targets NAMESPACE VynDlgStandard:: DESTINATION ${VYN_INSTALL_CMAKEDIR}
           COMPONENT ${name}Development)
   if(NOT BUILD_SHARED_LIBS) # a static library's own dependencies come with it
