@@ -3,8 +3,8 @@
 
 #include "VynCommand.h"
 
-// The application object. The main application is the most recently constructed
-// one still alive; MainApplication() is null without one.
+/// The application object. The main application is the most recently constructed
+/// one still alive; MainApplication() is null without one.
 class VynApplication : public VynCommand {
     VYN_DECLARE_IDENTITY(VynApplication)
 public:
@@ -15,16 +15,16 @@ public:
 
     static VynApplication* MainApplication();
 
-    // Event 2 is the idle event: `callback`(command, 2, data) runs at every idle turn.
-    // *id receives a non-zero identifier. Returns 0 on success, -1 for another event
-    // or a null callback.
+    /// Event 2 is the idle event: `callback`(command, 2, data) runs at every idle turn.
+    /// *id receives a non-zero identifier. Returns 0 on success, -1 for another event
+    /// or a null callback.
     int Subscribe(int event, VynCommand* command, void* data, IdleCallback callback, int* id);
-    // Stops the subscription `id` of `event`: 0 when it existed, -1 otherwise.
+    /// Stops the subscription `id` of `event`: 0 when it existed, -1 otherwise.
     int RemoveSubscribe(int event, int id, int flags);
 
-    // One turn of the loop: each idle subscriber once (a subscriber removed by an
-    // earlier one is not called, one added waits for the next turn), then the
-    // delayed destructions.
+    /// One turn of the loop: each idle subscriber once (a subscriber removed by an
+    /// earlier one is not called, one added waits for the next turn), then the
+    /// delayed destructions.
     void RunLoopStep();
 
 private:
@@ -38,11 +38,11 @@ private:
     void RunIdleSubscribers();
     const IdleSubscription* FindSubscription(int id) const;
 
-    std::vector<IdleSubscription> _idleSubscriptions; // in order of subscription
+    std::vector<IdleSubscription> _idleSubscriptions; ///< in order of subscription
     int _lastSubscriptionId = 0;
 };
 
-// An application with a screen.
+/// An application with a screen.
 class VynInteractiveApplication : public VynApplication {
     VYN_DECLARE_IDENTITY(VynInteractiveApplication)
 public:

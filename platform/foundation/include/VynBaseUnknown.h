@@ -4,10 +4,10 @@
 
 class VynMetaClass;
 
-// Root of the object model. Every foundation object is allocated through the
-// foundation allocator, which counts the blocks that are alive so that tests can
-// assert that nothing leaked. operator new never throws: when the allocation fails
-// the new-expression yields null and no constructor runs.
+/// Root of the object model. Every foundation object is allocated through the
+/// foundation allocator, which counts the blocks that are alive so that tests can
+/// assert that nothing leaked. operator new never throws: when the allocation fails
+/// the new-expression yields null and no constructor runs.
 class VynBaseUnknown {
 public:
     VynBaseUnknown() = default;
@@ -26,10 +26,10 @@ public:
     virtual int IsAKindOf(const char* name) const;
 };
 
-// The foundation allocator. A null result means that the allocation failed.
+/// The foundation allocator. A null result means that the allocation failed.
 void* VynAllocate(std::size_t size) noexcept;
 void VynFree(void* block) noexcept;
-// Number of blocks allocated by VynAllocate and not yet freed.
+/// Number of blocks allocated by VynAllocate and not yet freed.
 long VynLiveBlockCount() noexcept;
-// Makes the next `count` allocations fail (tests use it to exercise failure paths).
+/// Makes the next `count` allocations fail (tests use it to exercise failure paths).
 void VynFailNextAllocations(int count) noexcept;

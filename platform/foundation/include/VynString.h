@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// An 8-bit text: widget names, catalog keys, file-system paths, filter patterns.
+/// An 8-bit text: widget names, catalog keys, file-system paths, filter patterns.
 class VynString {
 public:
     VynString() = default;

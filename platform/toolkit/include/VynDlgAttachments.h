@@ -3,16 +3,16 @@
 
 class VynDialog;
 
-// How the children of a window or a frame are attached to one another and to its
-// sides. The layout pass turns each list into grid cells (VynDlgLayout).
+/// How the children of a window or a frame are attached to one another and to its
+/// sides. The layout pass turns each list into grid cells (VynDlgLayout).
 class VynDlgAttachments {
 public:
     void Attach4Sides(VynDialog* widget);
-    void SetHorizontalAttachment(VynDialog* first, ...); // widget list ending with null
-    void SetVerticalAttachment(VynDialog* first, ...);   // widget list ending with null
-    // The same lists behind the attachment line and mode they were given for. The
-    // cell layout places a list by its order alone, so both values are accepted
-    // and not kept.
+    void SetHorizontalAttachment(VynDialog* first, ...); ///< widget list ending with null
+    void SetVerticalAttachment(VynDialog* first, ...);   ///< widget list ending with null
+    /// The same lists behind the attachment line and mode they were given for. The
+    /// cell layout places a list by its order alone, so both values are accepted
+    /// and not kept.
     void SetHorizontalAttachment(int line, int mode, VynDialog* first, ...);
     void SetVerticalAttachment(int line, int mode, VynDialog* first, ...);
 

@@ -4,8 +4,8 @@
 
 class l_VynDlgControl;
 
-// A widget inside a window. It has one letter slot (the VynDialog level); the
-// toolkit gives every control its letter unless a subclass brings its own.
+/// A widget inside a window. It has one letter slot (the VynDialog level); the
+/// toolkit gives every control its letter unless a subclass brings its own.
 class VynDlgControl : public VynDialog {
     VYN_DECLARE_IDENTITY(VynDlgControl)
 public:
@@ -14,13 +14,13 @@ public:
     VynDlgControl& operator=(const VynDlgControl& other);
 
 protected:
-    // For subclasses that bring their own letter: builds the control without one.
+    /// For subclasses that bring their own letter: builds the control without one.
     struct NoLetter {};
     VynDlgControl(VynDialog* parent, const VynString& name, std::uint64_t style, NoLetter);
 };
 
-// The native side of a control. Build() is its build step, run when its window is
-// built; update(flags) brings its native window up to date.
+/// The native side of a control. Build() is its build step, run when its window is
+/// built; update(flags) brings its native window up to date.
 class l_VynDlgControl : public l_VynDialog {
 public:
     l_VynDlgControl(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,
@@ -28,7 +28,7 @@ public:
     virtual void Build();
     virtual void update(int flags);
 
-    // Where the native window goes, in pixels of its parent window.
+    /// Where the native window goes, in pixels of its parent window.
     struct Rect {
         int x = 0, y = 0, width = 0, height = 0;
     };
@@ -39,14 +39,14 @@ public:
 
 protected:
     friend void idServer(l_VynDlgControl* letter);
-    // The control's texts come from its window's resource files when it is built;
-    // this marks them as asked for.
+    /// The control's texts come from its window's resource files when it is built;
+    /// this marks them as asked for.
     void loadResources() { _resourceState = 1; }
 
-    // Flag bits of a control letter.
+    /// Flag bits of a control letter.
     enum : unsigned long {
-        FlagGeometryPending = 0x100, // the rectangle is still to be given to the native window
-        FlagShown = 0x400,           // the native window is made and shown
+        FlagGeometryPending = 0x100, ///< the rectangle is still to be given to the native window
+        FlagShown = 0x400,           ///< the native window is made and shown
     };
     unsigned long _flags = 0;
     Rect _rect;
@@ -56,11 +56,11 @@ private:
     int _controlId = 0;
 };
 
-// Gives `letter` the next free control identifier of the process (from 1).
+/// Gives `letter` the next free control identifier of the process (from 1).
 void idServer(l_VynDlgControl* letter);
 
-// Notifications the toolkit shares between all widgets: a control advises the
-// built notification when its native window is made.
+/// Notifications the toolkit shares between all widgets: a control advises the
+/// built notification when its native window is made.
 class l_VynDlgStatic {
 public:
     static l_VynDlgStatic& Static();
@@ -70,10 +70,10 @@ private:
     VynNotification _built;
 };
 
-// A group of widgets, bordered when it has a title; its children may be placed by
-// attachments.
-// The style of the frames that the standard dialogs lay their widgets out in; an
-// application's own frames beside them take it too, to look alike.
+/// A group of widgets, bordered when it has a title; its children may be placed by
+/// attachments.
+/// The style of the frames that the standard dialogs lay their widgets out in; an
+/// application's own frames beside them take it too, to look alike.
 enum : std::uint64_t { VynDlgFrameStandard = 0xc0001 };
 
 class VynDlgFrame : public VynDlgControl, public VynDlgAttachments {
@@ -98,14 +98,14 @@ public:
 
 class VynDlgTabPage;
 
-// Tab pages count from 0 in the order they were created.
+/// Tab pages count from 0 in the order they were created.
 class VynDlgTabContainer : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgTabContainer)
 public:
     VynDlgTabContainer(VynDialog* parent, const VynString& name, std::uint64_t style);
 
-    // Selects `page` when it exists (otherwise nothing changes); with `notify` 1 the
-    // tab-select notification is emitted as when the user picks the tab.
+    /// Selects `page` when it exists (otherwise nothing changes); with `notify` 1 the
+    /// tab-select notification is emitted as when the user picks the tab.
     void SetSelectedPage(int page, int notify);
     int GetSelectedPage() const;
     int GetPageCount() const;
@@ -119,7 +119,7 @@ private:
     int _selected = 0;
 };
 
-// A tab page is shown only while it is the selected page of its container.
+/// A tab page is shown only while it is the selected page of its container.
 class VynDlgTabPage : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgTabPage)
 public:

@@ -3,91 +3,91 @@
 
 #include "VynDlgControl.h"
 
-// Editor styles.
+/// Editor styles.
 enum : std::uint64_t {
-    VynDlgEditorMultiLine = 0x40000000,  // several lines of text
-    VynDlgEditorReadOnly = 0x4000000,    // the user cannot type; the program still sets the text
-    VynDlgEditorLineOriented = 0x80000,  // a line-oriented text (lines can be addressed by number)
-    VynDlgEditorIntegerField = 0x200000, // holds a whole number, read by GetIntegerValue
-    VynDlgEditorPassword = 0x40000,      // shown masked; never saved, never printed
+    VynDlgEditorMultiLine = 0x40000000,  ///< several lines of text
+    VynDlgEditorReadOnly = 0x4000000,    ///< the user cannot type; the program still sets the text
+    VynDlgEditorLineOriented = 0x80000,  ///< a line-oriented text (lines can be addressed by number)
+    VynDlgEditorIntegerField = 0x200000, ///< holds a whole number, read by GetIntegerValue
+    VynDlgEditorPassword = 0x40000,      ///< shown masked; never saved, never printed
 };
 
-// A text field. The text is kept as one UTF-16 string whose breaks are all "\r\n",
-// with the position of every line's first character in an index that each edit
-// keeps up to date: GetText hands out a shared copy in constant time, line and
-// position conversions are binary searches, and an edit costs the move of the text
-// after it, never a join or a split of the whole text. SetText accepts "\r\n",
-// "\n" or "\r" breaks, so lines and text round-trip exactly (a trailing break is a
-// last, empty line). An empty text has no line; a text made of lines has at least
-// one, which may be empty. Positions count characters of GetText() from 0, each
-// break being two characters.
+/// A text field. The text is kept as one UTF-16 string whose breaks are all "\r\n",
+/// with the position of every line's first character in an index that each edit
+/// keeps up to date: GetText hands out a shared copy in constant time, line and
+/// position conversions are binary searches, and an edit costs the move of the text
+/// after it, never a join or a split of the whole text. SetText accepts "\r\n",
+/// "\n" or "\r" breaks, so lines and text round-trip exactly (a trailing break is a
+/// last, empty line). An empty text has no line; a text made of lines has at least
+/// one, which may be empty. Positions count characters of GetText() from 0, each
+/// break being two characters.
 class VynDlgEditor : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgEditor)
 public:
     VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64_t style);
 
-    // `notify` 1 emits the modify notification as when the user changes the text.
-    // The caret goes to the top.
+    /// `notify` 1 emits the modify notification as when the user changes the text.
+    /// The caret goes to the top.
     void SetText(const VynUnicodeString& text, int notify);
-    VynUnicodeString GetText() const; // constant time: shared until the text changes
-    // Replaces the characters [start, end) by `text` with the result SetText of the
-    // edited text would give, breaks, caret and notification included; the cost
-    // follows the edit. Arguments are ordered and clamped to the text.
+    VynUnicodeString GetText() const; ///< constant time: shared until the text changes
+    /// Replaces the characters [start, end) by `text` with the result SetText of the
+    /// edited text would give, breaks, caret and notification included; the cost
+    /// follows the edit. Arguments are ordered and clamped to the text.
     void ReplaceText(int start, int end, const VynUnicodeString& text, int notify);
 
-    // Selects [start, end); arguments are ordered and clamped to the text.
+    /// Selects [start, end); arguments are ordered and clamped to the text.
     void SetSelection(int start, int end);
     void GetSelection(int& start, int& end) const;
 
-    // Changes with every change of the text, so that a view of it knows when to
-    // catch up without comparing texts.
+    /// Changes with every change of the text, so that a view of it knows when to
+    /// catch up without comparing texts.
     unsigned GetRevision() const { return _revision; }
 
     int GetLineCount() const;
-    void GetLine(VynUnicodeString& out, int index) const; // empty outside 0..count-1
-    int GetLineStart(int index) const;                    // its first position; 0 outside
-    int GetLineLength(int index) const;                   // without its break; 0 outside
-    // The index of the line that holds `position`, each line owning the break
-    // after it: the last line starting at or before it; -1 when there is no line
-    // or the position is negative.
+    void GetLine(VynUnicodeString& out, int index) const; ///< empty outside 0..count-1
+    int GetLineStart(int index) const;                    ///< its first position; 0 outside
+    int GetLineLength(int index) const;                   ///< without its break; 0 outside
+    /// The index of the line that holds `position`, each line owning the break
+    /// after it: the last line starting at or before it; -1 when there is no line
+    /// or the position is negative.
     int GetLineIndex(int position) const;
-    // Inserts `text` as line `index` (from 0), or appends it when `index` is -1 or
-    // past the end; a text with breaks makes as many lines.
+    /// Inserts `text` as line `index` (from 0), or appends it when `index` is -1 or
+    /// past the end; a text with breaks makes as many lines.
     void SetLine(const VynUnicodeString& text, int index);
-    void ClearLine(int index); // -1 removes every line
-    // Overwrites the text's storage (what no copy handed out still shares), then
-    // empties the editor without notifying: for a password that must not linger.
+    void ClearLine(int index); ///< -1 removes every line
+    /// Overwrites the text's storage (what no copy handed out still shares), then
+    /// empties the editor without notifying: for a password that must not linger.
     void WipeText();
 
-    int GetIntegerValue() const; // 0 when the text is not a number
+    int GetIntegerValue() const; ///< 0 when the text is not a number
     void SetIntegerValue(int value, int notify);
 
     void SetVisibleTextWidth(int characters);
     int GetVisibleTextWidth() const;
-    // Keeps the selection shown while another window has the focus.
+    /// Keeps the selection shown while another window has the focus.
     void SetKeepSelectionVisible(int keep);
     int GetKeepSelectionVisible() const;
 
     VynNotification* GetEditModifyNotification() { return &_modify; }       // after each change
     VynNotification* GetEditModifyExtNotification() { return &_modifyExt; } // when validated
 
-    // The text as one block (UTF-8); nothing at all for a password field.
+    /// The text as one block (UTF-8); nothing at all for a password field.
     void SaveWidgetState(VynMarshal& marshal) override;
     int RestoreWidgetState(VynMarshal& marshal) override;
 
 private:
-    void Changed(); // after every change of the lines: selection clamped, a password kept secret
+    void Changed(); ///< after every change of the lines: selection clamped, a password kept secret
     int TextLength() const;
-    void Adopt(const VynUnicodeString& text);       // the whole text, as lines
-    void AppendLines(const VynUnicodeString& text); // after the last line
-    // Replaces [start, start + length), which cuts no break, by `lines`, whose breaks
-    // are all "\r\n", and moves the index with it.
+    void Adopt(const VynUnicodeString& text);       ///< the whole text, as lines
+    void AppendLines(const VynUnicodeString& text); ///< after the last line
+    /// Replaces [start, start + length), which cuts no break, by `lines`, whose breaks
+    /// are all "\r\n", and moves the index with it.
     void Splice(int start, int length, const VynUnicodeString& lines);
 
     VynNotification _modify;
     VynNotification _modifyExt;
-    VynUnicodeString _text;       // breaks are "\r\n"
-    std::vector<int> _lineStarts; // ascending, 0 first; empty when there is no line
+    VynUnicodeString _text;       ///< breaks are "\r\n"
+    std::vector<int> _lineStarts; ///< ascending, 0 first; empty when there is no line
     int _selectionStart = 0;
     int _selectionEnd = 0;
     int _visibleWidth = 0;
@@ -95,7 +95,7 @@ private:
     unsigned _revision = 0;
 };
 
-// The native side of an editor.
+/// The native side of an editor.
 class l_VynDlgEditor : public l_VynDlgControl {
 public:
     l_VynDlgEditor(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,

@@ -7,22 +7,22 @@
 class VynDlgEditor;
 class VynDlgTabContainer;
 
-// A rectangle in character cells, from the top-left corner of the window.
+/// A rectangle in character cells, from the top-left corner of the window.
 struct VynDlgRect {
     int x = 0, y = 0, width = 0, height = 0;
     friend bool operator==(const VynDlgRect&, const VynDlgRect&) = default;
 };
 
-// Justification bits of grid constraints. Along each axis a widget fills its cell
-// unless its justification centres it on that axis or names only one side of it:
-// then it keeps its natural size, in the middle of the cell or against that side
-// (centring wins over the sides). Widgets drawn on one line never grow taller.
-// The values in use:
-//    2  left, filling its row
-//   30  all four sides: fills its cell
-//   66  left and centred vertically: a heading beside taller widgets
-//   94  filling across, centred vertically: a rule that stretches along its row
-//  126  centred on both axes: an icon
+/// Justification bits of grid constraints. Along each axis a widget fills its cell
+/// unless its justification centres it on that axis or names only one side of it:
+/// then it keeps its natural size, in the middle of the cell or against that side
+/// (centring wins over the sides). Widgets drawn on one line never grow taller.
+/// The values in use:
+///    2  left, filling its row
+///   30  all four sides: fills its cell
+///   66  left and centred vertically: a heading beside taller widgets
+///   94  filling across, centred vertically: a rule that stretches along its row
+///  126  centred on both axes: an icon
 enum : int {
     VynDlgJustifyLeft = 0x2,
     VynDlgJustifyRight = 0x4,
@@ -32,79 +32,79 @@ enum : int {
     VynDlgJustifyCenterVertically = 0x40,
 };
 
-// Default orientation of a widget whose children have no grid cell: they follow
-// one another downward, or to the right with this value.
+/// Default orientation of a widget whose children have no grid cell: they follow
+/// one another downward, or to the right with this value.
 enum : int { VynDlgOrientationHorizontal = 1 };
 
-// What the layout and the rendering know a widget as.
+/// What the layout and the rendering know a widget as.
 enum class VynDlgKind {
-    Window,       // bordered, its title in the top border
-    TabContainer, // a header row of page titles above a bordered page area
+    Window,       ///< bordered, its title in the top border
+    TabContainer, ///< a header row of page titles above a bordered page area
     TabPage,
-    Frame,           // bordered with its title when it has one, else a plain group
-    Group,           // any other widget with children: a grid without border
-    MultiLineEditor, // a bordered box of lines
-    List,            // a bordered box of lines, the selected ones marked
-    Tree,            // a bordered box of the shown rows of its tree (VynDlgTreeLines)
-    OneLine,         // everything drawn on one line: see VynDlgFaceOf
+    Frame,           ///< bordered with its title when it has one, else a plain group
+    Group,           ///< any other widget with children: a grid without border
+    MultiLineEditor, ///< a bordered box of lines
+    List,            ///< a bordered box of lines, the selected ones marked
+    Tree,            ///< a bordered box of the shown rows of its tree (VynDlgTreeLines)
+    OneLine,         ///< everything drawn on one line: see VynDlgFaceOf
 };
 VynDlgKind VynDlgKindOf(const VynDialog& widget);
-// Windows and frames with a title are drawn inside a border of one cell, with a
-// blank column inside its left and right sides.
+/// Windows and frames with a title are drawn inside a border of one cell, with a
+/// blank column inside its left and right sides.
 bool VynDlgHasBorder(const VynDialog& widget);
-// A dialog's button bar (VynDlgDialogOKCancelButtons): it sits below the dialog's
-// other widgets, a rule in the row above its buttons.
+/// A dialog's button bar (VynDlgDialogOKCancelButtons): it sits below the dialog's
+/// other widgets, a rule in the row above its buttons.
 bool VynDlgIsButtonBar(const VynDialog& widget);
-// The header row of a tab container: the titles of its shown pages, the selected
-// one between '<' and '>'.
+/// The header row of a tab container: the titles of its shown pages, the selected
+/// one between '<' and '>'.
 std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs);
 
-// A line of an editor as the user sees it: a password as one '*' per character.
+/// A line of an editor as the user sees it: a password as one '*' per character.
 std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line);
 
-// How a one-line widget looks: `lead`, then `body` in a part `bodyWidth` wide (at
-// least: a wider cell widens that part), then `trail`.
+/// How a one-line widget looks: `lead`, then `body` in a part `bodyWidth` wide (at
+/// least: a wider cell widens that part), then `trail`.
 struct VynDlgFace {
     std::u16string lead, body, trail;
     int bodyWidth = 0;
-    bool centered = false;  // the body is centred in its part, else left-aligned
-    bool rule = false;      // a line across the part (a separator) instead of blanks
-    int MarksWidth() const; // the columns of `lead` and `trail`
+    bool centered = false;  ///< the body is centred in its part, else left-aligned
+    bool rule = false;      ///< a line across the part (a separator) instead of blanks
+    int MarksWidth() const; ///< the columns of `lead` and `trail`
     int NaturalWidth() const { return MarksWidth() + bodyWidth; }
 };
-// Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title" (in a grid of
-// radios, VynDlgIsGridRadio, "[12]" / " 12 "), checks
-// "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
-// (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",
-// separators a rule. Push and check buttons and labels without a title show
-// their short help instead (VynDlgFaceText; a label centred in its cell); an insensitive widget
-// draws its brackets as braces ("{ Title }", "{x} Title", "{o} Title", "{5}").
+/// Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title" (in a grid of
+/// radios, VynDlgIsGridRadio, "[12]" / " 12 "), checks
+/// "[x] Title" / "[ ] Title", editors "[text      ]" as wide as their visible width
+/// (10 when none is set; passwords as '*'), combos "[entry v]", spinners "<value>",
+/// separators a rule. Push and check buttons and labels without a title show
+/// their short help instead (VynDlgFaceText; a label centred in its cell); an insensitive widget
+/// draws its brackets as braces ("{ Title }", "{x} Title", "{o} Title", "{5}").
 VynDlgFace VynDlgFaceOf(const VynDialog& widget);
-// The face with brackets whatever the widget's sensitivity, for a screen that
-// dims insensitive widgets instead.
+/// The face with brackets whatever the widget's sensitivity, for a screen that
+/// dims insensitive widgets instead.
 VynDlgFace VynDlgUsableFaceOf(const VynDialog& widget);
 
-// The layout pass: places every shown widget of a window in character cells.
-// Children of a widget sit in its grid: each row is as tall and each column as
-// wide as its tallest or widest widget, with one blank cell between columns; a
-// widget spanning several tracks that needs more room widens the stretching ones
-// among them (the last one when none stretches). Room beyond the natural size goes
-// to the stretching rows and columns, in equal shares. The children of a window or
-// a frame without a cell take one from its attachments (a child attached on four
-// sides fills cell (0, 0), which then stretches; vertical lists are read first and
-// go down from their first widget's cell, horizontal lists go right from theirs; a
-// list of one widget gives none); the others follow the gridded ones in
-// the parent's default orientation, as do those whose cell reaches past row or
-// column 255 (spans below 1 count as 1). A dialog's button bar (VynDlgDialogOKCancelButtons)
-// comes last, on a row of its own across all columns. Hidden widgets take no room;
-// every page of a tab container gets the same area.
+/// The layout pass: places every shown widget of a window in character cells.
+/// Children of a widget sit in its grid: each row is as tall and each column as
+/// wide as its tallest or widest widget, with one blank cell between columns; a
+/// widget spanning several tracks that needs more room widens the stretching ones
+/// among them (the last one when none stretches). Room beyond the natural size goes
+/// to the stretching rows and columns, in equal shares. The children of a window or
+/// a frame without a cell take one from its attachments (a child attached on four
+/// sides fills cell (0, 0), which then stretches; vertical lists are read first and
+/// go down from their first widget's cell, horizontal lists go right from theirs; a
+/// list of one widget gives none); the others follow the gridded ones in
+/// the parent's default orientation, as do those whose cell reaches past row or
+/// column 255 (spans below 1 count as 1). A dialog's button bar (VynDlgDialogOKCancelButtons)
+/// comes last, on a row of its own across all columns. Hidden widgets take no room;
+/// every page of a tab container gets the same area.
 class VynDlgLayout {
 public:
-    // At the window's natural size, or larger to reach `width` and `height`.
+    /// At the window's natural size, or larger to reach `width` and `height`.
     explicit VynDlgLayout(VynDialog& window, int width = 0, int height = 0);
 
     const VynDlgRect& Window() const { return _window; }
-    // Null for a widget that was not placed (hidden, or not in the window).
+    /// Null for a widget that was not placed (hidden, or not in the window).
     const VynDlgRect* Find(const VynDialog* widget) const;
 
 private:

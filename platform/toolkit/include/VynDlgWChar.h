@@ -3,8 +3,8 @@
 
 #include "VynUnicodeString.h"
 
-// A text as the null-terminated wide characters that native calls take, valid
-// while the helper lives.
+/// A text as the null-terminated wide characters that native calls take, valid
+/// while the helper lives.
 class WCharHelper {
 public:
     explicit WCharHelper(const VynUnicodeString& text) : _text(text.ConvertToWChar()) {}
@@ -14,5 +14,5 @@ private:
     std::wstring _text;
 };
 
-// Reads the null-terminated wide characters a native call wrote into `text`.
+/// Reads the null-terminated wide characters a native call wrote into `text`.
 inline void GetChar(const wchar_t* wide, VynUnicodeString& text) { text.BuildFromWChar(wide); }
