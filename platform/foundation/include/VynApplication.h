@@ -8,11 +8,14 @@
 class VynApplication : public VynCommand {
     VYN_DECLARE_IDENTITY(VynApplication)
 public:
+    /// An idle subscriber: called with the command, the event (2) and the data it subscribed with.
     using IdleCallback = void (*)(VynCommand* command, int event, void* data);
 
+    /// The application named `name`, which becomes the main application.
     explicit VynApplication(const VynString& name);
     ~VynApplication() override;
 
+    /// The main application: the most recently constructed one still alive; null without one.
     static VynApplication* MainApplication();
 
     /// Event 2 is the idle event: `callback`(command, 2, data) runs at every idle turn.
@@ -46,8 +49,11 @@ private:
 class VynInteractiveApplication : public VynApplication {
     VYN_DECLARE_IDENTITY(VynInteractiveApplication)
 public:
+    /// The application named `name`, which becomes the main application.
     explicit VynInteractiveApplication(const VynString& name);
+    /// Asks for the screen to be drawn again; front ends and tests count the requests.
     void UpdateDisplay() { ++_displayUpdates; }
+    /// The number of UpdateDisplay() calls so far.
     int GetDisplayUpdateCount() const { return _displayUpdates; }
 
 private:

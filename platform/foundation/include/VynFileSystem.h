@@ -17,8 +17,10 @@ struct VynDirectory;
 /// read; Unknown when the file system does not say.
 enum VynFileKind { VynFileKindUnknown, VynFileKindDirectory, VynFileKindSymbolicLink, VynFileKindOther };
 
+/// One entry of a directory, as VynReadDirectory and VynListDirectory give it.
 struct VynDirectoryEntry {
     const char* name = nullptr; ///< valid until the next read from the same handle or its close
+    /// What the entry is, as far as the listing tells.
     VynFileKind kind = VynFileKindUnknown;
 };
 

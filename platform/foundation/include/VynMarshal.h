@@ -7,6 +7,8 @@
 /// and marks the stream failed; every later read fails too.
 class VynMarshal {
 public:
+    /// @{
+    /// An empty stream, or one that reads `bytes` from their start.
     VynMarshal() = default;
     explicit VynMarshal(std::vector<std::uint8_t> bytes);
 
@@ -20,10 +22,14 @@ public:
     /// too: nothing is copied and the stream is marked failed, since what follows
     /// can no longer be read in step with the writer.
     int Read(void* buffer, int length);
+    /// @}
+    /// Writes a 16-bit integer, little-endian.
     VynMarshal& operator<<(short value);
     VynMarshal& operator>>(short& value); ///< value unchanged on failure
 
+    /// Non-zero once a read has failed (until Rewind()).
     int Failed() const { return _failed; }
+    /// Everything written, as the stream holds it.
     const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
     void Rewind(); ///< reads start again at the beginning, failure cleared
 

@@ -21,16 +21,22 @@
 /// nothing is allocated while searching.
 class VynTextSearch {
 public:
+    /// What a search gives when it finds nothing.
     static constexpr std::size_t npos = std::u16string_view::npos;
 
     /// Tells whether an occurrence found at a position is the one sought. It refers
     /// to the callable it is made from, which must outlive it.
     class Accept {
     public:
+        /// @{
+        /// Refers to `test`, a callable taking the position of an occurrence and
+        /// giving true to accept it.
         template <class Test>
         Accept(const Test& test)
             : _test(&test),
               _call([](const void* t, std::size_t at) { return (*static_cast<const Test*>(t))(at); }) {}
+        /// @}
+        /// Whether the occurrence at `at` is accepted.
         bool operator()(std::size_t at) const { return _call(_test, at); }
 
     private:
@@ -38,8 +44,11 @@ public:
         bool (*_call)(const void*, std::size_t);
     };
 
+    /// The search for `pattern`, its case ignored (simple case folding) when
+    /// `ignoreCase`; the pattern is copied.
     VynTextSearch(std::u16string_view pattern, bool ignoreCase);
 
+    /// The pattern's length in UTF-16 units.
     std::size_t Length() const { return _pattern.size(); }
     /// The start of the first occurrence that starts at or after `from`; npos when
     /// there is none. An empty pattern is never found.

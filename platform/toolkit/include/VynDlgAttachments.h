@@ -7,6 +7,7 @@ class VynDialog;
 /// sides. The layout pass turns each list into grid cells (VynDlgLayout).
 class VynDlgAttachments {
 public:
+    /// `widget` fills the whole of its parent, attached to its four sides.
     void Attach4Sides(VynDialog* widget);
     void SetHorizontalAttachment(VynDialog* first, ...); ///< widget list ending with null
     void SetVerticalAttachment(VynDialog* first, ...);   ///< widget list ending with null
@@ -14,10 +15,14 @@ public:
     /// cell layout places a list by its order alone, so both values are accepted
     /// and not kept.
     void SetHorizontalAttachment(int line, int mode, VynDialog* first, ...);
+    /// The same for the vertical list.
     void SetVerticalAttachment(int line, int mode, VynDialog* first, ...);
 
+    /// The widgets attached to the four sides, in the order given.
     const std::vector<VynDialog*>& GetAttached4Sides() const { return _attached4Sides; }
+    /// The horizontal lists (left to right), in the order given.
     const std::vector<std::vector<VynDialog*>>& GetHorizontalAttachments() const { return _horizontal; }
+    /// The vertical lists (top to bottom), in the order given.
     const std::vector<std::vector<VynDialog*>>& GetVerticalAttachments() const { return _vertical; }
 
 private:

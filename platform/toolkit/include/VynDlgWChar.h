@@ -7,7 +7,9 @@
 /// while the helper lives.
 class WCharHelper {
 public:
+    /// Converts `text` once.
     explicit WCharHelper(const VynUnicodeString& text) : _text(text.ConvertToWChar()) {}
+    /// The text, null-terminated.
     operator const wchar_t*() const { return _text.c_str(); }
 
 private:
