@@ -11,18 +11,30 @@ class VynMetaClass;
 class VynBaseUnknown {
 public:
     VynBaseUnknown() = default;
+    /// @{
+    /// Copies are member-wise.
     VynBaseUnknown(const VynBaseUnknown&) = default;
     VynBaseUnknown& operator=(const VynBaseUnknown&) = default;
+    /// @}
     virtual ~VynBaseUnknown() = default;
 
+    /// @{
+    /// Allocates from the foundation allocator; null when the allocation fails.
     static void* operator new(std::size_t size) noexcept;
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    /// @}
+    /// Gives a block back to the foundation allocator.
     static void operator delete(void* block) noexcept;
 
+    /// "VynBaseUnknown": the class's name.
     static const char* ClassName();
+    /// The class's descriptor.
     static VynMetaClass* MetaObject();
+    /// The name of the object's own class.
     virtual const char* IsA() const;
+    /// The descriptor of the object's own class.
     virtual VynMetaClass* GetMetaObject() const;
+    /// Non-zero when the object's class or one of its bases is named `name`.
     virtual int IsAKindOf(const char* name) const;
 };
 

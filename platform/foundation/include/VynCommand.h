@@ -14,8 +14,11 @@ class VynNotification : public VynBaseUnknown {
     VYN_DECLARE_IDENTITY(VynNotification)
 public:
     VynNotification() = default;
+    /// @{
+    /// Copies are member-wise: a copy is another notification.
     VynNotification(const VynNotification&) = default;
     VynNotification& operator=(const VynNotification&) = default;
+    /// @}
 };
 
 /// A node of the command tree. Commands register member callbacks on the
@@ -25,16 +28,23 @@ public:
 class VynCommand : public VynBaseUnknown {
     VYN_DECLARE_IDENTITY(VynCommand)
 public:
+    /// A member callback: (sender, notification, client data).
     using Callback = void (VynCommand::*)(VynCommand* sender, VynNotification* notification, void* data);
 
+    /// A command named `name`, a child of `father` (none when null).
     VynCommand(VynCommand* father, const VynString& name);
     VynCommand(VynCommand& other); ///< member-wise: same father and name, no registrations
+    /// Member-wise, as the copy constructor.
     VynCommand& operator=(const VynCommand& other);
     ~VynCommand() override;
 
+    /// Moves the command below `father` (none when null).
     void SetFather(VynCommand* father);
+    /// The father; null when there is none.
     VynCommand* GetFather() const { return _father; }
+    /// The children, in the order they joined.
     const std::vector<VynCommand*>& GetChildren() const { return _children; } // in order of joining
+    /// The command's name.
     const VynString& GetName() const { return _name; }
 
     /// Calls `member` on this command with (sender, notification, data) each time
@@ -83,11 +93,13 @@ private:
 /// to arbitrary callbacks uses it to know whether it may still touch the command.
 class VynCommandWatch {
 public:
+    /// Watches `command` (null: a watch that is never alive).
     explicit VynCommandWatch(const VynCommand* command);
     ~VynCommandWatch();
     VynCommandWatch(const VynCommandWatch&) = delete;
     VynCommandWatch& operator=(const VynCommandWatch&) = delete;
 
+    /// Non-zero while the command watched is not destroyed.
     int IsAlive() const { return _command != nullptr; }
 
 private:

@@ -2,11 +2,15 @@
 #include <cstddef>
 #include <cstdint>
 
+/// A 128-bit class identifier, in the layout of the native platform's GUID.
 struct _GUID {
+    /// @{
+    /// The identifier's fields.
     std::uint32_t Data1;
     std::uint16_t Data2;
     std::uint16_t Data3;
     std::uint8_t Data4[8];
+    /// @}
 };
 
 enum ENUMTypeOfClass { VynTypeOfClassNone = 0, VynTypeOfClassImplementation = 1 };
@@ -16,11 +20,17 @@ enum ENUMTypeOfClass { VynTypeOfClassNone = 0, VynTypeOfClassImplementation = 1 
 class VynMetaClass {
 public:
     const _GUID* ClassIdentifier; ///< derived from the class name
+    /// The class's name.
     const char* ClassNameText;
+    /// The descriptor of its base class; null for a root class.
     VynMetaClass* BaseClass;
+    /// Whether the class is an implementation (letter) class.
     ENUMTypeOfClass Kind;
+    /// The descriptor text given at registration ("VynNull" for most).
     const char* DescriptorText;
+    /// The name of the module folder the class belongs to.
     const char* DirectoryName;
+    /// The size of an instance in bytes.
     std::size_t InstanceSize;
 
     /// Non-zero when this class or one of its bases is named `name`.

@@ -24,7 +24,10 @@ template <class String> void VynWipe(String& text) {
 template <class Unit> class VynSecretUnits {
 public:
     VynSecretUnits() = default;
+    /// A secret copy of `units`.
     explicit VynSecretUnits(std::basic_string_view<Unit> units) { Replace(0, 0, units); }
+    /// @{
+    /// Copies are secret copies; moves hand the storage over.
     VynSecretUnits(const VynSecretUnits& other) : VynSecretUnits(other.View()) {}
     VynSecretUnits& operator=(const VynSecretUnits& other) {
         if (this != &other) *this = VynSecretUnits(other);
@@ -35,10 +38,15 @@ public:
         Swap(other);
         return *this;
     }
+    /// @}
+    /// Wipes and gives back the storage.
     ~VynSecretUnits() { VynSecretFree(_units, _capacity * sizeof(Unit)); }
 
+    /// The units, valid until the text changes.
     std::basic_string_view<Unit> View() const { return {_units, _size}; }
-    const Unit* CString() const { return _units ? _units : &terminator; } // followed by a zero
+    /// The units followed by a zero.
+    const Unit* CString() const { return _units ? _units : &terminator; }
+    /// The units, to be written in place; null for an empty text.
     Unit* Data() { return _units; }
     /// Replaces `length` units from `start` (both within the text) by `with`, which
     /// may lie in this text: the result is made in new storage, the old one wiped.

@@ -11,12 +11,17 @@ using VynTz = int;
 /// A signed length of time, kept in seconds.
 class VynTimeSpan {
 public:
+    /// @{
+    /// A span of zero, or of the days, hours, minutes and seconds given (any sign).
     VynTimeSpan() = default;
     VynTimeSpan(long days, int hours, int minutes, int seconds);
 
+    /// @}
     long GetDays() const; ///< whole days, rounded toward zero
+    /// The whole span in seconds.
     long long GetTotalSeconds() const { return _seconds; }
 
+    /// Spans compare by their length.
     friend auto operator<=>(const VynTimeSpan&, const VynTimeSpan&) = default;
 
 private:
@@ -37,22 +42,31 @@ public:
     /// Fields outside their usual range carry over as in mktime: month 13 is January
     /// of the next year, day 0 the last day of the month before.
     VynTime(int year, int month, int day, int hour, int minute, int second, VynTz tz = 0);
+    /// The current local date and time, to the second.
     static VynTime GetCurrentLocalTime();
 
+    /// The year.
     int GetYear(VynTz tz = 0) const;
     int GetMonth(VynTz tz = 0) const; ///< 1 to 12
     int GetDay(VynTz tz = 0) const;   ///< 1 to 31
+    /// @{
+    /// The time of day: hour (0 to 23), minute and second (0 to 59).
     int GetHour(VynTz tz = 0) const;
     int GetMinute(VynTz tz = 0) const;
     int GetSecond(VynTz tz = 0) const;
-    int GetDayOfWeek(VynTz tz = 0) const;                         ///< 1 for Sunday to 7 for Saturday
+    int GetDayOfWeek(VynTz tz = 0) const; ///< 1 for Sunday to 7 for Saturday
+    /// @}
     void SetTime(int hour, int minute, int second, VynTz tz = 0); ///< keeps the date
 
+    /// @{
+    /// The time a span later or earlier, and the span between two times.
     VynTime operator+(const VynTimeSpan& span) const;
     VynTime operator-(const VynTimeSpan& span) const;
     VynTimeSpan operator-(const VynTime& other) const;
     VynTime& operator+=(const VynTimeSpan& span);
     VynTime& operator-=(const VynTimeSpan& span);
+    /// @}
+    /// Times compare in time order.
     friend auto operator<=>(const VynTime&, const VynTime&) = default;
 
     /// The text strftime makes of `format` in the user's LC_TIME locale (from the

@@ -18,26 +18,35 @@ enum : int { VynStringDifferent = 0, VynStringEqual = 1 };
 /// length gives an empty result, never undefined behaviour.
 class VynUnicodeString {
 public:
+    /// An empty text.
     VynUnicodeString();
     VynUnicodeString(const char* utf8); ///< invalid UTF-8 becomes U+FFFD
+    /// The text of the UTF-8 `utf8`; invalid UTF-8 becomes U+FFFD.
     VynUnicodeString(const VynString& utf8);
+    /// A copy of the UTF-16 `units`.
     VynUnicodeString(std::u16string_view units);
     VynUnicodeString(std::u16string&& units); ///< takes the units over without a copy
     VynUnicodeString(const char16_t* units);  ///< null gives an empty text
+    /// @{
+    /// Copies share the buffer until one of them changes.
     VynUnicodeString(const VynUnicodeString&) = default;
     VynUnicodeString(VynUnicodeString&&) noexcept = default;
     VynUnicodeString& operator=(const VynUnicodeString&) = default;
     VynUnicodeString& operator=(VynUnicodeString&&) noexcept = default;
+    /// @}
     ~VynUnicodeString() = default;
 
+    /// The length in characters (UTF-16 units).
     int GetLengthInChar() const;
     int GetLengthInByte() const; ///< length of the UTF-8 form, without a terminator
+    /// Non-zero for an empty text.
     int IsEmpty() const;
     char16_t GetChar(int position) const; ///< 0 outside the text
     std::u16string_view View() const;     ///< valid while the string is unchanged
 
     /// UTF-8 form; the pointer stays valid until the string is changed or destroyed.
     const char* ConvertToChar() const;
+    /// The UTF-8 form, as ConvertToChar().
     operator const char*() const { return ConvertToChar(); }
     /// UTF-32; lone surrogates become U+FFFD, but for the escaped bytes of a
     /// file-system name (U+DC80 to U+DCFF), which pass through.
@@ -67,6 +76,7 @@ public:
     /// leaves *number unchanged.
     int ConvertToNum(int* number, const char* format) const;
 
+    /// The `length` characters from `start`, cut at the end; empty for bad arguments.
     VynUnicodeString SubString(int start, int length) const;
     /// Decimal text of `number`; "%d" is the one format there is.
     VynUnicodeString& BuildFromNum(int number, const char* format = "%d");
@@ -83,6 +93,7 @@ public:
     /// the text). A buffer held by this string alone is edited in place when its
     /// capacity allows; otherwise the result is made once, at its size.
     int ReplaceAll(const VynTextSearch& search, const VynUnicodeString& replacement, int start, int end);
+    /// Adds `other` at the end.
     VynUnicodeString& Append(const VynUnicodeString& other);
     /// Replaces the `length` characters from `start` (cut at the end) by `with`; bad
     /// arguments change nothing. A buffer held by this string alone is edited in
@@ -97,14 +108,21 @@ public:
     /// and UTF-8 form of a secret, and a text a secret is inserted or appended
     /// into, are secret too (ConvertToWChar's copy is not).
     void KeepSecret();
+    /// Non-zero when the text is kept in secret storage.
     int IsSecret() const;
 
+    /// @{
+    /// The two texts joined (`b` read as UTF-8).
     friend VynUnicodeString operator+(const VynUnicodeString& a, const VynUnicodeString& b);
     friend VynUnicodeString operator+(const VynUnicodeString& a, const char* b);
+    /// @}
+    /// @{
+    /// Whether the two texts hold the same characters (`b` read as UTF-8).
     friend bool operator==(const VynUnicodeString& a, const VynUnicodeString& b);
     friend bool operator==(const VynUnicodeString& a, const char* b);
     friend bool operator!=(const VynUnicodeString& a, const VynUnicodeString& b);
 
+    /// @}
 private:
     struct Buffer;
     Buffer& Mutable();                 ///< detaches a shared buffer before a change
