@@ -8,8 +8,11 @@ enum : std::uint64_t { VynDlgPushButtonRepeat = 0x40000 };
 class VynDlgPushButton : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgPushButton)
 public:
+    /// A button named `name` in `parent`; VynDlgPushButtonRepeat in `style` makes it repeat while held.
     VynDlgPushButton(VynDialog* parent, const VynString& name, std::uint64_t style);
+    /// Emitted when the button is pressed.
     VynNotification* GetPushBActivateNotification() { return &_activate; }
+    /// Emitted again and again while a repeating button is held.
     VynNotification* GetPushBRepetitiveNotification() { return &_repeat; }
 
 private:
@@ -22,10 +25,13 @@ private:
 class VynDlgCheckButton : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgCheckButton)
 public:
+    /// A check button named `name` in `parent`, off.
     VynDlgCheckButton(VynDialog* parent, const VynString& name, std::uint64_t style);
     /// With `notify` 1 the modify notification is emitted as when the user clicks.
     void SetState(int state, int notify);
+    /// VynDlgStateOn or VynDlgStateOff.
     int GetState() const { return _state; }
+    /// Emitted when the state changes by the user or with `notify` 1.
     VynNotification* GetChkBModifyNotification() { return &_modify; }
     void SaveWidgetState(VynMarshal& marshal) override;
     int RestoreWidgetState(VynMarshal& marshal) override;
@@ -41,9 +47,13 @@ private:
 class VynDlgRadioButton : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgRadioButton)
 public:
+    /// A radio button named `name` in `parent`, off.
     VynDlgRadioButton(VynDialog* parent, const VynString& name, std::uint64_t style);
+    /// VynDlgStateOn turns the radio on and its siblings off; VynDlgStateOff turns it off.
     void SetState(int state, int notify);
+    /// VynDlgStateOn or VynDlgStateOff.
     int GetState() const { return _state; }
+    /// Emitted when the state changes by the user or with `notify` 1.
     VynNotification* GetRadBModifyNotification() { return &_modify; }
     void SaveWidgetState(VynMarshal& marshal) override;
     int RestoreWidgetState(VynMarshal& marshal) override;

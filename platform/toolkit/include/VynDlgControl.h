@@ -34,7 +34,7 @@ public:
     };
     const Rect& GetRect() const { return _rect; }
     unsigned long GetFlags() const { return _flags; }
-    int GetControlId() const { return _controlId; } // 0 until idServer gives one
+    int GetControlId() const { return _controlId; } ///< 0 until idServer gives one
     int GetResourceState() const { return _resourceState; }
 
 protected:

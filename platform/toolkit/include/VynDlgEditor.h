@@ -24,6 +24,7 @@ enum : std::uint64_t {
 class VynDlgEditor : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgEditor)
 public:
+    /// An empty editor named `name` in `parent`, with the VynDlgEditor bits of `style`.
     VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64_t style);
 
     /// `notify` 1 emits the modify notification as when the user changes the text.
@@ -37,12 +38,14 @@ public:
 
     /// Selects [start, end); arguments are ordered and clamped to the text.
     void SetSelection(int start, int end);
+    /// The selection [start, end); start equals end for the caret alone.
     void GetSelection(int& start, int& end) const;
 
     /// Changes with every change of the text, so that a view of it knows when to
     /// catch up without comparing texts.
     unsigned GetRevision() const { return _revision; }
 
+    /// The number of lines of the text.
     int GetLineCount() const;
     void GetLine(VynUnicodeString& out, int index) const; ///< empty outside 0..count-1
     int GetLineStart(int index) const;                    ///< its first position; 0 outside
@@ -60,16 +63,20 @@ public:
     void WipeText();
 
     int GetIntegerValue() const; ///< 0 when the text is not a number
+    /// Shows `value` in decimal, as SetText(text, notify).
     void SetIntegerValue(int value, int notify);
 
+    /// The width the field shows, in characters; a negative width counts as 0.
     void SetVisibleTextWidth(int characters);
+    /// The width set by SetVisibleTextWidth; 0 when none was set.
     int GetVisibleTextWidth() const;
     /// Keeps the selection shown while another window has the focus.
     void SetKeepSelectionVisible(int keep);
+    /// Non-zero when the selection stays shown without the focus.
     int GetKeepSelectionVisible() const;
 
-    VynNotification* GetEditModifyNotification() { return &_modify; }       // after each change
-    VynNotification* GetEditModifyExtNotification() { return &_modifyExt; } // when validated
+    VynNotification* GetEditModifyNotification() { return &_modify; }       ///< after each change
+    VynNotification* GetEditModifyExtNotification() { return &_modifyExt; } ///< when validated
 
     /// The text as one block (UTF-8); nothing at all for a password field.
     void SaveWidgetState(VynMarshal& marshal) override;
@@ -98,6 +105,7 @@ private:
 /// The native side of an editor.
 class l_VynDlgEditor : public l_VynDlgControl {
 public:
+    /// The letter of an editor, made by the toolkit.
     l_VynDlgEditor(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,
                    std::uint64_t style);
 };

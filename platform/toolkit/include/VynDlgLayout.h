@@ -9,7 +9,11 @@ class VynDlgTabContainer;
 
 /// A rectangle in character cells, from the top-left corner of the window.
 struct VynDlgRect {
+    /// @{
+    /// The left column and top row, the width and the height.
     int x = 0, y = 0, width = 0, height = 0;
+    /// @}
+    /// Rectangles are equal when all four values are.
     friend bool operator==(const VynDlgRect&, const VynDlgRect&) = default;
 };
 
@@ -65,11 +69,16 @@ std::u16string VynDlgShownLine(const VynDlgEditor& editor, int line);
 /// How a one-line widget looks: `lead`, then `body` in a part `bodyWidth` wide (at
 /// least: a wider cell widens that part), then `trail`.
 struct VynDlgFace {
+    /// @{
+    /// The marks before the body, the body, and the marks after it.
     std::u16string lead, body, trail;
+    /// @}
+    /// The least width of the body's part.
     int bodyWidth = 0;
     bool centered = false;  ///< the body is centred in its part, else left-aligned
     bool rule = false;      ///< a line across the part (a separator) instead of blanks
     int MarksWidth() const; ///< the columns of `lead` and `trail`
+    /// The columns the face takes at its least.
     int NaturalWidth() const { return MarksWidth() + bodyWidth; }
 };
 /// Labels "Title", buttons "[ Title ]", radios "(o) Title" / "( ) Title" (in a grid of
@@ -103,6 +112,7 @@ public:
     /// At the window's natural size, or larger to reach `width` and `height`.
     explicit VynDlgLayout(VynDialog& window, int width = 0, int height = 0);
 
+    /// The window's own rectangle.
     const VynDlgRect& Window() const { return _window; }
     /// Null for a widget that was not placed (hidden, or not in the window).
     const VynDlgRect* Find(const VynDialog* widget) const;

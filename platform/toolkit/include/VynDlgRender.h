@@ -11,7 +11,10 @@ enum class VynDlgLook {
 
 /// The characters of borders and of the rules that cross them.
 struct VynDlgBorderGlyphs {
+    /// @{
+    /// The corners, the horizontal and vertical lines, and the tees where a rule meets the sides.
     char16_t topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical, leftTee, rightTee;
+    /// @}
 };
 const VynDlgBorderGlyphs& VynDlgGlyphsOf(VynDlgLook look);
 /// A rule across a box `width` columns wide, joined to its sides: "+----+".
