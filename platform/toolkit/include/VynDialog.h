@@ -23,7 +23,12 @@ enum : int { VynDlgStateOn = 0x40000, VynDlgStateOff = 0x80000 };
 
 /// Where a widget sits in its parent's grid; cells count from 0.
 struct VynDlgGridConstraints {
+    /// @{
+    /// The cell (-1 until set), the cells spanned, and the justification bits
+    /// (VynDlgLayout.h).
     int row = -1, column = -1, columnSpan = 1, rowSpan = 1, justification = 0;
+    /// @}
+    /// Whether a cell was given.
     bool IsSet() const { return row >= 0 && column >= 0; }
 };
 
@@ -48,56 +53,85 @@ public:
     /// the widget lives on the heap: only such a widget is destroyed by its parent or
     /// when its window closes (one made on the stack is left to its scope).
     static void* operator new(std::size_t size) noexcept;
+    /// The same as the plain form, which never throws either.
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    /// Gives the block back to the foundation allocator.
     static void operator delete(void* block) noexcept;
 
+    /// The widget's letter; null when it has none.
     virtual l_VynDialog* GetLetterObject();
     virtual void ResetLetterObject(); ///< forget the letter without disposing of it
     /// The chain of resource files holding this widget's texts: level 0 first, null
     /// past the end.
     virtual char* GetResourceFilename(int level) const;
 
+    /// The style the widget was made with.
     std::uint64_t GetStyle() const { return _style; }
     void* GetWindowHandle() const;      ///< non-null once built
     VynDialog* GetParentWidget() const; ///< null for top-level windows
+    /// The child widgets, in the order they were made.
     const std::vector<VynDialog*>& GetChildren() const { return _children; }
     VynDialog* GetWindow(); ///< the nearest window holding this widget, itself included
 
     /// Texts. A text set by the program wins over the resource files.
     void SetTitle(const VynUnicodeString& title);
+    /// The title; empty until the program or the resources give one.
     VynUnicodeString GetTitle() const;
+    /// @{
+    /// The short help (a tooltip, or the face of an icon-only button).
     void SetShortHelp(const VynUnicodeString& text);
     VynUnicodeString GetShortHelp() const;
+    /// @}
+    /// @{
+    /// The long help (a status-line text).
     void SetLongHelp(const VynUnicodeString& text);
     VynUnicodeString GetLongHelp() const;
+    /// @}
+    /// @{
+    /// The name of the icon; the other arguments are accepted for compatibility.
     void SetIconName(const VynString& icon, const char*, const char*, const char*, int);
     VynString GetIconName() const;
 
+    /// @}
     /// States.
     virtual void SetVisibility(int visibility); ///< VynDlgShow or VynDlgHide
+    /// VynDlgShow (the default) or VynDlgHide.
     int GetVisibility() const;
     void SetSensitivity(int sensitivity); ///< VynDlgEnable or VynDlgDisable
+    /// VynDlgEnable (the default) or VynDlgDisable.
     int GetSensitivity() const;
     /// Visible and sensitive, and so are its ancestors up to its window; a widget on
     /// a tab page that is not selected is not usable either.
     int IsUsable() const;
+    /// Gives the widget the focus of its window, taking it from the others.
     void SetFocusOn();
+    /// Non-zero when the widget has the focus of its window.
     int HasFocus() const;
 
     /// Layout data, kept for the layout pass and readable by tests.
     void SetGridConstraints(int row, int column, int columnSpan, int rowSpan, int justification);
+    /// The cell given by SetGridConstraints.
     const VynDlgGridConstraints& GetGridConstraints() const;
+    /// @{
+    /// Whether a row or a column of the widget's grid takes the extra space
+    /// (non-zero: it stretches).
     void SetGridRowResizable(int row, int resizable);
     void SetGridColumnResizable(int column, int resizable);
     int IsGridRowResizable(int row) const;
     int IsGridColumnResizable(int column) const;
+    /// @}
+    /// @{
+    /// The orientation of children placed without constraints
+    /// (VynDlgOrientationHorizontal: side by side; any other value: one below another).
     void SetDefaultOrientation(int orientation);
     int GetDefaultOrientation() const;
+    /// @}
     /// A widget drawn as a box of lines (a multi-line editor, a list, a tree) with a
     /// visible line count is that many lines tall, its lines scrolling inside; a
     /// multi-line editor is then as wide as its visible width (10 when none is set).
     /// Without one (0), the box is as large as its lines.
     void SetVisibleLineCount(int lines);
+    /// The count set by SetVisibleLineCount; 0 when none is set.
     int GetVisibleLineCount() const { return _visibleLines; }
 
     /// Saved state of this widget's own value (text, state, selection...). The
@@ -147,25 +181,38 @@ private:
 /// envelope; disposed of by the toolkit with its envelope.
 class l_VynDialog {
 public:
+    /// The letter of `envelope`, below `parentLetter`, named `name`.
     l_VynDialog(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope, std::uint64_t style);
+    /// @{
+    /// Copies are member-wise.
     l_VynDialog(const l_VynDialog&) = default;
     l_VynDialog& operator=(const l_VynDialog&) = default;
+    /// @}
     virtual ~l_VynDialog();
 
+    /// The envelope, the widget this letter is the native side of.
     VynDialog* GetAPIObject() const { return _envelope; }
+    /// The letter of the parent widget; null for a window.
     l_VynDialog* GetParentLetter() const { return _parentLetter; }
+    /// The widget's name.
     const VynString& GetName() const { return _name; }
+    /// The letter's own style.
     std::uint64_t GetStyle() const { return _style; }
 
+    /// With 1, the widget is left out of its dialog's saved state.
     void SetNoSaveState(int noSave) { _noSaveState = noSave; }
+    /// The value set by SetNoSaveState (0 by default).
     int GetNoSaveState() const { return _noSaveState; }
     void SetVisibility(int visibility); ///< on its envelope
+    /// Non-zero once the widget's window was built.
     int IsBuilt() const { return _built; }
+    /// The native window's handle: non-null once built.
     void* GetWindowHandle() const { return _built ? const_cast<l_VynDialog*>(this) : nullptr; }
 
     /// The native window of a letter that makes one (null otherwise). The toolkit
     /// calls DeleteCWnd before it disposes of the letter.
     virtual CWnd* GetCWnd() { return nullptr; }
+    /// Destroys the native window of GetCWnd; nothing by default.
     virtual void DeleteCWnd() {}
     /// The tree a letter's native window shows, for the user actions and the rendering.
     virtual VynDlgTreeView* GetTreeView() { return nullptr; }
@@ -177,6 +224,7 @@ public:
 protected:
     friend class VynDialog;
     friend class l_VynDlgDialog;
+    /// Marks the letter built: its build step ran.
     void MarkBuilt() { _built = 1; }
 
 private:

@@ -18,24 +18,37 @@ class l_VynDlgDialog;
 class VynDlgWindow : public VynDialog, public VynDlgAttachments {
     VYN_DECLARE_IDENTITY(VynDlgWindow)
 public:
+    /// A window named `name` below `parent` (a widget, the application, or null).
     VynDlgWindow(VynCommand* parent, const VynString& name, std::uint64_t style);
+    /// @{
+    /// Copies are member-wise: they share the source's letter and widgets.
     VynDlgWindow(VynDlgWindow& other);
     VynDlgWindow& operator=(const VynDlgWindow& other);
 
+    /// @}
+    /// Emitted by the close box.
     VynNotification* GetWindCloseNotification() { return &_windClose; }
+    /// Non-zero once the window was closed.
     int IsClosed() const { return _closed; }
 
+    /// @{
+    /// The button that Enter presses; null for none.
     void SetDefaultButton(VynDialog* button);
     VynDialog* GetDefaultButton() const;
+    /// @}
     /// The OK button's sensitivity: VynDlgEnable or VynDlgDisable, other values are
     /// ignored. A window without an OK button only keeps it.
     virtual void SetOKSensitivity(int sensitivity);
+    /// The value SetOKSensitivity kept (VynDlgEnable at first).
     int GetOKSensitivity() const;
 
-    /// Called by the modal display around the driver's work.
+    /// @{
+    /// Called by the modal display around the driver's work; a window closed during
+    /// the displays ends when the last one returns.
     void BeginModalDisplay() { ++_modalDisplays; }
     void EndModalDisplay();
 
+    /// @}
 protected:
     void ReactToNotification(VynNotification* notification) override; ///< closes on window close
 
@@ -69,15 +82,22 @@ class VynDlgPushButton;
 class VynDlgDialog : public VynDlgWindow {
     VYN_DECLARE_IDENTITY(VynDlgDialog)
 public:
+    /// A dialog named `name` below `parent`; VynDlgDialogOKCancelButtons in `style` gives it
+    /// its OK and Cancel buttons.
     VynDlgDialog(VynCommand* parent, const VynString& name, std::uint64_t style);
+    /// @{
+    /// Copies are member-wise: they share the source's letters and widgets.
     VynDlgDialog(VynDlgDialog& other);
     VynDlgDialog& operator=(const VynDlgDialog& other);
+    /// @}
     ~VynDlgDialog() override;
 
     void SetOKSensitivity(int sensitivity) override; ///< the OK button follows
 
+    /// The style bit by which a subclass asks for no toolkit letter (it brings its own).
     static std::uint64_t RequestSpecificLetter(int kind);
 
+    /// The dialog's letter; null when it has none.
     l_VynDlgDialog* GetDialogLetter() const { return _dialogLetter; }
     void ResetLetterObject() override;
     /// Runs the letter's build step unless it ran already.
@@ -90,12 +110,15 @@ public:
     /// VynDlgResultCancel at once when no modal driver is installed.
     int DisplayBlocked();
 
+    /// @{
     /// With VynDlgDialogOKCancelButtons, its buttons and their bar; null otherwise.
     VynDlgPushButton* GetOKButton() const { return _okButton; }
     VynDlgPushButton* GetCancelButton() const { return _cancelButton; }
     VynDialog* GetButtonBar() const { return _buttonBar; }
 
+    /// @}
 protected:
+    /// Stores a subclass's own letter as the dialog letter.
     void SetDialogLetterSlot(l_VynDlgDialog* letter);
     void ReactToNotification(VynNotification* notification) override; ///< the close box may cancel
 
@@ -115,11 +138,15 @@ private:
 /// The native side of a dialog: builds the widgets and saves their state.
 class l_VynDlgDialog : public l_VynDialog {
 public:
+    /// The letter of the dialog `envelope`, below `parentLetter`.
     l_VynDlgDialog(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,
                    std::uint64_t style);
+    /// @{
+    /// Copies are member-wise.
     l_VynDlgDialog(const l_VynDlgDialog&) = default;
     l_VynDlgDialog& operator=(const l_VynDlgDialog&) = default;
 
+    /// @}
     /// The build step. Overrides make their widgets, then call this, which marks the
     /// dialog built, builds every widget's native side and gives widgets their
     /// resource texts. An override that does not call it leaves the dialog unbuilt.
@@ -139,6 +166,7 @@ public:
 class VynDlgDocument : public VynDlgDialog {
     VYN_DECLARE_IDENTITY(VynDlgDocument)
 public:
+    /// A document window named `name` of `application`.
     VynDlgDocument(VynCommand* application, const VynString& name, std::uint64_t style);
 };
 
@@ -146,9 +174,14 @@ public:
 class VynDlgNotify : public VynDlgDialog {
     VYN_DECLARE_IDENTITY(VynDlgNotify)
 public:
+    /// A message box named `name` of `application`.
     VynDlgNotify(VynCommand* application, const VynString& name, std::uint64_t style);
+    /// Shows `message` under `title` modally and returns the driver's answer
+    /// (VynDlgResultCancel at once without a driver).
     int DisplayBlocked(const VynUnicodeString& message, const VynUnicodeString& title);
+    /// The last message displayed.
     const VynUnicodeString& GetMessage() const { return _message; }
+    /// The title of the last message displayed.
     const VynUnicodeString& GetMessageTitle() const { return _messageTitle; }
     /// The message's lines, whatever its breaks ("\r\n", "\n").
     std::vector<std::u16string> GetMessageLines() const;
