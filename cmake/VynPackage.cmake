@@ -31,9 +31,10 @@ file(RELATIVE_PATH VYN_LIBDIR_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_I
 # where HEADERS are the platform headers that an application includes,
 # DEPENDENCIES the CMake packages that its imported targets name (and, when the
 # libraries are static, STATIC_DEPENDENCIES those they are linked with), and
-# PKGCONFIG_PRIVATE the pkg-config modules of what its libraries are linked with. A part installs as two components: NAME,
-# what runs (the shared libraries), and NAMEDevelopment, what builds against it
-# (headers, the file that imports its targets, its pkg-config file).
+# PKGCONFIG_PRIVATE the pkg-config modules of what its libraries are linked with.
+# A part installs as two components: NAME, what runs (the shared libraries), and
+# NAMEDevelopment, what builds against it (headers, static libraries, the file
+# that imports its targets, its pkg-config file).
 function(vyn_install_component name)
   cmake_parse_arguments(PARSE_ARGV 1 part "" "" "LIBRARIES;HEADERS;DEPENDENCIES;STATIC_DEPENDENCIES;PKGCONFIG_PRIVATE")
   install(TARGETS ${part_LIBRARIES} EXPORT VynDlgStandard${name}Targets
