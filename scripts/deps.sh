@@ -13,6 +13,8 @@ command -v g++ >/dev/null || need+=(g++)
 command -v tmux >/dev/null || need+=(tmux) # the gallery's tests run it in a terminal
 command -v gcore >/dev/null || need+=(gdb) # and take core dumps of it
 command -v doxygen >/dev/null || need+=(doxygen) # the API reference
+command -v pkg-config >/dev/null || need+=(pkgconf) # the package test's pkg-config consumers
+command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev) # the Debian packages' dependencies
 command -v dot >/dev/null || need+=(graphviz)
 # The desktop front end, and what its tests need: an X server, real input, icons, a font.
 [ -f /usr/include/gtk-4.0/gtk/gtk.h ] || need+=(libgtk-4-dev)

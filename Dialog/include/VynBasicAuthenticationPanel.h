@@ -37,7 +37,7 @@ public:
     /// counted. At most 20 lines are counted; further ones are not placed.
     void AddLabelAndEditor(const VynUnicodeString& label, const VynUnicodeString& text, int width,
                            unsigned char password);
-    /// A check button in the given state (0x40000 on, 0x80000 off); at most 10.
+    /// A check button in the given state (VynDlgStateOn or VynDlgStateOff, of VynDialog.h); at most 10.
     void AddCheckButton(const VynUnicodeString& title, unsigned long state);
     void AddLogo(const VynString& icon);          ///< A row showing the icon named `icon`.
     void AddSeparator();                          ///< an empty row, a line and an empty row
@@ -47,7 +47,7 @@ public:
     int GetCheckButtonLineCount() const; ///< The check buttons, at most 10.
     /// The text of counted line `index` (from 0); "" outside them.
     void GetLine(VynUnicodeString& text, int index) const;
-    /// The state of check button `index` (from 0); 0x80000 outside them.
+    /// The state of check button `index` (from 0); VynDlgStateOff outside them.
     void GetCheckButtonState(unsigned long& state, int index) const;
 
     /// Shows the dialog modally and returns its result unchanged (1 for OK, 0 for

@@ -5,24 +5,29 @@
 #include "VynDlgStandardExport.h"
 #include "VynDlgWindow.h"
 
-/// Caller styles of VynDlgFindAndReplace: the page shown first. Find when none is
+/// Caller styles of VynDlgFindAndReplace. The page shown first: Find when none is
 /// given; of several, Find wins over Replace and Replace over Go To.
 enum : std::uint64_t {
+    /// The dialog's own OK and Cancel row below the pages (VynDlgDialogOKCancelButtons).
+    VynDlgFindAndReplaceOKCancelButtons = VynDlgDialogOKCancelButtons,
     VynDlgFindAndReplaceFirstPageFind = 0x800000,     ///< the Find page (page 0)
     VynDlgFindAndReplaceFirstPageReplace = 0x1000000, ///< the Replace page (page 1)
     VynDlgFindAndReplaceFirstPageGoto = 0x2000000,    ///< the Go To page (page 2)
+    /// The extended layout (match whole word, the search range), as when the
+    /// environment variable "VynDlgFindAndReplaceNew" is set.
+    VynDlgFindAndReplaceExtended = 0x8000000,
 };
 
 /// The find, replace and go-to-line dialog of a multi-line editor. The envelope only
 /// makes its letter, l_VynDlgFindAndReplace, which does all the work.
 ///
-/// Caller styles: 0x200 passed on to the letter, and the page shown first.
+/// Caller styles: the VynDlgFindAndReplace bits above; no other bit counts.
 class VYNDLGSTANDARD_API VynDlgFindAndReplace : public VynDlgDialog {
     VYN_DECLARE_IDENTITY(VynDlgFindAndReplace)
 public:
     /// The dialog on `editor`, its parent, which must be multi-line (the Go To page
-    /// needs a line-oriented one too); `style` holds a VynDlgFindAndReplaceFirstPage
-    /// bit. Shown with SetVisibility: the dialog is modeless.
+    /// needs a line-oriented one too); `style` holds VynDlgFindAndReplace bits.
+    /// Shown with SetVisibility: the dialog is modeless.
     VynDlgFindAndReplace(VynDlgEditor* editor, const VynString& name, std::uint64_t style);
     ///@{
     /// Copies share the source's letter and widgets: nothing is duplicated.

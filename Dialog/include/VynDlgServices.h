@@ -33,8 +33,8 @@ public:
     static VynUnicodeString GetDlgCurrentDirectory();
 
     ///@{
-    /// The state shared by the dialogs: 0x80000 until 0x40000 or 0x80000 is stored;
-    /// any other value is ignored.
+    /// The state shared by the dialogs: VynDlgStateOff until VynDlgStateOn or
+    /// VynDlgStateOff (of VynDialog.h) is stored; any other value is ignored.
     static std::uint32_t GetDlgCurrentState();
     static void SetDlgCurrentState(std::uint32_t state);
     ///@}

@@ -23,7 +23,7 @@ enum : std::uint64_t {
 /// ~~~
 ///
 /// Style: the VynDlgToolsOptions bits above (the frame itself always has style
-/// 0xc0001). The widgets belong to the frame; copies share them.
+/// VynDlgFrameStandard). The widgets belong to the frame; copies share them.
 class VYNDLGSTANDARD_API VynDlgToolsOptionsFrame : public VynDlgFrame {
     VYN_DECLARE_IDENTITY(VynDlgToolsOptionsFrame)
 public:

@@ -19,7 +19,8 @@ class VynTextSearch;
 class VYNDLGSTANDARD_API l_VynDlgFindAndReplace : public l_VynDlgDialog {
 public:
     /// Made by the envelope VynDlgFindAndReplace on the letter of the application's
-    /// editor; `style` holds the page bit and the bits passed on.
+    /// editor; `style` holds the page bit, the bits passed on and
+    /// VynDlgFindAndReplaceExtended.
     l_VynDlgFindAndReplace(l_VynDlgEditor* editorLetter, const VynString& name, VynDlgDialog* envelope,
                            std::uint64_t style);
     ~l_VynDlgFindAndReplace() override;

@@ -22,7 +22,9 @@
 namespace {
 
 constexpr char32_t ctrlF = 6, ctrlG = 7, ctrlQ = 17, ctrlR = 18, ctrlS = 19, ctrlY = 25, ctrlZ = 26;
-constexpr std::uint64_t findPage = 0x800000, replacePage = 0x1000000, gotoPage = 0x2000000;
+constexpr std::uint64_t findPage = VynDlgFindAndReplaceFirstPageFind,
+                        replacePage = VynDlgFindAndReplaceFirstPageReplace,
+                        gotoPage = VynDlgFindAndReplaceFirstPageGoto;
 constexpr int editorWidth = 60, editorLines = 12;
 constexpr int idleEvent = 2;
 

@@ -12,7 +12,7 @@
 #include "VynDlgServices.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
-#include "VynNativeShell.h"
+#include "VynShellDesktopRoot.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ struct RenderRow {
 
 const RenderRow renderRows[] = {
     {"LeapDay2024", 2024, 2, 29, R"(
-+--------------------------------------------+
++- Calendar ---------------------------------+
 | [ Previous ] [February  v] <2024> [ Next ] |
 |  Sun  Mon  Tue  Wed  Thu  Fri  Sat         |
 |   28   29   30   31    1    2    3         |
@@ -32,7 +32,7 @@ const RenderRow renderRows[] = {
 |    3    4    5    6    7    8    9         |
 +--------------------------------------------+)"},
     {"FirstDay", 1970, 1, 1, R"(
-+--------------------------------------------+
++- Calendar ---------------------------------+
 | { Previous } [January   v] <1970> [ Next ] |
 |  Sun  Mon  Tue  Wed  Thu  Fri  Sat         |
 |   28   29   30   31  [ 1]   2    3         |
@@ -43,7 +43,7 @@ const RenderRow renderRows[] = {
 |    1    2    3    4    5    6    7         |
 +--------------------------------------------+)"},
     {"LastDay", 2200, 12, 31, R"(
-+--------------------------------------------+
++- Calendar ---------------------------------+
 | [ Previous ] [December  v] <2200> { Next } |
 |  Sun  Mon  Tue  Wed  Thu  Fri  Sat         |
 |   30    1    2    3    4    5    6         |

@@ -27,6 +27,7 @@ protected:
     const fs::path& root = folder.Path();
     ScopedEnvironment path{"VYN_MSGCATALOG_PATH", root.c_str()};
     ScopedEnvironment lcAll{"LC_ALL", "C"};
+    ScopedEnvironment language{"LANGUAGE", nullptr};
 };
 
 TEST_F(CatalogTest, ReadsKeysTextsEscapesAndComments) {
@@ -148,6 +149,37 @@ TEST_F(CatalogTest, LocaleVariablesAreReadInPriorityOrder) {
     messages.Set(nullptr);
     VynMsgCatalog::ClearCache();
     EXPECT_EQ(Message("Title"), "fr");
+}
+
+// LANGUAGE lists languages in order of preference before the locale's own, and is
+// set aside in the neutral locale, as gettext reads it.
+TEST_F(CatalogTest, LanguageListComesBeforeTheLocale) {
+    Write("fr/VynTestCatalog.VynNls", "Title = \"fr\";\n");
+    Write("de/VynTestCatalog.VynNls", "Title = \"de\";\nOnlyGerman = \"nur de\";\n");
+    Write("es/VynTestCatalog.VynNls", "Title = \"es\";\nOnlySpanish = \"solo es\";\n");
+    Write("VynTestCatalog.VynNls", "Title = \"base\";\n");
+    const struct {
+        const char* languageList;
+        const char* locale;
+        const char* title;
+    } rows[] = {{"de:fr", "es_ES.UTF-8", "de"},
+                {"it:fr_CA.UTF-8", "es_ES", "fr"},
+                {"", "es_ES", "es"},
+                {"::", "es_ES", "es"},
+                {"de", "C", "base"},
+                {"de", "POSIX", "base"},
+                {"../de:fr", "es_ES", "fr"}};
+    for (const auto& row : rows) {
+        language.Set(row.languageList);
+        lcAll.Set(row.locale);
+        VynMsgCatalog::ClearCache();
+        EXPECT_EQ(Message("Title"), row.title) << row.languageList << " in " << row.locale;
+    }
+    language.Set("de:fr");
+    lcAll.Set("es_ES");
+    VynMsgCatalog::ClearCache();
+    EXPECT_EQ(Message("OnlyGerman"), "nur de");
+    EXPECT_EQ(Message("OnlySpanish"), "solo es"); // the locale's language still fills in
 }
 
 TEST_F(CatalogTest, PathDirectoriesAreSearchedInOrder) {

@@ -1,34 +1,72 @@
 #!/usr/bin/env bash
 # Run by check_package.sh: hides the trees named after SCRATCH, then builds and
-# runs the consumers in SCRATCH against the package installed in SCRATCH/moved.
+# runs the consumers in SCRATCH against the parts installed alone in
+# SCRATCH/parts/<part> and the whole package installed in SCRATCH/moved.
 set -euo pipefail
 scratch=$1
 shift
 for tree in "$@"; do # the build tree may lie inside the source tree: hide it first
   mount -t tmpfs none "$tree"
 done
-export CMAKE_PREFIX_PATH="$scratch/moved"
 
-# Every installed library has a versioned soname and finds its own dependencies.
-for library in "$scratch"/moved/lib/lib*.so; do
-  readelf -d "$library" | grep -q "SONAME.*\[$(basename "$library").[0-9]*\]" ||
-    { echo "$library: no versioned soname"; exit 1; }
-  ! ldd "$library" | grep "not found" || { echo "$library: dependencies not found"; exit 1; }
-done
-"$scratch/moved/bin/vyndlg" render calendar | grep -q "Previous" ||
-  { echo "installed vyndlg did not draw the calendar with its texts"; exit 1; }
-echo "installed libraries and vyndlg: versioned, found without LD_LIBRARY_PATH"
-
-build() {
-  cmake -S "$scratch/$1" -B "$scratch/$1/build" >/dev/null
-  cmake --build "$scratch/$1/build" >/dev/null
+# Every installed library has a versioned soname, and every library and program
+# of a prefix finds its own dependencies there.
+checkLoads() {
+  local file
+  for file in "$1"/lib/lib*.so "$1"/bin/*; do
+    [ -e "$file" ] || continue
+    if [[ $file == *.so ]]; then
+      readelf -d "$file" | grep -q "SONAME.*\[$(basename "$file").[0-9]*\]" ||
+        { echo "$file: no versioned soname"; exit 1; }
+    fi
+    ! ldd "$file" | grep "not found" || { echo "$file: dependencies not found"; exit 1; }
+  done
+}
+build() { # the consumer in SCRATCH/$1 against the prefix $2, more cmake options after
+  local consumer=$1 prefix=$2
+  shift 2
+  rm -rf "$scratch/$consumer/build"
+  cmake -S "$scratch/$consumer" -B "$scratch/$consumer/build" -DCMAKE_PREFIX_PATH="$prefix" "$@" >/dev/null
+  cmake --build "$scratch/$consumer/build" >/dev/null
 }
 
-build dialogs
+while read -r part libraries; do
+  prefix=$scratch/parts/$part
+  checkLoads "$prefix"
+  build component "$prefix" -DCOMPONENT="$part" -DTARGETS="${libraries// /;}"
+  "$scratch/component/build/consumer"
+done <"$scratch/parts.txt"
+checkLoads "$scratch/parts/Gallery"
+"$scratch/parts/Gallery/bin/vyndlg" render calendar | grep -q "Previous" ||
+  { echo "vyndlg installed with the libraries alone did not draw the calendar"; exit 1; }
+echo "each part installed alone: versioned, found without LD_LIBRARY_PATH, found and linked by CMake"
+
+# A component that is not installed is named in find_package's error.
+if error=$(build component "$scratch/parts/Core" -DCOMPONENT=Terminal -DTARGETS=VynTerminal 2>&1); then
+  echo "the Terminal component was found where only the core is installed"; exit 1
+fi
+tr -s ' \n' ' ' <<<"$error" | grep -q "component not installed: Terminal (installed components: none)" || { echo "find_package's error:"; echo "$error"; exit 1; }
+echo "a missing component is named in find_package's error"
+
+checkLoads "$scratch/moved"
+"$scratch/moved/bin/vyndlg" render calendar | grep -q "Previous" ||
+  { echo "installed vyndlg did not draw the calendar with its texts"; exit 1; }
+build dialogs "$scratch/moved"
 "$scratch/dialogs/build/consumer"
 echo "dialog library: found, linked, texts read from the installed resources"
 
-build terminal
+# pkg-config: the flags and libraries of the moved tree, found from where its
+# files lie.
+export PKG_CONFIG_PATH=$scratch/moved/lib/pkgconfig
+read -ra flags <<<"$(pkg-config --cflags --libs vyndlgstandard)"
+c++ "$scratch/dialogs/consumer.cpp" "${flags[@]}" -Wl,-rpath,"$(pkg-config --variable=libdir vyndlgstandard)" \
+  -o "$scratch/pkgconfig-consumer"
+"$scratch/pkgconfig-consumer"
+read -ra flags <<<"$(pkg-config --cflags --libs vyndlgstandard-terminal)"
+c++ "$scratch/terminal/consumer.cpp" "${flags[@]}" -o "$scratch/pkgconfig-terminal-consumer"
+echo "pkg-config: the dialog library's consumer built and run, the terminal one built"
+
+build terminal "$scratch/moved"
 tmux=(tmux -S "$scratch/tmux")
 "${tmux[@]}" new-session -d -x 80 -y 24 "'$scratch/terminal/build/consumer'; echo \$? >'$scratch/code'; sleep 60"
 waitFor() { # what the screen or a file must show, within ten seconds

@@ -14,7 +14,7 @@ VYN_DEFINE_IDENTITY(VynDlgDirectoryConcatenation, VynDlgDialog, "0", "Dialog")
 namespace {
 
 constexpr std::uint64_t dialogStyle = 0x200;
-constexpr std::uint64_t globalFrameStyle = 0xc0001;
+constexpr std::uint64_t globalFrameStyle = VynDlgFrameStandard;
 constexpr std::uint64_t buttonsFrameStyle = 0xc0000;
 constexpr std::uint64_t chooserStyle = 0x10000200;
 constexpr int insertLine = 64; // SetLine mode

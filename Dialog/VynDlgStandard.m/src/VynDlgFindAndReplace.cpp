@@ -10,7 +10,8 @@ VynDlgFindAndReplace::VynDlgFindAndReplace(VynDlgEditor* editor, const VynString
     : VynDlgDialog(editor, name, RequestSpecificLetter(0)) {
     _letter = VynDlgMakeLetter<l_VynDlgFindAndReplace, l_VynDlgEditor>(
         editor, VynDlgStubRule::Honour, name, this,
-        (style & VynDlgFindPassedOnStyle) | VynDlgPageBit(VynDlgFirstPage(style)));
+        (style & (VynDlgFindAndReplaceOKCancelButtons | VynDlgFindAndReplaceExtended)) |
+            VynDlgPageBit(VynDlgFirstPage(style)));
     SetLetterSlot(_letter);
     SetDialogLetterSlot(_letter);
 }

@@ -4,7 +4,7 @@ VYN_DEFINE_IDENTITY(VynDlgToolsOptionsFrame, VynDlgFrame, "0", "Dialog")
 
 namespace {
 
-constexpr std::uint64_t frameStyle = 0xc0001;
+constexpr std::uint64_t frameStyle = VynDlgFrameStandard;
 constexpr std::uint64_t separatorStyle = 0x40000;
 
 // Justifications of the page's cells.

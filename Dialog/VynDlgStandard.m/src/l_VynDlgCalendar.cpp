@@ -6,6 +6,7 @@
 #include "VynDlgCalendarAuxiliaryCommand.h"
 #include "VynDlgControl.h"
 #include "VynMarshal.h"
+#include "VynMsgCatalog.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ void l_VynDlgCalendar::BuildWindow() {
     showDate(date);
     connect(*dialog);
     l_VynDlgDialog::BuildWindow();
+    if (!dialog->GetTitle().GetLengthInChar()) // neither the program nor its resources named it
+        dialog->SetTitle(VynMsgCatalog::BuildMessage("Dialog", "VynDlgCalendar.Title", nullptr, 0,
+                                                     VynUnicodeString("Calendar"), nullptr));
 }
 
 // Previous, month, year, Next from left to right.

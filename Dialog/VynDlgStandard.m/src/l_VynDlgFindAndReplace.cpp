@@ -24,7 +24,8 @@ l_VynDlgFindAndReplace::l_VynDlgFindAndReplace(l_VynDlgEditor* editorLetter, con
                                                VynDlgDialog* envelope, std::uint64_t style)
     : l_VynDlgDialog(editorLetter, name, envelope, (style & VynDlgFindPassedOnStyle) | letterStyle),
       _editor(editorOf(editorLetter)), _initialPage(VynDlgFirstPage(style)),
-      _extendedLayout(VynGetEnv("VynDlgFindAndReplaceNew") != nullptr) {
+      _extendedLayout((style & VynDlgFindAndReplaceExtended) ||
+                      VynGetEnv("VynDlgFindAndReplaceNew") != nullptr) {
     // Only a multi-line editor can be searched; the dialog's selections must stay
     // visible in it while the dialog has the focus.
     if (_editor && (_editor->GetStyle() & VynDlgFindEditorRequired))

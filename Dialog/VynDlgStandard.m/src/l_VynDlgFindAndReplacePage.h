@@ -11,7 +11,7 @@ enum : int { VynDlgPageFind = 0, VynDlgPageReplace = 1, VynDlgPageGoto = 2 };
 // Caller styles: 0x200 is handed on to the letter; the page bits choose the page
 // shown first, each bit the next page's.
 enum : std::uint64_t {
-    VynDlgFindPassedOnStyle = 0x200,
+    VynDlgFindPassedOnStyle = VynDlgFindAndReplaceOKCancelButtons,
     VynDlgFindFirstPageBit = VynDlgFindAndReplaceFirstPageFind
 };
 

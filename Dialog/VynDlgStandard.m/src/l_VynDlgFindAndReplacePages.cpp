@@ -6,7 +6,7 @@
 
 namespace {
 constexpr std::uint64_t pageStyle = 1;
-constexpr std::uint64_t frameStyle = 0xc0001;
+constexpr std::uint64_t frameStyle = VynDlgFrameStandard;
 constexpr std::uint64_t directionStyle = 1;
 constexpr std::uint64_t integerFieldStyle = VynDlgEditorIntegerField;
 constexpr std::uint64_t repeatStyle = VynDlgPushButtonRepeat;

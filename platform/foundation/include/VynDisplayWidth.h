@@ -13,23 +13,23 @@
 
 constexpr int VynDisplayTabStop = 8;
 
-// The code point that starts at `at` in `text`; `at` moves past it.
+/// The code point that starts at `at` in `text`; `at` moves past it.
 char32_t VynDisplayNextChar(std::u16string_view text, std::size_t& at);
 
 int VynCharWidth(char32_t ch);
-// The columns `ch` takes when drawn at `column`: a tab reaches the next stop.
+/// The columns `ch` takes when drawn at `column`: a tab reaches the next stop.
 int VynDisplayAdvance(char32_t ch, int column);
 int VynDisplayWidth(std::u16string_view text);
 
-// Columns [from, from + columns) of `text` as drawn: tabs expanded to blanks, a
-// wide character cut by either edge drawn as blanks, lone surrogates as U+FFFD,
-// padded with blanks to exactly `columns` columns. Combining characters go with
-// the character they follow.
+/// Columns [from, from + columns) of `text` as drawn: tabs expanded to blanks, a
+/// wide character cut by either edge drawn as blanks, lone surrogates as U+FFFD,
+/// padded with blanks to exactly `columns` columns. Combining characters go with
+/// the character they follow.
 std::u16string VynDisplaySlice(std::u16string_view text, int from, int columns);
 
-// VynDisplaySlice from column 0 without the blanks after the end of `text`.
+/// VynDisplaySlice from column 0 without the blanks after the end of `text`.
 std::u16string VynDisplayPrefix(std::u16string_view text, int columns);
 
-// Draws `text` over `row` from column `x`: what falls outside the row is clipped,
-// and a wide character of `row` half covered becomes a blank.
+/// Draws `text` over `row` from column `x`: what falls outside the row is clipped,
+/// and a wide character of `row` half covered becomes a blank.
 void VynDisplayOverwrite(std::u16string& row, int x, std::u16string_view text);

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-// The value of the environment variable `name`, or null when it is not set.
+/// The value of the environment variable `name`, or null when it is not set.
 const char* VynGetEnv(const char* name);
 
-// Reports a failed internal check: one line on stderr, kept for tests to read.
+/// Reports a failed internal check: one line on stderr, kept for tests to read.
 void VynSysCheckFailure(const char* expression, const char* text1, const char* text2, const char* text3,
                         const char* sourcePath, int line);
 const std::vector<std::string>& VynSysCheckFailureReports();

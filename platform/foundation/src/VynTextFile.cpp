@@ -131,15 +131,39 @@ std::string localeLanguage() {
     return "";
 }
 
+// The languages whose sub-folders are tried, in order: those of LANGUAGE, a
+// ':'-separated list, then the locale's. As gettext does, LANGUAGE counts only
+// when the locale is not the neutral one, so that LC_ALL=C gives the base texts.
+std::vector<std::string> preferredLanguages() {
+    const std::string locale = localeLanguage();
+    if (locale.empty()) return {};
+    std::vector<std::string> languages;
+    std::istringstream list(VynGetEnv("LANGUAGE") ? VynGetEnv("LANGUAGE") : "");
+    for (std::string entry; std::getline(list, entry, ':');)
+        languages.push_back(languageOf(entry));
+    languages.push_back(locale);
+    std::vector<std::string> distinct;
+    for (std::string& language : languages)
+        if (!language.empty() && std::find(distinct.begin(), distinct.end(), language) == distinct.end())
+            distinct.push_back(std::move(language));
+    return distinct;
+}
+
 // The library's own resources lie at a fixed place relative to this shared library,
-// in the build tree as in any installed or moved tree; empty when it cannot tell.
+// in the build tree as in any installed or moved tree. A static library is part of
+// its program, which may lie anywhere: where nothing lies at that place relative
+// to the program, the resources are those of the prefix the package was built for.
 // Never destroyed, like the cache, for texts read during static destruction.
 std::string findLibraryResources() {
     Dl_info info{};
-    if (!dladdr(reinterpret_cast<const void*>(&VynClearTextTables), &info) || !info.dli_fname) return "";
-    std::error_code error;
-    const std::filesystem::path library = std::filesystem::weakly_canonical(info.dli_fname, error);
-    return error ? "" : (library.parent_path() / VYN_RESOURCES_FROM_LIBDIR).lexically_normal().string();
+    if (dladdr(reinterpret_cast<const void*>(&VynClearTextTables), &info) && info.dli_fname) {
+        std::error_code error;
+        const std::filesystem::path module = std::filesystem::weakly_canonical(info.dli_fname, error);
+        const std::filesystem::path resources =
+            (module.parent_path() / VYN_RESOURCES_FROM_LIBDIR).lexically_normal();
+        if (!error && std::filesystem::is_directory(resources, error)) return resources.string();
+    }
+    return VYN_RESOURCES_INSTALLED;
 }
 
 const std::string& libraryResources() {
@@ -167,10 +191,11 @@ void mergeFile(const std::string& path, Table& merged) {
 }
 
 Table loadTable(const std::string& fileName, const char* pathVariable) {
-    const std::string language = localeLanguage();
+    const std::vector<std::string> languages = preferredLanguages();
     Table merged;
     for (const std::string& directory : searchDirectories(pathVariable)) {
-        if (!language.empty()) mergeFile(directory + "/" + language + "/" + fileName, merged);
+        for (const std::string& language : languages)
+            mergeFile(directory + "/" + language + "/" + fileName, merged);
         mergeFile(directory + "/" + fileName, merged);
     }
     return merged;

@@ -1,6 +1,7 @@
 #pragma once
 #include "VynMetaClass.h"
 #include "VynNativeWindow.h"
+#include "VynShellDesktopRoot.h"
 
 // The shell namespace over the POSIX file system. Its Desktop is a folder of the
 // file system ("/" unless the application sets another); every folder below it is
@@ -127,8 +128,6 @@ BOOL SHGetPathFromIDListW(LPCITEMIDLIST list, LPWSTR path);
 void CoTaskMemFree(void* block); // a block of the shell allocator
 
 // Set-up and observation, for applications and tests.
-void VynShellSetDesktopRoot(const char* path); // null or empty: "/"
-const char* VynShellGetDesktopRoot();
 void VynShellSetShared(const char* path, bool shared); // a folder the shell reports as shared
 // Enumerations in reverse name order, as a shell with an order of its own: what
 // is shown must follow the shell's order whatever it is.

@@ -6,148 +6,156 @@
 
 class VynTextSearch;
 
-// Editor styles.
+/// Editor styles.
 enum : std::uint64_t {
-    VynDlgEditorMultiLine = 0x40000000,  // several lines of text
-    VynDlgEditorReadOnly = 0x4000000,    // the user cannot type; the program still sets the text
-    VynDlgEditorLineOriented = 0x80000,  // a line-oriented text (lines can be addressed by number)
-    VynDlgEditorIntegerField = 0x200000, // holds a whole number, read by GetIntegerValue
-    VynDlgEditorPassword = 0x40000,      // shown masked; never saved, never printed
+    VynDlgEditorMultiLine = 0x40000000,  ///< several lines of text
+    VynDlgEditorReadOnly = 0x4000000,    ///< the user cannot type; the program still sets the text
+    VynDlgEditorLineOriented = 0x80000,  ///< a line-oriented text (lines can be addressed by number)
+    VynDlgEditorIntegerField = 0x200000, ///< holds a whole number, read by GetIntegerValue
+    VynDlgEditorPassword = 0x40000,      ///< shown masked; never saved, never printed
 };
 
-// One replacement of a change: the `removedLength` units at `start` became
-// `insertedLength` units. Positions count in the text before the change; the
-// replacements of one change are ascending and apart.
+/// One replacement of a change: the `removedLength` units at `start` became
+/// `insertedLength` units. Positions count in the text before the change; the
+/// replacements of one change are ascending and apart.
 struct VynDlgEditorEdit {
     int start = 0, removedLength = 0, insertedLength = 0;
 };
 
-// A change of an editor's text, made by one call: its replacements, and the units
-// they removed, one after the other.
+/// A change of an editor's text, made by one call: its replacements, and the units
+/// they removed, one after the other.
 struct VynDlgEditorChange {
-    unsigned revision = 0; // the revision it made
+    unsigned revision = 0; ///< the revision it made
     std::vector<VynDlgEditorEdit> edits;
     VynUnicodeString removed;
-    bool breaks = false; // a line break was removed or inserted
-    // The edits that take the change back, in the text after it.
+    bool breaks = false; ///< a line break was removed or inserted
+    /// The edits that take the change back, in the text after it.
     std::vector<VynDlgEditorEdit> Inverse() const;
 };
 
-// A text field. The text is kept as one UTF-16 string whose breaks are all "\r\n",
-// with the position of every line's first character in an index that each edit
-// keeps up to date: GetText hands out a shared copy in constant time, line and
-// position conversions are binary searches, and an edit costs the move of the text
-// after it, never a join or a split of the whole text. SetText accepts "\r\n",
-// "\n" or "\r" breaks, so lines and text round-trip exactly (a trailing break is a
-// last, empty line). An empty text has no line; a text made of lines has at least
-// one, which may be empty. Positions count characters of GetText() from 0, each
-// break being two characters.
+/// A text field. The text is kept as one UTF-16 string whose breaks are all "\r\n",
+/// with the position of every line's first character in an index that each edit
+/// keeps up to date: GetText hands out a shared copy in constant time, line and
+/// position conversions are binary searches, and an edit costs the move of the text
+/// after it, never a join or a split of the whole text. SetText accepts "\r\n",
+/// "\n" or "\r" breaks, so lines and text round-trip exactly (a trailing break is a
+/// last, empty line). An empty text has no line; a text made of lines has at least
+/// one, which may be empty. Positions count characters of GetText() from 0, each
+/// break being two characters.
 class VynDlgEditor : public VynDlgControl {
     VYN_DECLARE_IDENTITY(VynDlgEditor)
 public:
+    /// An empty editor named `name` in `parent`, with the VynDlgEditor bits of `style`.
     VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64_t style);
 
-    // `notify` 1 emits the modify notification as when the user changes the text.
-    // The caret goes to the top.
+    /// `notify` 1 emits the modify notification as when the user changes the text.
+    /// The caret goes to the top.
     void SetText(const VynUnicodeString& text, int notify);
-    VynUnicodeString GetText() const; // constant time: shared until the text changes
-    // Replaces the characters [start, end) by `text` with the result SetText of the
-    // edited text would give, breaks, caret and notification included; the cost
-    // follows the edit. Arguments are ordered and clamped to the text.
+    VynUnicodeString GetText() const; ///< constant time: shared until the text changes
+    /// Replaces the characters [start, end) by `text` with the result SetText of the
+    /// edited text would give, breaks, caret and notification included; the cost
+    /// follows the edit. Arguments are ordered and clamped to the text.
     void ReplaceText(int start, int end, const VynUnicodeString& text, int notify);
 
-    // Selects [start, end); arguments are ordered and clamped to the text.
+    /// Selects [start, end); arguments are ordered and clamped to the text.
     void SetSelection(int start, int end);
+    /// The selection [start, end); start equals end for the caret alone.
     void GetSelection(int& start, int& end) const;
 
-    // Replaces every occurrence that `search` finds in [start, end) (ordered and
-    // clamped) by `replacement`, as one change; returns how many. Where neither
-    // holds a break, the text is edited in place when it can be (an equal length
-    // touches only the range, another length moves the text after it once) and
-    // the change keeps only the replaced units. The caret stays where it is.
+    /// Replaces every occurrence that `search` finds in [start, end) (ordered and
+    /// clamped) by `replacement`, as one change; returns how many. Where neither
+    /// holds a break, the text is edited in place when it can be (an equal length
+    /// touches only the range, another length moves the text after it once) and
+    /// the change keeps only the replaced units. The caret stays where it is.
     int ReplaceAll(const VynTextSearch& search, const VynUnicodeString& replacement, int start, int end,
                    int notify);
-    // Makes `edits` (ascending and apart, in the text as it is) as one change, each
-    // range taking the next insertedLength units of `inserted`: an undo or a redo.
-    // The caret goes to the top.
+    /// Makes `edits` (ascending and apart, in the text as it is) as one change, each
+    /// range taking the next insertedLength units of `inserted`: an undo or a redo.
+    /// The caret goes to the top.
     void ReplaceRanges(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted, int notify);
 
-    // Changes with every change of the text, so that a view of it knows when to
-    // catch up without comparing texts.
+    /// Changes with every change of the text, so that a view of it knows when to
+    /// catch up without comparing texts.
     unsigned GetRevision() const { return _revision; }
-    // The changes made after `revision`, oldest first; false when the editor no
-    // longer knows them all (it keeps the last ones, and none of a password).
+    /// The changes made after `revision`, oldest first; false when the editor no
+    /// longer knows them all (it keeps the last ones, and none of a password).
     bool GetChangesSince(unsigned revision, std::vector<const VynDlgEditorChange*>& changes) const;
-    // What changed since `revision` as one range: [start, start + removedLength)
-    // of the text then is [start, start + insertedLength) now; false when unknown.
+    /// What changed since `revision` as one range: [start, start + removedLength)
+    /// of the text then is [start, start + insertedLength) now; false when unknown.
     bool GetChangeSince(unsigned revision, int& start, int& removedLength, int& insertedLength) const;
 
+    /// The number of lines of the text.
     int GetLineCount() const;
-    void GetLine(VynUnicodeString& out, int index) const; // empty outside 0..count-1
-    int GetLineStart(int index) const;                    // its first position; 0 outside
-    int GetLineLength(int index) const;                   // without its break; 0 outside
-    // The index of the line that holds `position`, each line owning the break
-    // after it: the last line starting at or before it; -1 when there is no line
-    // or the position is negative.
+    void GetLine(VynUnicodeString& out, int index) const; ///< empty outside 0..count-1
+    int GetLineStart(int index) const;                    ///< its first position; 0 outside
+    int GetLineLength(int index) const;                   ///< without its break; 0 outside
+    /// The index of the line that holds `position`, each line owning the break
+    /// after it: the last line starting at or before it; -1 when there is no line
+    /// or the position is negative.
     int GetLineIndex(int position) const;
-    // Inserts `text` as line `index` (from 0), or appends it when `index` is -1 or
-    // past the end; a text with breaks makes as many lines.
+    /// Inserts `text` as line `index` (from 0), or appends it when `index` is -1 or
+    /// past the end; a text with breaks makes as many lines.
     void SetLine(const VynUnicodeString& text, int index);
-    void ClearLine(int index); // -1 removes every line
-    // Overwrites the text's storage (what no copy handed out still shares), then
-    // empties the editor without notifying: for a password that must not linger.
+    void ClearLine(int index); ///< -1 removes every line
+    /// Overwrites the text's storage (what no copy handed out still shares), then
+    /// empties the editor without notifying: for a password that must not linger.
     void WipeText();
 
-    int GetIntegerValue() const; // 0 when the text is not a number
+    int GetIntegerValue() const; ///< 0 when the text is not a number
+    /// Shows `value` in decimal, as SetText(text, notify).
     void SetIntegerValue(int value, int notify);
 
+    /// The width the field shows, in characters; a negative width counts as 0.
     void SetVisibleTextWidth(int characters);
+    /// The width set by SetVisibleTextWidth; 0 when none was set.
     int GetVisibleTextWidth() const;
-    // Keeps the selection shown while another window has the focus.
+    /// Keeps the selection shown while another window has the focus.
     void SetKeepSelectionVisible(int keep);
+    /// Non-zero when the selection stays shown without the focus.
     int GetKeepSelectionVisible() const;
 
-    VynNotification* GetEditModifyNotification() { return &_modify; }       // after each change
-    VynNotification* GetEditModifyExtNotification() { return &_modifyExt; } // when validated
+    VynNotification* GetEditModifyNotification() { return &_modify; }       ///< after each change
+    VynNotification* GetEditModifyExtNotification() { return &_modifyExt; } ///< when validated
 
-    // The text as one block (UTF-8); nothing at all for a password field.
+    /// The text as one block (UTF-8); nothing at all for a password field.
     void SaveWidgetState(VynMarshal& marshal) override;
     int RestoreWidgetState(VynMarshal& marshal) override;
 
 private:
-    void Changed(); // after every change of the lines: selection clamped, a password kept secret
-    // Notes, before a change, that the `removed` units at `start` become
-    // `insertedLength` units, for GetChangesSince.
+    void Changed(); ///< after every change of the lines: selection clamped, a password kept secret
+    /// Notes, before a change, that the `removed` units at `start` become
+    /// `insertedLength` units, for GetChangesSince.
     void Note(int start, const VynUnicodeString& removed, const VynUnicodeString& inserted);
-    void Keep(VynDlgEditorChange change); // into the journal, the oldest forgotten
+    void Keep(VynDlgEditorChange change); ///< into the journal, the oldest forgotten
     void NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed, bool breaks);
-    void ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits); // alike, without breaks
+    void ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits); ///< alike, without breaks
     void RebuildWith(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted);
     int TextLength() const;
     void Clear();
-    void Adopt(const VynUnicodeString& text);       // the whole text, as lines
-    void AppendLines(const VynUnicodeString& text); // after the last line
-    // Replaces [start, start + length), which cuts no break, by `lines`, whose breaks
-    // are all "\r\n", and moves the index with it.
+    void Adopt(const VynUnicodeString& text);       ///< the whole text, as lines
+    void AppendLines(const VynUnicodeString& text); ///< after the last line
+    /// Replaces [start, start + length), which cuts no break, by `lines`, whose breaks
+    /// are all "\r\n", and moves the index with it.
     void Splice(int start, int length, const VynUnicodeString& lines);
 
     VynNotification _modify;
     VynNotification _modifyExt;
-    VynUnicodeString _text;       // breaks are "\r\n"
-    std::vector<int> _lineStarts; // ascending, 0 first; empty when there is no line
+    VynUnicodeString _text;       ///< breaks are "\r\n"
+    std::vector<int> _lineStarts; ///< ascending, 0 first; empty when there is no line
     int _selectionStart = 0;
     int _selectionEnd = 0;
     int _visibleWidth = 0;
     int _keepSelectionVisible = 0;
     unsigned _revision = 0;
-    VynDlgEditorChange _pending;             // what the change being made did
-    std::deque<VynDlgEditorChange> _journal; // the last changes, oldest first
-    long _journalUnits = 0;                  // the removed units it holds
+    VynDlgEditorChange _pending;             ///< what the change being made did
+    std::deque<VynDlgEditorChange> _journal; ///< the last changes, oldest first
+    long _journalUnits = 0;                  ///< the removed units it holds
 };
 
-// The native side of an editor.
+/// The native side of an editor.
 class l_VynDlgEditor : public l_VynDlgControl {
 public:
+    /// The letter of an editor, made by the toolkit.
     l_VynDlgEditor(l_VynDialog* parentLetter, const VynString& name, VynDialog* envelope,
                    std::uint64_t style);
 };

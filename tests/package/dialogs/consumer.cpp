@@ -7,8 +7,11 @@
 #include "VynDlgFindAndReplace.h"
 #include "VynDlgRender.h"
 #include "VynDlgServices.h"
-#include "VynDlgStandardModule.h"
 #include "VynMsgCatalog.h"
+
+// The module's marker, found by name as a loader finds it: no header declares it
+// for applications.
+extern "C" int TORVALIX_Pela2_INTERNAL_VynDlgStandard();
 
 namespace {
 

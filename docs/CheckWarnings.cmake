@@ -1,0 +1,22 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails on every Doxygen warning in LOG about a file of COMPLETE (or about no file
+# at all); counts the others, which are about headers not yet fully documented.
+file(STRINGS ${LOG} warnings)
+list(REMOVE_DUPLICATES warnings)
+set(failing "")
+set(pending 0)
+foreach(warning IN LISTS warnings)
+  if(warning MATCHES "^[ \t]") # the continuation of the warning before
+    continue()
+  endif()
+  string(REGEX MATCH "^[^:]+" file "${warning}")
+  if(file IN_LIST COMPLETE OR NOT EXISTS "${file}")
+    string(APPEND failing "${warning}\n")
+  else()
+    math(EXPR pending "${pending} + 1")
+  endif()
+endforeach()
+if(failing)
+  message(FATAL_ERROR "API reference:\n${failing}")
+endif()
+message(STATUS "API reference: every item of the documented headers described; ${pending} warnings about the others in ${LOG}")

@@ -1,0 +1,7 @@
+// Links the libraries of one component, which the loader must find and load.
+#include "VynApplication.h"
+
+int main() {
+    VynInteractiveApplication application("consumer");
+    return 0;
+}
