@@ -8,6 +8,8 @@ the budget to the anchor measured, and "name#anchor" is the anchor that the
 benchmark `name` timed in turns with its operation (without a budget, the row's
 ratio is then the median of the pairs' ratios, its counter "ratio") ("name#x_passes": the anchor
 whose passes the counter x_passes counts the operation in). Usage: bench_table.py [--quick] FILE...
+Exits with 1 when a row is missing (its program failed, or a benchmark reported an
+error), never because of a ratio.
 """
 import json
 import sys
@@ -129,23 +131,33 @@ ROWS = [
 SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
+def runs(path):
+    """The runs a program wrote, none when it wrote no whole JSON (it failed)."""
+    try:
+        with open(path) as file:
+            return json.load(file).get("benchmarks", [])
+    except (OSError, ValueError):
+        return []
+
+
 def medians(paths):
     found = {}
     for path in paths:
-        with open(path) as file:
-            for run in json.load(file).get("benchmarks", []):
-                if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
-                    continue
-                unit = run.get("time_unit", "ns")
-                scale = 1.0 if unit == "bytes" else SECONDS[unit]
-                found[run["run_name"]] = (run["real_time"] * scale, unit == "bytes")
-                if "anchor" in run:  # the anchor timed in turns with the operation
-                    found[run["run_name"] + "#anchor"] = (run["anchor"], False)
-                if "ratio" in run:  # the median of the pairs' ratios
-                    found[run["run_name"] + "#ratio"] = (run["ratio"], False)
-                for counter in (c for c in run if c.endswith("_passes") and run[c] > 0):
-                    # the operation's time in passes of an anchor timed alongside
-                    found[run["run_name"] + "#" + counter] = (run["real_time"] * scale / run[counter], False)
+        for run in runs(path):
+            if run.get("error_occurred"):  # a benchmark that saw a wrong result
+                continue
+            if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+                continue
+            unit = run.get("time_unit", "ns")
+            scale = 1.0 if unit == "bytes" else SECONDS[unit]
+            found[run["run_name"]] = (run["real_time"] * scale, unit == "bytes")
+            if "anchor" in run:  # the anchor timed in turns with the operation
+                found[run["run_name"] + "#anchor"] = (run["anchor"], False)
+            if "ratio" in run:  # the median of the pairs' ratios
+                found[run["run_name"] + "#ratio"] = (run["ratio"], False)
+            for counter in (c for c in run if c.endswith("_passes") and run[c] > 0):
+                # the operation's time in passes of an anchor timed alongside
+                found[run["run_name"] + "#" + counter] = (run["real_time"] * scale / run[counter], False)
     return found
 
 
@@ -164,9 +176,11 @@ def main(arguments):
     print("sizes: quick (small texts and trees)" if quick else "sizes: full (100 M characters, 1 M lines)")
     print("| target | operation | anchor | operation median | anchor median | ratio | limit | holds |")
     print("|---|---|---|---|---|---|---|---|")
+    missing = 0
     for target, operation, name, anchor, anchor_name, budget, limit in ROWS:
         if name not in data or (anchor_name and anchor_name not in data):
             print(f"| {target} | {operation} | {anchor} | missing | missing | - | {limit:g} | no |")
+            missing += 1
             continue
         value, in_bytes = data[name]
         base = (data[anchor_name][0] if anchor_name else 0) + budget
@@ -175,7 +189,10 @@ def main(arguments):
         holds = ratio <= limit
         print(f"| {target} | {operation} | {anchor} | {shown(value, in_bytes)} | {shown(base, in_bytes)} "
               f"| {ratio:.3g} | {limit:g} | {'yes' if holds else 'no'} |")
+    if missing:
+        print(f"{missing} rows missing: a program failed or a benchmark reported an error", file=sys.stderr)
+    return 1 if missing else 0
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))
