@@ -3,11 +3,11 @@
 // Each text holds the pattern only as its first and its last line, so that a press
 // from the top or from the bottom scans the whole text, and every press is timed in
 // turns with its anchor on the same text: glibc memmem over a UTF-8 copy downward,
-// memrchr + memcmp over it upward, and with whole words the same press without them
-// (or, where whole words reject candidates, those anchors with the same bound
-// tests). The texts are ordinary prose and the worst cases of a probing scan: a
-// periodic pattern on a periodic text, occurrences glued to each other, and a
-// pattern of surrogate pairs only. Then a press whose occurrence lies 1,000
+// memrchr on the needle's rarest byte + memcmp over it upward, and with whole
+// words the same press without them (or, where whole words reject candidates,
+// those anchors with the same bound tests). The texts are ordinary prose and the
+// worst cases of a probing scan: a periodic pattern on a periodic text, occurrences
+// glued to each other, and a pattern of surrogate pairs only. Then a press whose occurrence lies 1,000
 // characters from the caret, which must cost the same whatever the text's size.
 #include <cstring>
 #include <functional>
@@ -105,6 +105,18 @@ const Scan scans[] = {
 
 std::string Utf8(std::u16string_view units) { return VynUnicodeString(units).ConvertToChar(); }
 
+// The offset of the needle's byte that is least frequent in `text`.
+std::size_t RarestByte(std::string_view text, std::string_view needle) {
+    std::size_t counts[256] = {};
+    for (const char c : text)
+        ++counts[static_cast<unsigned char>(c)];
+    std::size_t rarest = 0;
+    for (std::size_t i = 1; i < needle.size(); ++i)
+        if (counts[static_cast<unsigned char>(needle[i])] < counts[static_cast<unsigned char>(needle[rarest])])
+            rarest = i;
+    return rarest;
+}
+
 // A scan's dialog on its text, with the UTF-8 copy the anchors search; made on
 // first use and kept for the whole run.
 struct ScanText {
@@ -117,9 +129,11 @@ struct ScanText {
         utf8 = Utf8(text);
         dialog = std::make_unique<FindDialog>(std::move(text));
         needle = Utf8(scan.inText);
+        rarest = RarestByte(utf8, needle);
     }
     std::unique_ptr<FindDialog> dialog;
     std::string utf8, needle;
+    std::size_t rarest;
 };
 
 // Benchmarks get their arguments copied: a scan is named by its index.
@@ -155,23 +169,26 @@ std::size_t MemmemLoop(std::string_view text, std::string_view needle, std::size
     return std::string_view::npos;
 }
 
-std::size_t MemrchrLoop(std::string_view text, std::string_view needle, std::size_t end,
+// The backward loop probes the needle's byte at `probe` (its rarest in the text,
+// as the engine probes its rarest unit) with memrchr and compares the rest there.
+std::size_t MemrchrLoop(std::string_view text, std::string_view needle, std::size_t probe, std::size_t end,
                         const std::function<bool(std::size_t)>& accept) {
-    const std::size_t last = needle.size() - 1;
+    const std::size_t after = needle.size() - probe; // the probe and the bytes after it
     while (end >= needle.size()) {
-        const void* found = memrchr(text.data() + last, needle.back(), end - last);
+        const void* found = memrchr(text.data() + probe, needle[probe], end - after + 1 - probe);
         if (!found) break;
-        const std::size_t at = static_cast<const char*>(found) - text.data() - last;
-        if (std::memcmp(text.data() + at, needle.data(), last) == 0) {
+        const std::size_t at = static_cast<const char*>(found) - text.data() - probe;
+        if (std::memcmp(text.data() + at, needle.data(), needle.size()) == 0) {
             if (accept(at)) return at;
             if (at == 0) break;
             end = at - 1;
         } else {
-            end = at + last;
+            end = at + needle.size() - 1;
         }
     }
     return std::string_view::npos;
 }
+
 
 void Type(FindDialog& dialog, std::u16string_view what) {
     VynUser::Type(dialog.Find<VynDlgEditor>("pageFind/findFind"), VynUnicodeString(what));
@@ -198,7 +215,7 @@ std::size_t Anchor(const ScanText& text, Press press) {
     auto word = [&](std::size_t at) { return BoundsWord(utf8, at, text.needle.size()); };
     const std::function<bool(std::size_t)> accept =
         press.wholeWord ? std::function<bool(std::size_t)>(word) : any;
-    return press.up ? MemrchrLoop(utf8, text.needle, utf8.size() - 1, accept)
+    return press.up ? MemrchrLoop(utf8, text.needle, text.rarest, utf8.size() - 1, accept)
                     : MemmemLoop(utf8, text.needle, 1, accept);
 }
 
