@@ -6,9 +6,11 @@
 // memrchr on the needle's rarest byte + memcmp over it upward, and with whole
 // words the same press without them (or, where whole words reject candidates,
 // those anchors with the same bound tests). The texts are ordinary prose and the
-// worst cases of a probing scan: a periodic pattern on a periodic text, occurrences
-// glued to each other, and a pattern of surrogate pairs only. Then a press whose occurrence lies 1,000
-// characters from the caret, which must cost the same whatever the text's size.
+// worst cases of a probing scan: a periodic pattern on a periodic text, candidates
+// on every period of a text that fail after a few units, occurrences glued to each
+// other, and a pattern of surrogate pairs only. Then a press whose occurrence lies
+// 1,000 characters from the caret, which must cost the same whatever the text's
+// size.
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -34,6 +36,20 @@ std::u16string Periodic(std::size_t characters) {
     text.reserve(characters + 80);
     while (text.size() < characters)
         text.append(78, u'a').append(u"\r\n");
+    text.resize(characters);
+    return text;
+}
+
+// "a" `Run` times then "b", over and over: the pattern "a" 40 times then "b" passes
+// both probes (its "b" and its first "a") every period and fails after
+// 40 % (Run + 1) + 1 characters compared.
+constexpr std::u16string_view runsPattern = u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab";
+
+template <std::size_t Run> std::u16string RunsOfA(std::size_t characters) {
+    std::u16string text;
+    text.reserve(characters + Run + 1);
+    while (text.size() < characters)
+        text.append(Run, u'a').append(u"b");
     text.resize(characters);
     return text;
 }
@@ -98,6 +114,8 @@ const Scan scans[] = {
     {"prose", Prose, u" the ", u" the ", true, false},
     {"periodic", Periodic, u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaba",
      u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaba", true, false},
+    {"runs12", RunsOfA<12>, runsPattern, runsPattern, true, false},
+    {"runs38", RunsOfA<38>, runsPattern, runsPattern, true, false},
     {"glued", Glued, gluedPattern, gluedPattern, true, true},
     {"surrogates", Deseret, u"\U00010414\U00010407\U00010409\U00010421\U0001041D\U00010400\U00010413",
      u"\U0001043C\U0001042F\U00010431\U00010449\U00010445\U00010428\U0001043B", false, false},
@@ -112,7 +130,8 @@ std::size_t RarestByte(std::string_view text, std::string_view needle) {
         ++counts[static_cast<unsigned char>(c)];
     std::size_t rarest = 0;
     for (std::size_t i = 1; i < needle.size(); ++i)
-        if (counts[static_cast<unsigned char>(needle[i])] < counts[static_cast<unsigned char>(needle[rarest])])
+        if (counts[static_cast<unsigned char>(needle[i])] <
+            counts[static_cast<unsigned char>(needle[rarest])])
             rarest = i;
     return rarest;
 }
@@ -188,7 +207,6 @@ std::size_t MemrchrLoop(std::string_view text, std::string_view needle, std::siz
     }
     return std::string_view::npos;
 }
-
 
 void Type(FindDialog& dialog, std::u16string_view what) {
     VynUser::Type(dialog.Find<VynDlgEditor>("pageFind/findFind"), VynUnicodeString(what));
