@@ -34,7 +34,7 @@ public:
 
     void SetFather(VynCommand* father);
     VynCommand* GetFather() const { return _father; }
-    const std::vector<VynCommand*>& GetChildren() const { return _children; } // in order of joining
+    const std::vector<VynCommand*>& GetChildren() const; // in order of joining
     const VynString& GetName() const { return _name; }
 
     // Calls `member` on this command with (sender, notification, data) each time
@@ -72,9 +72,15 @@ private:
     void Register(VynCommand* sender, VynNotification* notification, Callback member, void* data);
     void JoinFather(VynCommand* father);
     void LeaveFather();
+    void CloseChildrenGaps() const;
 
     VynCommand* _father = nullptr;
-    std::vector<VynCommand*> _children;
+    std::size_t _placeInFather = 0; // its index in the father's _children
+    // A child that leaves leaves a null in its place, so that leaving takes constant
+    // time; the gaps close when the children are next read, or when more than half
+    // are gaps as another joins.
+    mutable std::vector<VynCommand*> _children;
+    mutable std::size_t _childrenGaps = 0;
     VynString _name;
     std::uint64_t _destructionTicket = 0; // its place in the delayed-destruction queue, 0 for none
 };
