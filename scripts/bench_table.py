@@ -143,7 +143,12 @@ ROWS = [
      "an empty window shown the same way", "desktop.show.empty", 0, 3.0),
     (11, "Desktop: options page shown to its first frame", "desktop.show.options",
      "an empty window shown the same way", "desktop.show.empty", 0, 3.0),
-    (11, "Desktop: a key in the find field to the next frame", "desktop.key.frame", "16 ms", None, 16 * MS, 1.0),
+    (11, "Desktop: find dialog shown to its first frame", "desktop.show.find",
+     "its GTK widgets built by hand, shown the same way", "desktop.show.find.byhand", 0, 1.5),
+    (11, "Desktop: a key in the find field to the next frame", "desktop.key.frame",
+     "the same in a plain GtkEntry", "desktop.key.plain", 0, 1.2),
+    (11, "Desktop: find-replace document opened on the large text", "desktop.document.open",
+     "one UTF-16 copy of the text", "desktop.document.copy", 0, 3.0),
     (11, "Desktop: find-replace document opened on the large text", "desktop.document.open",
      "the same text set into a GTK text buffer, shown", "desktop.document.buffer", 0, 2.0),
     (11, "Desktop: peak resident size, that document open", "desktop.memory.peak",
@@ -160,6 +165,18 @@ def runs(path):
             return json.load(file).get("benchmarks", [])
     except (OSError, ValueError):
         return []
+
+
+def contexts(paths):
+    """What the programs say of the machine they ran on: the desktop's renderer."""
+    found = {}
+    for path in paths:
+        try:
+            with open(path) as file:
+                found.update(json.load(file).get("context", {}))
+        except (OSError, ValueError):
+            pass
+    return found
 
 
 def medians(paths):
@@ -194,8 +211,10 @@ def shown(value, in_bytes):
 
 def main(arguments):
     quick = "--quick" in arguments
-    data = medians([a for a in arguments if a != "--quick"])
+    paths = [a for a in arguments if a != "--quick"]
+    data = medians(paths)
     print("sizes: quick (small texts and trees)" if quick else "sizes: full (100 M characters, 1 M lines)")
+    print(f"desktop renderer: {contexts(paths).get('renderer', 'none (not run)')}")
     print("| target | operation | anchor | operation median | anchor median | ratio | limit | holds |")
     print("|---|---|---|---|---|---|---|---|")
     missing = 0
