@@ -31,8 +31,13 @@ inline int ManyLines() { return static_cast<int>(Scaled(1'000'000, 100'000)); }
 
 // Prints medians as Google Benchmark's JSON prints its aggregates, so that the
 // table reads plain programs as it reads benchmarks; `unit` is "s" or "bytes".
-inline void PrintMedians(const std::vector<std::pair<const char*, double>>& medians, const char* unit) {
-    std::printf("{\"benchmarks\": [");
+// `context` goes into the JSON's context (names and texts without quotes).
+inline void PrintMedians(const std::vector<std::pair<const char*, double>>& medians, const char* unit,
+                         const std::vector<std::pair<const char*, std::string>>& context = {}) {
+    std::printf("{\"context\": {");
+    for (std::size_t i = 0; i < context.size(); ++i)
+        std::printf("%s\"%s\": \"%s\"", i ? ", " : "", context[i].first, context[i].second.c_str());
+    std::printf("}, \"benchmarks\": [");
     const char* separator = "";
     for (const auto& [name, value] : medians) {
         std::printf("%s{\"run_name\": \"%s\", \"run_type\": \"aggregate\", \"aggregate_name\": \"median\", "

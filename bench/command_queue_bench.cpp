@@ -1,6 +1,8 @@
 // Delayed destruction against plain new and delete of the same commands: 100,000
 // requested, then destroyed by one run of the queue, alternated round by round
-// with making and deleting 100,000 commands directly.
+// with making and deleting 100,000 commands directly. Then the windows of one
+// application destroyed in the order they were made, per window, with 200,000
+// siblings against 3,000, alternated round by round.
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -36,6 +38,18 @@ double direct(std::vector<VynCommand*>& made) {
     return seconds(start);
 }
 
+// Seconds per window to destroy `count` windows of the application, first made
+// first destroyed.
+double destroyedWindows(int count) {
+    std::vector<VynDlgDialog*> windows(count);
+    for (VynDlgDialog*& window : windows)
+        window = new VynDlgDialog(&bench::FindDialog::Application(), "window", 0);
+    const Clock::time_point start = Clock::now();
+    for (VynDlgDialog* window : windows)
+        delete window;
+    return seconds(start) / count;
+}
+
 double median(std::vector<double> values) {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
@@ -50,5 +64,14 @@ int main() {
         queue.push_back(delayed(made));
         plain.push_back(direct(made));
     }
-    bench::PrintMedians({{"command.delayed", median(queue)}, {"command.direct", median(plain)}}, "s");
+    std::vector<double> few, many;
+    for (int round = 0; round < 5; ++round) {
+        few.push_back(destroyedWindows(3'000));
+        many.push_back(destroyedWindows(200'000));
+    }
+    bench::PrintMedians({{"command.delayed", median(queue)},
+                         {"command.direct", median(plain)},
+                         {"command.windows.many", median(many)},
+                         {"command.windows.few", median(few)}},
+                        "s");
 }

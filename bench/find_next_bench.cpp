@@ -3,12 +3,14 @@
 // Each text holds the pattern only as its first and its last line, so that a press
 // from the top or from the bottom scans the whole text, and every press is timed in
 // turns with its anchor on the same text: glibc memmem over a UTF-8 copy downward,
-// memrchr + memcmp over it upward, and with whole words the same press without them
-// (or, where whole words reject candidates, those anchors with the same bound
-// tests). The texts are ordinary prose and the worst cases of a probing scan: a
-// periodic pattern on a periodic text, occurrences glued to each other, and a
-// pattern of surrogate pairs only. Then a press whose occurrence lies 1,000
-// characters from the caret, which must cost the same whatever the text's size.
+// memrchr on the needle's rarest byte + memcmp over it upward, and with whole
+// words the same press without them (or, where whole words reject candidates,
+// those anchors with the same bound tests). The texts are ordinary prose and the
+// worst cases of a probing scan: a periodic pattern on a periodic text, candidates
+// on every period of a text that fail after a few units, occurrences glued to each
+// other, and a pattern of surrogate pairs only. Then a press whose occurrence lies
+// 1,000 characters from the caret, which must cost the same whatever the text's
+// size.
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -34,6 +36,20 @@ std::u16string Periodic(std::size_t characters) {
     text.reserve(characters + 80);
     while (text.size() < characters)
         text.append(78, u'a').append(u"\r\n");
+    text.resize(characters);
+    return text;
+}
+
+// "a" `Run` times then "b", over and over: the pattern "a" 40 times then "b" passes
+// both probes (its "b" and its first "a") every period and fails after
+// 40 % (Run + 1) + 1 characters compared.
+constexpr std::u16string_view runsPattern = u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab";
+
+template <std::size_t Run> std::u16string RunsOfA(std::size_t characters) {
+    std::u16string text;
+    text.reserve(characters + Run + 1);
+    while (text.size() < characters)
+        text.append(Run, u'a').append(u"b");
     text.resize(characters);
     return text;
 }
@@ -98,12 +114,27 @@ const Scan scans[] = {
     {"prose", Prose, u" the ", u" the ", true, false},
     {"periodic", Periodic, u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaba",
      u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaba", true, false},
+    {"runs12", RunsOfA<12>, runsPattern, runsPattern, true, false},
+    {"runs38", RunsOfA<38>, runsPattern, runsPattern, true, false},
     {"glued", Glued, gluedPattern, gluedPattern, true, true},
     {"surrogates", Deseret, u"\U00010414\U00010407\U00010409\U00010421\U0001041D\U00010400\U00010413",
      u"\U0001043C\U0001042F\U00010431\U00010449\U00010445\U00010428\U0001043B", false, false},
 };
 
 std::string Utf8(std::u16string_view units) { return VynUnicodeString(units).ConvertToChar(); }
+
+// The offset of the needle's byte that is least frequent in `text`.
+std::size_t RarestByte(std::string_view text, std::string_view needle) {
+    std::size_t counts[256] = {};
+    for (const char c : text)
+        ++counts[static_cast<unsigned char>(c)];
+    std::size_t rarest = 0;
+    for (std::size_t i = 1; i < needle.size(); ++i)
+        if (counts[static_cast<unsigned char>(needle[i])] <
+            counts[static_cast<unsigned char>(needle[rarest])])
+            rarest = i;
+    return rarest;
+}
 
 // A scan's dialog on its text, with the UTF-8 copy the anchors search; made on
 // first use and kept for the whole run.
@@ -117,9 +148,11 @@ struct ScanText {
         utf8 = Utf8(text);
         dialog = std::make_unique<FindDialog>(std::move(text));
         needle = Utf8(scan.inText);
+        rarest = RarestByte(utf8, needle);
     }
     std::unique_ptr<FindDialog> dialog;
     std::string utf8, needle;
+    std::size_t rarest;
 };
 
 // Benchmarks get their arguments copied: a scan is named by its index.
@@ -155,19 +188,21 @@ std::size_t MemmemLoop(std::string_view text, std::string_view needle, std::size
     return std::string_view::npos;
 }
 
-std::size_t MemrchrLoop(std::string_view text, std::string_view needle, std::size_t end,
+// The backward loop probes the needle's byte at `probe` (its rarest in the text,
+// as the engine probes its rarest unit) with memrchr and compares the rest there.
+std::size_t MemrchrLoop(std::string_view text, std::string_view needle, std::size_t probe, std::size_t end,
                         const std::function<bool(std::size_t)>& accept) {
-    const std::size_t last = needle.size() - 1;
+    const std::size_t after = needle.size() - probe; // the probe and the bytes after it
     while (end >= needle.size()) {
-        const void* found = memrchr(text.data() + last, needle.back(), end - last);
+        const void* found = memrchr(text.data() + probe, needle[probe], end - after + 1 - probe);
         if (!found) break;
-        const std::size_t at = static_cast<const char*>(found) - text.data() - last;
-        if (std::memcmp(text.data() + at, needle.data(), last) == 0) {
+        const std::size_t at = static_cast<const char*>(found) - text.data() - probe;
+        if (std::memcmp(text.data() + at, needle.data(), needle.size()) == 0) {
             if (accept(at)) return at;
             if (at == 0) break;
             end = at - 1;
         } else {
-            end = at + last;
+            end = at + needle.size() - 1;
         }
     }
     return std::string_view::npos;
@@ -198,7 +233,7 @@ std::size_t Anchor(const ScanText& text, Press press) {
     auto word = [&](std::size_t at) { return BoundsWord(utf8, at, text.needle.size()); };
     const std::function<bool(std::size_t)> accept =
         press.wholeWord ? std::function<bool(std::size_t)>(word) : any;
-    return press.up ? MemrchrLoop(utf8, text.needle, utf8.size() - 1, accept)
+    return press.up ? MemrchrLoop(utf8, text.needle, text.rarest, utf8.size() - 1, accept)
                     : MemmemLoop(utf8, text.needle, 1, accept);
 }
 

@@ -1,6 +1,7 @@
 // The peak resident size of Replace all over a text of 100 million characters in
 // the editor, each case in a process of its own, against the size of one UTF-16
-// copy of the text: with a shorter and with a longer replacement, case on (the
+// copy of the text: with a shorter replacement, and with a longer one that makes
+// the text 1.4 times longer against one copy of that longer text, case on (the
 // whole text at once) and off (line by line).
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,11 +21,15 @@ struct ReplaceCase {
 };
 
 constexpr std::u16string_view needle = u"needle";
+constexpr std::size_t needleSpacing = 1000;
+// Each "needle" grows by 400 characters: the text by 40 %.
+const std::u16string longer = u"thimble" + std::u16string(needle.size() + 400 - 7, u'm');
+constexpr double longerGrowth = 1.4;
 
-// "needle" as a word every 1,000 characters.
+// "needle" as a word every needleSpacing characters.
 void ReplaceAll(const ReplaceCase& replace) {
     std::u16string text = bench::WordText(Characters());
-    for (std::size_t at = 500; at + needle.size() < text.size(); at += 1000)
+    for (std::size_t at = needleSpacing / 2; at + needle.size() < text.size(); at += needleSpacing)
         bench::PutWord(text, at, needle);
     bench::FindDialog dialog(std::move(text), 1); // the Replace page
     VynUser::Type(dialog.Find<VynDlgEditor>("findReplace"), VynUnicodeString(needle));
@@ -52,12 +57,13 @@ double PeakOf(const ReplaceCase& replace) {
 
 int main() {
     const ReplaceCase cases[] = {{"replace.peak.shorter.case", u"pin", true},
-                                 {"replace.peak.longer.case", u"thimble", true},
-                                 {"replace.peak.longer.nocase", u"thimble", false}};
+                                 {"replace.peak.longer.case", longer, true},
+                                 {"replace.peak.longer.nocase", longer, false}};
     const double copy = static_cast<double>(Characters()) * 2;
     bench::PrintMedians({{cases[0].name, PeakOf(cases[0])},
                          {cases[1].name, PeakOf(cases[1])},
                          {cases[2].name, PeakOf(cases[2])},
-                         {"replace.peak.copy", copy}},
+                         {"replace.peak.copy", copy},
+                         {"replace.peak.copy.longer", copy * longerGrowth}},
                         "bytes");
 }

@@ -78,7 +78,6 @@ void Calendar() {
 void Find() {
     bench::FindDialog find(bench::WordText(100'000));
     find.dialog->DisplayBlocked();
-    delete find.host;
 }
 
 void Folder() {

@@ -1,14 +1,18 @@
 // The desktop front end, measured on the X server of DISPLAY: each dialog shown
-// until its first frame against an empty window shown the same way; a key typed
-// into the find field until the next frame; the find-replace document opened on
-// a large text against setting the same text into a GTK text buffer shown the
-// same way. Each operation and its anchor alternate on the same data.
+// until its first frame against an empty window shown the same way, and the find
+// dialog against its widgets built by hand with GTK alone; a key typed into the
+// find field until the next frame against the same in a plain GtkEntry; the
+// find-replace document opened on a large text against one UTF-16 copy of the
+// text and against setting it into a GTK text buffer shown the same way. Each
+// operation and its anchor alternate on the same data; the renderer GTK chose is
+// named with the results.
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "HandBuiltFind.h"
 #include "VynDlgCalendar.h"
 #include "VynDlgDirectoryConcatenation.h"
 #include "VynDlgToolsOptionsFrame.h"
@@ -63,21 +67,48 @@ VynDlgWindow* options() {
     return page;
 }
 
-// Keys typed into the focused field of the top window, each until its frame; then
-// the window is closed.
-std::vector<double> typeKeys(VynDlgWindow& window) {
+// The find dialog's widgets built by hand, shown until the first frame and
+// destroyed; `renderer` is set to the renderer that drew it.
+void showByHand(std::string& renderer) {
+    GtkWindow* window = bench::HandBuiltFindDialog();
+    gtk_window_present(window);
+    VynGtkWaitFirstFrame(window);
+    renderer = G_OBJECT_TYPE_NAME(gtk_native_get_renderer(GTK_NATIVE(window)));
+    gtk_window_destroy(window);
+}
+
+// Keys typed into `field` of `shown`, each until its frame.
+std::vector<double> typeInto(GtkWindow* shown, GtkWidget* field) {
     std::vector<double> times;
-    GListModel* toplevels = gtk_window_get_toplevels();
-    auto* shown = GTK_WINDOW(g_list_model_get_item(toplevels, g_list_model_get_n_items(toplevels) - 1));
-    GtkWidget* field = gtk_window_get_focus(shown);
     for (int key = 0; key < keys && field && GTK_IS_EDITABLE(field); ++key)
         times.push_back(secondsOf([&] {
             int end = -1;
             gtk_editable_insert_text(GTK_EDITABLE(field), "a", 1, &end);
             VynGtkWaitNextFrame(shown);
         }));
+    return times;
+}
+
+// Keys typed into the focused field of the top window; then the window is closed.
+std::vector<double> typeKeys(VynDlgWindow& window) {
+    GListModel* toplevels = gtk_window_get_toplevels();
+    auto* shown = GTK_WINDOW(g_list_model_get_item(toplevels, g_list_model_get_n_items(toplevels) - 1));
+    std::vector<double> times = typeInto(shown, gtk_window_get_focus(shown));
     g_object_unref(shown);
     VynUser::Close(&window);
+    return times;
+}
+
+// The same keys in a plain GtkEntry alone in its window.
+std::vector<double> typePlainKeys() {
+    GtkWindow* window = GTK_WINDOW(gtk_window_new());
+    GtkWidget* entry = gtk_entry_new();
+    gtk_window_set_child(window, entry);
+    gtk_window_present(window);
+    VynGtkWaitFirstFrame(window);
+    gtk_widget_grab_focus(entry);
+    std::vector<double> times = typeInto(window, entry);
+    gtk_window_destroy(window);
     return times;
 }
 
@@ -123,13 +154,15 @@ std::string utf8Of(const std::u16string& text) {
 int main() {
     if (!VynGtkSession::Available()) return 0; // no display: nothing to measure
     bench::FindDialog host(u"a few words\r\nto find in\r\n");
-    std::vector<double> empty, find, days, paths, page, typed;
+    std::vector<double> empty, find, byHand, days, paths, page, typed, typedPlain;
+    std::string renderer;
     {
         VynGtkSession session;
         session.EndAtFirstFrame();
         for (int round = 0; round < rounds; ++round) {
             empty.push_back(secondsOf([&] { showOnce(session, emptyWindow); }));
             find.push_back(secondsOf([&] { showOnce(session, [&] { return findDialog(host.editor); }); }));
+            byHand.push_back(secondsOf([&] { showByHand(renderer); }));
             days.push_back(secondsOf([&] { showOnce(session, [&] { return calendar(host.host); }); }));
             paths.push_back(secondsOf([&] { showOnce(session, [&] { return directories(host.host); }); }));
             page.push_back(secondsOf([&] { showOnce(session, options); }));
@@ -149,8 +182,9 @@ int main() {
             new std::pair<VynDlgWindow*, std::vector<double>*>(dialog, &typed));
         session.Run(*dialog, {});
         VynCommand::RunDelayedDestructions();
+        typedPlain = typePlainKeys();
     }
-    std::vector<double> document, buffer;
+    std::vector<double> document, copy, buffer;
     {
         const std::u16string text = documentText();
         const std::string utf8 = utf8Of(text);
@@ -158,16 +192,23 @@ int main() {
         session.EndAtFirstFrame();
         for (int round = 0; round < documentRounds; ++round) {
             document.push_back(secondsOf([&] { openDocument(session, text); }));
+            copy.push_back(secondsOf([&] {
+                std::u16string copied(text);
+                benchmark::DoNotOptimize(copied.data());
+            }));
             buffer.push_back(secondsOf([&] { loadBuffer(utf8); }));
         }
     }
     bench::PrintMedians({{"desktop.show.empty", median(empty)},
                          {"desktop.show.find", median(find)},
+                         {"desktop.show.find.byhand", median(byHand)},
                          {"desktop.show.calendar", median(days)},
                          {"desktop.show.directories", median(paths)},
                          {"desktop.show.options", median(page)},
                          {"desktop.key.frame", typed.empty() ? 1.0 : median(typed)},
+                         {"desktop.key.plain", median(typedPlain)},
                          {"desktop.document.open", median(document)},
+                         {"desktop.document.copy", median(copy)},
                          {"desktop.document.buffer", median(buffer)}},
-                        "s");
+                        "s", {{"renderer", renderer}});
 }

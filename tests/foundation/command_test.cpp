@@ -1,5 +1,6 @@
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -189,6 +190,39 @@ TEST_F(CommandTest, FatherTreeFollowsMovesAndDestruction) {
         EXPECT_EQ(child.GetFather(), &second);
     }
     EXPECT_EQ(child.GetFather(), nullptr);
+}
+
+// Children leaving from the front, the middle and the end, in between others
+// joining and reading the list: the rest stay in order of joining, and a father
+// destroyed with gaps in its list leaves the remaining children without a father.
+TEST_F(CommandTest, ChildrenLeaveInAnyOrderAndTheRestKeepTheirOrder) {
+    auto* father = new Probe("father");
+    std::vector<std::unique_ptr<Probe>> children;
+    for (int i = 0; i < 8; ++i)
+        children.push_back(std::make_unique<Probe>("child", father));
+    auto listed = [&](std::initializer_list<int> indexes) {
+        std::vector<VynCommand*> expected;
+        for (int i : indexes)
+            expected.push_back(children[i].get());
+        return expected;
+    };
+    children[0].reset();
+    children[4].reset();
+    children[7].reset();
+    EXPECT_EQ(father->GetChildren(), listed({1, 2, 3, 5, 6}));
+    children[2]->SetFather(nullptr);
+    children[3].reset();
+    children.push_back(std::make_unique<Probe>("late", father));
+    children[1]->SetFather(father); // already its father: stays in place
+    EXPECT_EQ(father->GetChildren(), listed({1, 5, 6, 8}));
+    children[5].reset();
+    children[6]->SetFather(children[8].get());
+    EXPECT_EQ(father->GetChildren(), listed({1, 8}));
+    EXPECT_EQ(children[8]->GetChildren(), listed({6}));
+    children[8]->SetFather(nullptr);
+    delete father;
+    EXPECT_EQ(children[1]->GetFather(), nullptr);
+    EXPECT_EQ(children[6]->GetFather(), children[8].get());
 }
 
 TEST_F(CommandTest, WatchSeesTheDestruction) {

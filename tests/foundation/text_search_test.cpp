@@ -83,6 +83,28 @@ TEST(TextSearch, RepetitiveTextsGiveTheSameResults) {
     }
 }
 
+// Runs of "a" then "b" under a pattern of 40 "a" then "b": every period passes both
+// probes and fails after a few units compared, at every alignment of the scan's
+// steps; planted occurrences are found in both directions.
+TEST(TextSearch, CandidatesFailingEarlyOnRunsGiveTheSameResults) {
+    const std::u16string pattern = std::u16string(40, u'a') + u"b";
+    for (const std::size_t run : {12u, 38u}) {
+        std::u16string text;
+        while (text.size() < 5'000)
+            text.append(run, u'a').append(u"B");
+        for (const std::size_t at : {0u, 31u, 33u, 2'500u, 4'950u})
+            text.replace(at, pattern.size(), at % 2 ? pattern : u"A" + pattern.substr(1));
+        for (const bool fold : {false, true}) {
+            const VynTextSearch search(pattern, fold);
+            for (const std::size_t from : {0u, 1u, 34u, 2'000u, 4'959u}) {
+                EXPECT_EQ(search.Forward(text, from), naiveForward(text, pattern, from, fold)) << run << from;
+                EXPECT_EQ(search.Backward(text, from + 41), naiveBackward(text, pattern, from + 41, fold))
+                    << run << from;
+            }
+        }
+    }
+}
+
 // Find next's loop over rejected candidates: downward the next search starts
 // after a rejected occurrence, upward it ends before the unit that precedes it.
 std::size_t loopForward(const VynTextSearch& search, std::u16string_view text, std::size_t from,

@@ -43,7 +43,7 @@ public:
     /// The father; null when there is none.
     VynCommand* GetFather() const { return _father; }
     /// The children, in the order they joined.
-    const std::vector<VynCommand*>& GetChildren() const { return _children; } // in order of joining
+    const std::vector<VynCommand*>& GetChildren() const;
     /// The command's name.
     const VynString& GetName() const { return _name; }
 
@@ -82,9 +82,15 @@ private:
     void Register(VynCommand* sender, VynNotification* notification, Callback member, void* data);
     void JoinFather(VynCommand* father);
     void LeaveFather();
+    void CloseChildrenGaps() const; ///< drops the nulls that leaving children left
 
     VynCommand* _father = nullptr;
-    std::vector<VynCommand*> _children;
+    std::size_t _placeInFather = 0; ///< its index in the father's _children
+    /// The children; a child that leaves leaves a null in its place, so that leaving takes constant
+    /// time; the gaps close when the children are next read, or when more than half
+    /// are gaps as another joins.
+    mutable std::vector<VynCommand*> _children;
+    mutable std::size_t _childrenGaps = 0;
     VynString _name;
     std::uint64_t _destructionTicket = 0; ///< its place in the delayed-destruction queue, 0 for none
 };

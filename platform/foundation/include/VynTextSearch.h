@@ -14,10 +14,12 @@
 ///
 /// The scan looks for two of the pattern's units, those least frequent in ordinary
 /// text, several units at a time, and compares the rest only where both match. The
-/// verification it may spend beyond one unit per unit scanned is bounded over a
-/// whole call, occurrences the caller rejects included; past that bound the rest of
-/// the call is a Knuth-Morris-Pratt pass, so a call costs time linear in the text
-/// it covers whatever its content. The tables are made once, by the constructor:
+/// units it may compare beyond one per unit scanned are bounded over a whole call,
+/// occurrences the caller rejects included; past that bound the rest of the call is
+/// a Knuth-Morris-Pratt pass, so a call costs time linear in the text it covers
+/// whatever its content. A candidate is charged the units compared until the first
+/// that differs, so that candidates that fail early, as on a periodic text, never
+/// exhaust the bound. The tables are made once, by the constructor:
 /// nothing is allocated while searching.
 class VynTextSearch {
 public:
@@ -107,7 +109,10 @@ private:
     char16_t UnitAt(std::u16string_view text, std::size_t i) const {
         return _ignoreCase ? _lower.At(text, i) : text[i];
     }
-    bool MatchesAt(std::u16string_view text, std::size_t start) const;
+    /// The number of the pattern's first units that the text matches from `start`.
+    std::size_t MatchedUnits(std::u16string_view text, std::size_t start) const;
+    /// Whether the pattern occurs at `start`, adding the units compared to `compared`.
+    bool OccursAt(std::u16string_view text, std::size_t start, std::size_t& compared) const;
     Probe MakeProbe(std::size_t offset) const;
     int UnitsLoweringTo(std::size_t offset, char16_t* units) const;
     void ChooseProbes();

@@ -60,7 +60,7 @@ public:
     std::string ConvertToFileSystem() const; ///< other lone surrogates become U+FFFD
     /// A name as a screen shows it, on one line: each lone surrogate (the escaped
     /// bytes of a file-system name among them) becomes U+FFFD, a line feed and a
-    /// carriage return the two characters \n and \r.
+    /// carriage return the two characters `\n` and `\r`.
     VynUnicodeString ForDisplay() const;
 
     /// Mode 1: first occurrence starting at or after `start`. Mode 2: last occurrence

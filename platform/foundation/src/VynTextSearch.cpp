@@ -1,7 +1,6 @@
 #include "VynTextSearch.h"
 
 #include <algorithm>
-#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -50,7 +49,8 @@ template <int Units> __m128i hits(__m128i block, const __m128i* units) {
 
 __m128i load(const char16_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 
-constexpr int blockUnits = 8;
+constexpr int blockUnits = 8, stepBlocks = 4;
+constexpr std::size_t stepUnits = stepBlocks * blockUnits;
 
 // The units of the two probes, each in every lane.
 template <int Units> class ProbeLanes {
@@ -61,6 +61,15 @@ public:
             _one[k] = _mm_set1_epi16(static_cast<short>(one.units[k]));
             _two[k] = _mm_set1_epi16(static_cast<short>(two.units[k]));
         }
+    }
+
+    // Whether one of the stepUnits starts from `at` passes the first probe: most
+    // steps of a text have none, and are passed over at the cost of a plain scan.
+    bool AnyRareInStep(const char16_t* at) const {
+        __m128i any = hits<Units>(load(at + _oneOffset), _one);
+        for (int block = 1; block < stepBlocks; ++block)
+            any = _mm_or_si128(any, hits<Units>(load(at + _oneOffset + block * blockUnits), _one));
+        return _mm_movemask_epi8(any) != 0;
     }
 
     // Bit 2k set when the occurrence that would start at at[k] passes both probes,
@@ -149,30 +158,39 @@ int VynTextSearch::UnitsLoweringTo(std::size_t offset, char16_t* units) const {
     return count;
 }
 
-bool VynTextSearch::MatchesAt(std::u16string_view text, std::size_t start) const {
-    if (!_ignoreCase)
-        return std::memcmp(text.data() + start, _pattern.data(), _pattern.size() * sizeof(char16_t)) == 0;
+std::size_t VynTextSearch::MatchedUnits(std::u16string_view text, std::size_t start) const {
     std::size_t j = 0;
 #ifdef __SSE2__
-    // Blocks of ASCII text lower as A to Z do, several units at a time.
+    // Several units at a time; ignoring case, while the text is ASCII, which lowers
+    // as A to Z do.
     const __m128i nonAscii = _mm_set1_epi16(static_cast<short>(0xFF80)), zero = _mm_setzero_si128();
     const __m128i beforeA = _mm_set1_epi16('A' - 1), afterZ = _mm_set1_epi16('Z' + 1);
     for (; j + blockUnits <= _pattern.size(); j += blockUnits) {
-        const __m128i block = load(text.data() + start + j);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(block, nonAscii), zero)) != 0xFFFF) break;
-        const __m128i capital =
-            _mm_and_si128(_mm_cmpgt_epi16(block, beforeA), _mm_cmplt_epi16(block, afterZ));
-        const __m128i lowered = _mm_add_epi16(block, _mm_and_si128(capital, _mm_set1_epi16(0x20)));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(lowered, load(_pattern.data() + j))) != 0xFFFF) return false;
+        __m128i block = load(text.data() + start + j);
+        if (_ignoreCase) {
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(block, nonAscii), zero)) != 0xFFFF) break;
+            const __m128i capital =
+                _mm_and_si128(_mm_cmpgt_epi16(block, beforeA), _mm_cmplt_epi16(block, afterZ));
+            block = _mm_add_epi16(block, _mm_and_si128(capital, _mm_set1_epi16(0x20)));
+        }
+        const unsigned equal =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, load(_pattern.data() + j))));
+        if (equal != 0xFFFF) return j + (__builtin_ctz(~equal) >> 1);
     }
 #endif
-    for (; j < _pattern.size(); ++j)
-        if (_lower.At(text, start + j) != _pattern[j]) return false;
-    return true;
+    while (j < _pattern.size() && UnitAt(text, start + j) == _pattern[j])
+        ++j;
+    return j;
+}
+
+bool VynTextSearch::OccursAt(std::u16string_view text, std::size_t start, std::size_t& compared) const {
+    const std::size_t matched = MatchedUnits(text, start);
+    compared += std::min(matched + 1, _pattern.size());
+    return matched == _pattern.size();
 }
 
 bool VynTextSearch::Matches(std::u16string_view text) const {
-    return !_pattern.empty() && text.size() == _pattern.size() && MatchesAt(text, 0);
+    return !_pattern.empty() && text.size() == _pattern.size() && MatchedUnits(text, 0) == _pattern.size();
 }
 
 int VynTextSearch::AppendReplaced(std::u16string& out, std::u16string_view text,
@@ -258,22 +276,25 @@ std::size_t VynTextSearch::Backward(std::u16string_view text, std::size_t end, A
     return BackwardScan<probeCapacity>(text, lastStart, accept);
 }
 
-// Each candidate that passes the probes costs up to the pattern's length to
-// verify; an occurrence the caller rejects is skipped whole, so it is paid for
-// by the units it covers.
+// A candidate that passes the probes costs the units compared to verify it; an
+// occurrence the caller rejects is skipped whole, so it is paid for by the units
+// it covers.
 template <int Units>
 std::size_t VynTextSearch::ForwardScan(std::u16string_view text, std::size_t from, Accept accept) const {
     const std::size_t length = _pattern.size(), lastStart = text.size() - length;
-    std::size_t i = from, verified = 0;
-    auto overBudget = [&] { return verified > i - from + verifyAllowance(length); };
+    std::size_t i = from, compared = 0;
+    auto overBudget = [&] { return compared > i - from + verifyAllowance(length); };
 #ifdef __SSE2__
     const ProbeLanes<Units> lanes(_rare, _other);
     while (i <= lastStart && lastStart - i >= blockUnits - 1) {
+        if (lastStart - i >= stepUnits - 1 && !lanes.AnyRareInStep(text.data() + i)) {
+            i += stepUnits;
+            continue;
+        }
         std::size_t next = i + blockUnits;
         for (unsigned mask = lanes.Candidates(text.data() + i); mask; mask &= mask - 1) {
             const std::size_t start = i + (__builtin_ctz(mask) >> 1);
-            verified += length;
-            if (!MatchesAt(text, start)) continue;
+            if (!OccursAt(text, start, compared)) continue;
             if (accept(start)) return start;
             next = start + length;
             break;
@@ -286,8 +307,7 @@ std::size_t VynTextSearch::ForwardScan(std::u16string_view text, std::size_t fro
         if (UnitAt(text, i + _rare.offset) != _pattern[_rare.offset] ||
             UnitAt(text, i + _other.offset) != _pattern[_other.offset])
             continue;
-        verified += length;
-        if (MatchesAt(text, i)) {
+        if (OccursAt(text, i, compared)) {
             if (accept(i)) return i;
             i += length - 1;
         }
@@ -300,22 +320,25 @@ template <int Units>
 std::size_t VynTextSearch::BackwardScan(std::u16string_view text, std::size_t lastStart,
                                         Accept accept) const {
     const std::size_t length = _pattern.size();
-    std::size_t i = lastStart + 1, verified = 0; // the starts below i are left to check
-    auto overBudget = [&] { return verified > lastStart + 1 - i + verifyAllowance(length); };
+    std::size_t i = lastStart + 1, compared = 0; // the starts below i are left to check
+    auto overBudget = [&] { return compared > lastStart + 1 - i + verifyAllowance(length); };
     // After a rejected occurrence at `start`, the starts left are those of the
     // occurrences in the text before the unit that precedes it.
     auto passOver = [length](std::size_t start) { return start > length ? start - length : 0; };
 #ifdef __SSE2__
     const ProbeLanes<Units> lanes(_rare, _other);
     while (i >= blockUnits) {
+        if (i >= stepUnits && !lanes.AnyRareInStep(text.data() + i - stepUnits)) {
+            i -= stepUnits;
+            continue;
+        }
         const std::size_t base = i - blockUnits;
         std::size_t next = base;
         for (unsigned mask = lanes.Candidates(text.data() + base); mask;) {
             const int bit = 31 - __builtin_clz(mask);
             const std::size_t start = base + (bit >> 1);
             mask &= ~(1u << bit);
-            verified += length;
-            if (!MatchesAt(text, start)) continue;
+            if (!OccursAt(text, start, compared)) continue;
             if (accept(start)) return start;
             next = passOver(start);
             break;
@@ -329,8 +352,7 @@ std::size_t VynTextSearch::BackwardScan(std::u16string_view text, std::size_t la
         if (UnitAt(text, start + _rare.offset) != _pattern[_rare.offset] ||
             UnitAt(text, start + _other.offset) != _pattern[_other.offset])
             continue;
-        verified += length;
-        if (MatchesAt(text, start)) {
+        if (OccursAt(text, start, compared)) {
             if (accept(start)) return start;
             i = passOver(start) + 1;
         }
@@ -393,13 +415,13 @@ std::size_t VynFindLineBreak(std::u16string_view text, std::size_t from, VynText
         return VynTextSearch::npos;
     };
     // Four blocks a step, passed over at once where there is no break, as in long lines.
-    constexpr std::size_t stepUnits = 4 * blockUnits;
-    for (; i < text.size() && text.size() - i >= stepUnits; i += stepUnits) {
+    constexpr std::size_t breakStepUnits = 4 * blockUnits;
+    for (; i < text.size() && text.size() - i >= breakStepUnits; i += breakStepUnits) {
         const __m128i any =
             _mm_or_si128(_mm_or_si128(breaks(i), breaks(i + blockUnits)),
                          _mm_or_si128(breaks(i + 2 * blockUnits), breaks(i + 3 * blockUnits)));
         if (!_mm_movemask_epi8(any)) continue;
-        for (std::size_t block = i; block < i + stepUnits; block += blockUnits)
+        for (std::size_t block = i; block < i + breakStepUnits; block += blockUnits)
             if (const std::size_t at = firstTaken(block, _mm_movemask_epi8(breaks(block)));
                 at != VynTextSearch::npos)
                 return at;

@@ -19,15 +19,17 @@ enum : std::uint64_t {
 /// `insertedLength` units. Positions count in the text before the change; the
 /// replacements of one change are ascending and apart.
 struct VynDlgEditorEdit {
-    int start = 0, removedLength = 0, insertedLength = 0;
+    int start = 0;          ///< where it starts
+    int removedLength = 0;  ///< the units it removed
+    int insertedLength = 0; ///< the units it inserted
 };
 
 /// A change of an editor's text, made by one call: its replacements, and the units
 /// they removed, one after the other.
 struct VynDlgEditorChange {
     unsigned revision = 0; ///< the revision it made
-    std::vector<VynDlgEditorEdit> edits;
-    VynUnicodeString removed;
+    std::vector<VynDlgEditorEdit> edits; ///< its replacements
+    VynUnicodeString removed;            ///< the units the replacements removed, in order
     bool breaks = false; ///< a line break was removed or inserted
     /// The edits that take the change back, in the text after it.
     std::vector<VynDlgEditorEdit> Inverse() const;

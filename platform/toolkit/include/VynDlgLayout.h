@@ -65,6 +65,25 @@ bool VynDlgIsButtonBar(const VynDialog& widget);
 /// one between '<' and '>'.
 std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs);
 
+/// A shown widget's cell in its parent's grid, as the layout solved it, with the
+/// justification it was placed by (a button bar's is the layout's own: right).
+struct VynDlgCell {
+    const VynDialog* widget = nullptr; ///< the widget placed
+    int row = 0;                       ///< its first row
+    int column = 0;                    ///< its first column
+    int rowSpan = 1;                   ///< the rows it spans
+    int columnSpan = 1;                ///< the columns it spans
+    int justification = 0;             ///< VynDlgJustify bits it was placed by
+};
+/// The grid of a parent's shown children: their cells, in the order of the children
+/// (a button bar last), and which of its columns and rows take the room beyond
+/// the natural size.
+struct VynDlgGrid {
+    std::vector<VynDlgCell> cells;       ///< one for each shown child
+    std::vector<bool> stretchingColumns; ///< by column: it takes a share of the room
+    std::vector<bool> stretchingRows;    ///< by row: it takes a share of the room
+};
+
 /// The layout pass: places every shown widget of a window in character cells.
 /// Children of a widget sit in its grid: each row is as tall and each column as
 /// wide as its tallest or widest widget, with one blank cell between columns; a
@@ -79,21 +98,6 @@ std::u16string VynDlgTabHeader(const VynDlgTabContainer& tabs);
 /// column 255 (spans below 1 count as 1). A dialog's button bar (VynDlgDialogOKCancelButtons)
 /// comes last, on a row of its own across all columns. Hidden widgets take no room;
 /// every page of a tab container gets the same area.
-/// A shown widget's cell in its parent's grid, as the layout solved it, with the
-/// justification it was placed by (a button bar's is the layout's own: right).
-struct VynDlgCell {
-    const VynDialog* widget = nullptr;
-    int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
-    int justification = 0;
-};
-/// The grid of a parent's shown children: their cells, in the order of the children
-/// (a button bar last), and which of its columns and rows take the room beyond
-/// the natural size.
-struct VynDlgGrid {
-    std::vector<VynDlgCell> cells;
-    std::vector<bool> stretchingColumns, stretchingRows;
-};
-
 class VynDlgLayout {
 public:
     /// At the window's natural size, or larger to reach `width` and `height`.
