@@ -68,6 +68,8 @@ public:
     // A click in the middle of the widget of the top window at `path`.
     void Click(const std::string& path);
     void Resize(int width, int height); // the top window
+    // The close box of the top window, as a window manager asks (CloseBox.cpp).
+    void CloseBox();
 
     int WaitExit(); // the exit code, -1 when the program does not end
     std::string Output() const;

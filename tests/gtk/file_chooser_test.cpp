@@ -1,0 +1,90 @@
+// GTK's file chooser as the desktop's file dialog, worked with real keys and the
+// close box through the X server: cancelling it in every way leaves GTK sound, and
+// what it shows and chooses are the files as they lie on disk.
+#include <gmock/gmock.h>
+
+#include "support/DesktopGallery.h"
+
+namespace {
+
+class FileChooserDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifndef VYNDLG_DESKTOP
+        GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
+#endif
+        setenv("G_DEBUG", "fatal-criticals", 1); // a GTK critical ends the program
+    }
+    void TearDown() override { unsetenv("G_DEBUG"); }
+};
+
+// Nothing GTK or GLib complained about.
+void expectNoComplaint(const std::string& error) {
+    EXPECT_THAT(error, ::testing::Not(::testing::HasSubstr("-CRITICAL")));
+    EXPECT_THAT(error, ::testing::Not(::testing::HasSubstr("-WARNING")));
+}
+
+using Cancel = void (*)(DesktopGallery&);
+const struct {
+    const char* name;
+    Cancel cancel;
+} cancels[] = {
+    {"Escape", [](DesktopGallery& gallery) { gallery.Keys("Escape"); }},
+    {"close box", [](DesktopGallery& gallery) { gallery.CloseBox(); }},
+};
+
+TEST_F(FileChooserDesktop, CancellingTheOpenChooserEndsTheRunAsCancel) {
+    for (const auto& row : cancels) {
+        SCOPED_TRACE(row.name);
+        DesktopGallery gallery;
+        gallery.Start({"open", "txt"});
+        ASSERT_TRUE(gallery.WaitForXWindow("^Choose a file$")) << gallery.Error();
+        row.cancel(gallery);
+        EXPECT_EQ(gallery.WaitExit(), 1) << gallery.Error();
+        EXPECT_EQ(gallery.Output(), "Cancelled\n");
+        expectNoComplaint(gallery.Error());
+    }
+}
+
+TEST_F(FileChooserDesktop, CancellingThePathEditorsChooserKeepsItsListAndWindow) {
+    for (const auto& row : cancels) {
+        SCOPED_TRACE(row.name);
+        DesktopGallery gallery;
+        gallery.Start({"path-editor", "/usr/lib"});
+        ASSERT_TRUE(gallery.WaitForWindow("Directories")) << gallery.Dump() << gallery.Error();
+        gallery.Click("global/ButtonsFrame/AddButton");
+        ASSERT_TRUE(gallery.WaitForXWindow("^Choose a folder$")) << gallery.Error();
+        row.cancel(gallery);
+        ASSERT_TRUE(gallery.WaitForWindow("Directories")) << gallery.Dump() << gallery.Error();
+        EXPECT_EQ(gallery.Windows().back().Find("global/PathList")->text, "/usr/lib");
+        gallery.Click("buttonBar/cancel"); // the window still takes the mouse
+        EXPECT_EQ(gallery.WaitExit(), 1) << gallery.Error();
+        EXPECT_EQ(gallery.Output(), "Cancelled\n");
+        expectNoComplaint(gallery.Error());
+    }
+}
+
+// The chooser opens in the program's folder; Home selects its first file, Return
+// opens it.
+TEST_F(FileChooserDesktop, TheFirstFileShownIsChosenByteForByte) {
+    const struct {
+        const char* name;
+        std::string file;
+    } files[] = {
+        {"no dot: All Files shows every file", "AUTHORS"},
+        {"not UTF-8: the bytes are kept", "caf\xE9.txt"},
+    };
+    for (const auto& row : files) {
+        SCOPED_TRACE(row.name);
+        DesktopGallery gallery;
+        gallery.Folder().WriteFile(row.file);
+        gallery.Start({"open", "txt"});
+        ASSERT_TRUE(gallery.WaitForXWindow("^Choose a file$")) << gallery.Error();
+        gallery.Keys("Home Return");
+        EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
+        EXPECT_EQ(gallery.Output(), (gallery.Folder() / row.file).string() + "\n");
+        expectNoComplaint(gallery.Error());
+    }
+}
+
+} // namespace
