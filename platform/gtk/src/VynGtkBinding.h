@@ -88,6 +88,11 @@ std::unique_ptr<VynGtkBinding> VynGtkMakeTextView(VynGtkWindow& window, VynDialo
 std::unique_ptr<VynGtkBinding> VynGtkMakeTree(VynGtkWindow& window, VynDialog& widget);
 std::unique_ptr<VynGtkBinding> VynGtkMakeFace(VynGtkWindow& window, VynDialog& widget);
 
+// Enter on `widget` (or a widget inside it) presses the window's default button, as
+// in GTK's own dialogs, for widgets that have no use of their own for Enter; a spin
+// button first takes the digits typed.
+void VynGtkEnterPressesDefault(GtkWidget* widget);
+
 // Texts between the toolkit (UTF-16) and GTK (UTF-8).
 std::string VynGtkUtf8(std::u16string_view text);
 // A surrogate pair starts at `at`: two units of one character.

@@ -160,6 +160,7 @@ std::unique_ptr<VynGtkBinding> VynGtkMakeButton(VynGtkWindow& window, VynDialog&
         return std::make_unique<CheckBinding<VynDlgCheckButton>>(window, *check);
     if (auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget)) {
         auto made = std::make_unique<CheckBinding<VynDlgRadioButton>>(window, *radio);
+        VynGtkEnterPressesDefault(made->Outer()); // a radio checked stays checked
         if (GtkWidget* first = groupOf(window, widget)) made->JoinGroupOf(first);
         return made;
     }

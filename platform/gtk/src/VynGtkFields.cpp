@@ -90,6 +90,7 @@ public:
         : VynGtkBinding(window, spinner, gtk_spin_button_new_with_range(-1e9, 1e9, 1)), _spinner(spinner) {
         gtk_spin_button_set_digits(GTK_SPIN_BUTTON(Outer()),
                                    static_cast<guint>(digitsOf(spinner.GetFormat())));
+        VynGtkEnterPressesDefault(Outer());
         Connect(Outer(), "value-changed", G_CALLBACK(+[](GtkSpinButton* gtk, gpointer self) {
                     auto* binding = static_cast<SpinnerBinding*>(self);
                     binding->Act(
@@ -169,6 +170,7 @@ public:
           _box(GTK_LIST_BOX(gtk_list_box_new())) {
         gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(Outer()), GTK_WIDGET(_box));
         gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(Outer()), TRUE);
+        VynGtkEnterPressesDefault(GTK_WIDGET(_box));
         Connect(_box, "row-selected", G_CALLBACK(+[](GtkListBox*, GtkListBoxRow* row, gpointer self) {
                     auto* binding = static_cast<ListBinding*>(self);
                     if (row)

@@ -35,6 +35,7 @@ public:
                                                     TextColumn, nullptr);
         gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(Outer()), GTK_WIDGET(_view));
         gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(Outer()), TRUE);
+        VynGtkEnterPressesDefault(GTK_WIDGET(_view)); // rows open with the expander keys
         const int lines = widget.GetVisibleLineCount() > 0 ? widget.GetVisibleLineCount() : 8;
         gtk_widget_set_size_request(Outer(), 280, lines * lineHeight);
         const GCallback pressButton =
