@@ -54,6 +54,22 @@ void VynGtkEnterPressesDefault(GtkWidget* widget) {
     gtk_widget_add_controller(widget, keys);
 }
 
+void VynGtkNameField(GtkWidget* accessible, const VynDialog& widget, const std::string& shown,
+                     GtkWidget* labelled) {
+    GList* labels = gtk_widget_list_mnemonic_labels(labelled ? labelled : accessible);
+    GtkWidget* label = labels ? GTK_WIDGET(labels->data) : nullptr;
+    g_list_free(labels);
+    if (label) {
+        gtk_accessible_reset_property(GTK_ACCESSIBLE(accessible), GTK_ACCESSIBLE_PROPERTY_LABEL);
+        gtk_accessible_update_relation(GTK_ACCESSIBLE(accessible), GTK_ACCESSIBLE_RELATION_LABELLED_BY, label,
+                                       nullptr, -1);
+        return;
+    }
+    const std::string help = VynGtkUtf8(widget.GetShortHelp().View());
+    gtk_accessible_update_property(GTK_ACCESSIBLE(accessible), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   (help.empty() ? shown : help).c_str(), -1);
+}
+
 // A lone surrogate becomes U+FFFD, one character for one unit.
 std::string VynGtkUtf8(std::u16string_view text) {
     std::string utf8;

@@ -93,6 +93,12 @@ std::unique_ptr<VynGtkBinding> VynGtkMakeFace(VynGtkWindow& window, VynDialog& w
 // button first takes the digits typed.
 void VynGtkEnterPressesDefault(GtkWidget* widget);
 
+// What a screen reader reads for a field: the label that names it (the mnemonic
+// label of `labelled`, by default the field itself), else its short help, else
+// what it shows (`shown`: a spinner's number).
+void VynGtkNameField(GtkWidget* accessible, const VynDialog& widget, const std::string& shown,
+                     GtkWidget* labelled = nullptr);
+
 // Texts between the toolkit (UTF-16) and GTK (UTF-8).
 std::string VynGtkUtf8(std::u16string_view text);
 // A surrogate pair starts at `at`: two units of one character.

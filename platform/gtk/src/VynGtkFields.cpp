@@ -46,6 +46,7 @@ public:
         _editor.GetSelection(start, end);
         if (changed || start != _seenStart || end != _seenEnd) gtk_editable_select_region(entry, start, end);
         Remember();
+        VynGtkNameField(Outer(), _editor, "");
     }
 
 private:
@@ -101,6 +102,7 @@ public:
     void Sync() override {
         if (gtk_spin_button_get_value(GTK_SPIN_BUTTON(Outer())) != _spinner.GetCurrentValue())
             gtk_spin_button_set_value(GTK_SPIN_BUTTON(Outer()), _spinner.GetCurrentValue());
+        VynGtkNameField(Outer(), _spinner, ShownText());
     }
 
 private:
@@ -154,6 +156,10 @@ public:
         const int selected = _combo.GetSelect();
         gtk_drop_down_set_selected(dropDown,
                                    selected < 0 ? GTK_INVALID_LIST_POSITION : static_cast<guint>(selected));
+        VynGtkNameField(Outer(), _combo, ShownText());
+        // The button that opens the list takes the focus: it is read as the drop-down.
+        if (GtkWidget* opener = gtk_widget_get_first_child(Outer()))
+            VynGtkNameField(opener, _combo, ShownText(), Outer());
     }
 
 private:
@@ -189,6 +195,8 @@ public:
                 GtkWidget* label = gtk_label_new(line.c_str());
                 gtk_label_set_xalign(GTK_LABEL(label), 0);
                 gtk_list_box_append(_box, label);
+                gtk_accessible_update_property(GTK_ACCESSIBLE(gtk_widget_get_parent(label)),
+                                               GTK_ACCESSIBLE_PROPERTY_LABEL, line.c_str(), -1);
             }
         }
         int selected = -1;
@@ -196,6 +204,7 @@ public:
             gtk_list_box_select_row(_box, gtk_list_box_get_row_at_index(_box, selected));
         else
             gtk_list_box_unselect_all(_box);
+        VynGtkNameField(GTK_WIDGET(_box), _list, "");
         const int lines = _list.GetVisibleLineCount() > 0 ? _list.GetVisibleLineCount() : 5;
         gtk_widget_set_size_request(Outer(), -1, lines * lineHeight);
     }

@@ -8,6 +8,7 @@
 
 #include "VynDlgTreeView.h"
 #include "VynDlgUser.h"
+#include "VynDlgWindow.h"
 #include "VynGtkBinding.h"
 #include "VynGtkWindow.h"
 
@@ -67,6 +68,7 @@ public:
             std::find_if(_rows.begin(), _rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
         const int row = selected == _rows.end() ? -1 : static_cast<int>(selected - _rows.begin());
         if (row != _cursor) MoveCursor(row);
+        VynGtkNameField(GTK_WIDGET(_view), Widget(), VynGtkTitle(_window.Toolkit()));
     }
 
 private:

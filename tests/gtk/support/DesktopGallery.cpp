@@ -124,7 +124,10 @@ void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
     setenv("DISPLAY", _server.Display().c_str(), 1);
     setenv("VYNDLG_GTK_DUMP", (_folder / "structure").c_str(), 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
-    setenv("GTK_A11Y", "none", 1); // no accessibility bus on the test's server
+    if (_sessionBus.empty())
+        setenv("GTK_A11Y", "none", 1); // no accessibility bus on the test's server
+    else
+        setenv("DBUS_SESSION_BUS_ADDRESS", _sessionBus.c_str(), 1);
     // Drawn by the CPU, without GL: the same on every machine, and no GL driver's
     // allocations for the leak checker to report.
     setenv("GSK_RENDERER", "cairo", 1);

@@ -46,6 +46,9 @@ public:
     DesktopGallery& operator=(const DesktopGallery&) = delete;
 
     const TemporaryFolder& Folder() const { return _folder; }
+    // Runs the program on that session bus with accessibility on (Accessibility.h);
+    // else it runs without.
+    void UseSessionBus(const std::string& address) { _sessionBus = address; }
     void Start(const std::vector<std::string>& arguments);
     // Runs the program to its end (a screenshot); its exit code.
     int RunToEnd(const std::vector<std::string>& arguments);
@@ -83,6 +86,7 @@ private:
     TemporaryFolder _folder;
     pid_t _pid = -1;
     std::string _top; // the X window worked
+    std::string _sessionBus;
 };
 
 std::string ReadFile(const std::filesystem::path& path);
