@@ -177,6 +177,8 @@ std::unique_ptr<VynGtkBinding> VynGtkMakeButton(VynGtkWindow& window, VynDialog&
         return std::make_unique<ToggleIconBinding>(window, *check);
     if (auto* check = dynamic_cast<VynDlgCheckButton*>(&widget))
         return std::make_unique<CheckBinding<VynDlgCheckButton>>(window, *check);
+    if (auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget); radio && VynDlgIsGridRadio(*radio))
+        return VynGtkMakeGridRadio(window, *radio, groupOf(window, widget));
     if (auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget)) {
         auto made = std::make_unique<CheckBinding<VynDlgRadioButton>>(window, *radio);
         VynGtkEnterPressesDefault(made->Outer()); // a radio checked stays checked

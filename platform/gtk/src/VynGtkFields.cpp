@@ -1,4 +1,5 @@
 // One-line editors, password editors, spinners, combos and selector lists.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -145,6 +146,7 @@ public:
         auto* dropDown = GTK_DROP_DOWN(Outer());
         if (std::vector<std::string> entries = linesOf(_combo); entries != _shown) {
             _shown = std::move(entries);
+            _widthHeld = false;
             std::vector<const char*> strings;
             for (const std::string& entry : _shown)
                 strings.push_back(entry.c_str());
@@ -156,6 +158,7 @@ public:
         const int selected = _combo.GetSelect();
         gtk_drop_down_set_selected(dropDown,
                                    selected < 0 ? GTK_INVALID_LIST_POSITION : static_cast<guint>(selected));
+        if (!_widthHeld) HoldWidestWidth();
         VynGtkNameField(Outer(), _combo, ShownText());
         // The button that opens the list takes the focus: it is read as the drop-down.
         if (GtkWidget* opener = gtk_widget_get_first_child(Outer()))
@@ -163,8 +166,27 @@ public:
     }
 
 private:
+    int TextWidth(const std::string& text) const {
+        PangoLayout* layout = gtk_widget_create_pango_layout(Outer(), text.c_str());
+        int width = 0;
+        pango_layout_get_pixel_size(layout, &width, nullptr);
+        g_object_unref(layout);
+        return width;
+    }
+    // As wide as its widest entry, whichever is shown: the widgets beside it stay put.
+    void HoldWidestWidth() {
+        if (_shown.empty()) return;
+        int natural = 0, widest = 0;
+        gtk_widget_measure(Outer(), GTK_ORIENTATION_HORIZONTAL, -1, nullptr, &natural, nullptr, nullptr);
+        for (const std::string& entry : _shown)
+            widest = std::max(widest, TextWidth(entry));
+        gtk_widget_set_size_request(Outer(), natural - TextWidth(ShownText()) + widest, -1);
+        _widthHeld = true;
+    }
+
     VynDlgCombo& _combo;
     std::vector<std::string> _shown;
+    bool _widthHeld = false;
 };
 
 // A selector list as a list box in a scrolled window, as many lines tall as the
