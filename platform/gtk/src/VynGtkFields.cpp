@@ -14,6 +14,22 @@ namespace {
 
 constexpr int lineHeight = 24; // pixels of a list's line
 
+// Positions in a GTK text count characters, the toolkit's UTF-16 units: a
+// character above U+FFFF is two units. Both walk the entry's own UTF-8 text, so a
+// password is never copied for it.
+int unitsBefore(const char* utf8, int characters) {
+    int units = 0;
+    for (const char* at = utf8; *at && characters > 0; at = g_utf8_next_char(at), --characters)
+        units += g_utf8_get_char(at) > 0xFFFF ? 2 : 1;
+    return units;
+}
+int charactersBefore(const char* utf8, int units) {
+    int characters = 0;
+    for (const char* at = utf8; *at && units > 0; at = g_utf8_next_char(at), ++characters)
+        units -= g_utf8_get_char(at) > 0xFFFF ? 2 : 1;
+    return characters;
+}
+
 // A one-line editor as a GTK entry, a password editor as a password entry: GTK keeps
 // its text out of accessible names and off the clipboard, and so does this binding
 // (its text is never a tooltip, a label or a dump).
@@ -45,7 +61,10 @@ public:
         if (changed) gtk_editable_set_text(entry, _editor.GetText().ConvertToChar());
         int start = 0, end = 0;
         _editor.GetSelection(start, end);
-        if (changed || start != _seenStart || end != _seenEnd) gtk_editable_select_region(entry, start, end);
+        if (changed || start != _seenStart || end != _seenEnd) {
+            const char* shown = gtk_editable_get_text(entry);
+            gtk_editable_select_region(entry, charactersBefore(shown, start), charactersBefore(shown, end));
+        }
         Remember();
         VynGtkNameField(Outer(), _editor, "");
     }
@@ -63,6 +82,9 @@ private:
         int start = 0, end = 0;
         if (!gtk_editable_get_selection_bounds(entry, &start, &end))
             start = end = gtk_editable_get_position(entry);
+        const char* shown = gtk_editable_get_text(entry);
+        start = unitsBefore(shown, start);
+        end = unitsBefore(shown, end);
         Act([&] {
             VynUser::Select(&_editor, start, end);
             Remember();
