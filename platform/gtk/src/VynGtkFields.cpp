@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int lineHeight = 24; // pixels of a list's line
+constexpr int lineHeight = 24;      // pixels of a list's line
+constexpr int widestListLine = 480; // a list is as wide as its longest line up to this
 
 // Positions in a GTK text count characters, the toolkit's UTF-16 units: a
 // character above U+FFFF is two units. Both walk the entry's own UTF-8 text, so a
@@ -212,7 +213,9 @@ private:
 };
 
 // A selector list as a list box in a scrolled window, as many lines tall as the
-// layout made it.
+// layout made it and as wide as its longest line up to a cap; a line cut to fit
+// loses its middle (a path keeps its root and its last folder) and shows itself
+// whole as its tooltip.
 class ListBinding : public VynGtkBinding {
 public:
     ListBinding(VynGtkWindow& window, VynDlgSelectorList& list)
@@ -220,6 +223,8 @@ public:
           _box(GTK_LIST_BOX(gtk_list_box_new())) {
         gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(Outer()), GTK_WIDGET(_box));
         gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(Outer()), TRUE);
+        gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(Outer()), TRUE);
+        gtk_scrolled_window_set_max_content_width(GTK_SCROLLED_WINDOW(Outer()), widestListLine);
         VynGtkEnterPressesDefault(GTK_WIDGET(_box));
         Connect(_box, "row-selected", G_CALLBACK(+[](GtkListBox*, GtkListBoxRow* row, gpointer self) {
                     auto* binding = static_cast<ListBinding*>(self);
@@ -238,6 +243,8 @@ public:
             for (const std::string& line : _shown) {
                 GtkWidget* label = gtk_label_new(line.c_str());
                 gtk_label_set_xalign(GTK_LABEL(label), 0);
+                gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_MIDDLE);
+                gtk_widget_set_tooltip_text(label, line.c_str());
                 gtk_list_box_append(_box, label);
                 gtk_accessible_update_property(GTK_ACCESSIBLE(gtk_widget_get_parent(label)),
                                                GTK_ACCESSIBLE_PROPERTY_LABEL, line.c_str(), -1);
