@@ -32,6 +32,7 @@ public:
           _view(GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(_store)))) {
         g_object_unref(_store); // the view holds it
         gtk_tree_view_set_headers_visible(_view, FALSE);
+        gtk_tree_view_set_enable_search(_view, FALSE); // its popover breaks GTK 4.8's own nodes
         gtk_tree_view_insert_column_with_attributes(_view, -1, "", gtk_cell_renderer_text_new(), "text",
                                                     TextColumn, nullptr);
         gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(Outer()), GTK_WIDGET(_view));

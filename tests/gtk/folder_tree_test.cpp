@@ -1,0 +1,33 @@
+// The folder tree on the desktop, opened and closed by keyboard: GTK stays sound.
+#include <gmock/gmock.h>
+
+#include "support/DesktopGallery.h"
+
+namespace {
+
+class FolderTreeDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifndef VYNDLG_DESKTOP
+        GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
+#endif
+        setenv("G_DEBUG", "fatal-criticals", 1); // a GTK critical ends the program
+    }
+    void TearDown() override { unsetenv("G_DEBUG"); }
+};
+
+TEST_F(FolderTreeDesktop, TheKeysOpenAndCloseFoldersWithoutAComplaint) {
+    DesktopGallery gallery;
+    gallery.Folder().WriteFile("projects/alpha/deep/notes.txt");
+    gallery.Folder().WriteFile("projects/beta/notes.txt");
+    gallery.Start({"folder", (gallery.Folder() / "projects").string()});
+    ASSERT_TRUE(gallery.WaitForWindow("Choose a folder")) << gallery.Dump() << gallery.Error();
+    gallery.Keys("plus minus plus Down shift+Right Left Left");
+    gallery.Keys("Return");
+    EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
+    EXPECT_EQ(gallery.Output(), (gallery.Folder() / "projects/alpha").string() + "\n");
+    EXPECT_THAT(gallery.Error(), ::testing::Not(::testing::HasSubstr("-CRITICAL")));
+    EXPECT_THAT(gallery.Error(), ::testing::Not(::testing::HasSubstr("-WARNING")));
+}
+
+} // namespace
