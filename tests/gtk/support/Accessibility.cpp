@@ -3,7 +3,6 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +19,18 @@ std::string capture(const std::string& command) {
     return output;
 }
 
-std::string firstMatch(const std::string& text, const std::string& pattern) {
-    std::smatch match;
-    return std::regex_search(text, match, std::regex(pattern)) ? match[1].str() : "";
+// What gdbus prints between the first `open` from `from` on and the `close` after it.
+std::string between(const std::string& text, const std::string& open, const std::string& close,
+                    std::size_t from = 0) {
+    const std::size_t start = text.find(open, from);
+    if (start == std::string::npos) return "";
+    const std::size_t end = text.find(close, start + open.size());
+    return end == std::string::npos ? "" : text.substr(start + open.size(), end - start - open.size());
+}
+
+unsigned numberIn(const std::string& text) {
+    const std::size_t digit = text.find_first_of("0123456789");
+    return digit == std::string::npos ? 0 : static_cast<unsigned>(std::stoul(text.substr(digit)));
 }
 
 // AT-SPI's state bits (the first word of GetState).
@@ -49,10 +57,10 @@ AccessibilityBus::AccessibilityBus() {
         _session += ch;
     close(pipeEnds[0]);
     EXPECT_FALSE(_session.empty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
-    _accessibility = firstMatch(capture("DBUS_SESSION_BUS_ADDRESS='" + _session +
-                                        "' gdbus call --session --dest org.a11y.Bus --object-path "
-                                        "/org/a11y/bus --method org.a11y.Bus.GetAddress 2>/dev/null"),
-                                "\\('([^']*)'");
+    _accessibility = between(capture("DBUS_SESSION_BUS_ADDRESS='" + _session +
+                                     "' gdbus call --session --dest org.a11y.Bus --object-path "
+                                     "/org/a11y/bus --method org.a11y.Bus.GetAddress 2>/dev/null"),
+                             "('", "'");
     EXPECT_FALSE(_accessibility.empty()) << "no accessibility bus (scripts/deps.sh installs at-spi2-core)";
 }
 
@@ -76,19 +84,22 @@ void AccessibilityBus::Walk(const std::string& application, const std::string& p
     };
     AccessibleNode node;
     node.depth = depth;
-    node.role = firstMatch(Call(application, path, "org.a11y.atspi.Accessible.GetRoleName"), "\\('([^']*)'");
-    node.name = firstMatch(property("Name"), "<'(.*)'>");
-    const std::string states =
-        firstMatch(Call(application, path, "org.a11y.atspi.Accessible.GetState"), "\\[(?:uint32 )?(\\d+)");
-    const unsigned bits = states.empty() ? 0 : static_cast<unsigned>(std::stoul(states));
+    node.role = between(Call(application, path, "org.a11y.atspi.Accessible.GetRoleName"), "('", "'");
+    const std::string name = property("Name"); // (<'the name'>,)
+    const std::size_t nameStart = name.find("<'"), nameEnd = name.rfind("'>");
+    if (nameStart != std::string::npos && nameEnd != std::string::npos && nameEnd > nameStart)
+        node.name = name.substr(nameStart + 2, nameEnd - nameStart - 2);
+    // ([uint32 bits, more bits],)
+    const unsigned bits =
+        numberIn(between(Call(application, path, "org.a11y.atspi.Accessible.GetState"), "[", ","));
     node.focusable = bits & focusableBit;
     node.showing = bits & showingBit;
     nodes.push_back(node);
-    const std::string count = firstMatch(property("ChildCount"), "<(\\d+)>");
-    for (int child = 0; child < (count.empty() ? 0 : std::stoi(count)); ++child) {
-        const std::string at = firstMatch(
+    const unsigned count = numberIn(between(property("ChildCount"), "<", ">"));
+    for (unsigned child = 0; child < count; ++child) {
+        const std::string at = between(
             Call(application, path, "org.a11y.atspi.Accessible.GetChildAtIndex " + std::to_string(child)),
-            "objectpath '([^']*)'");
+            "objectpath '", "'");
         if (!at.empty()) Walk(application, at, depth + 1, nodes);
     }
 }
@@ -98,10 +109,9 @@ std::vector<AccessibleNode> AccessibilityBus::Tree() const {
     const std::string root = "/org/a11y/atspi/accessible/root";
     const std::string registered =
         Call("org.a11y.atspi.Registry", root, "org.a11y.atspi.Accessible.GetChildren");
-    std::string application;
-    const std::regex busName("\\('(:[0-9.]+)'");
-    for (std::sregex_iterator at(registered.begin(), registered.end(), busName), end; at != end; ++at)
-        application = (*at)[1].str();
+    std::string application; // the last registered
+    for (std::size_t at = 0; (at = registered.find("(':", at)) != std::string::npos; ++at)
+        application = between(registered, "('", "'", at);
     if (!application.empty()) Walk(application, root, 0, nodes);
     return nodes;
 }
