@@ -1,4 +1,5 @@
-// The folder tree on the desktop, opened and closed by keyboard: GTK stays sound.
+// The folder tree on the desktop: it opens with its selected folder in sight, and
+// opened and closed by keyboard GTK stays sound.
 #include <gmock/gmock.h>
 
 #include "support/DesktopGallery.h"
@@ -28,6 +29,19 @@ TEST_F(FolderTreeDesktop, TheKeysOpenAndCloseFoldersWithoutAComplaint) {
     EXPECT_EQ(gallery.Output(), (gallery.Folder() / "projects/alpha").string() + "\n");
     EXPECT_THAT(gallery.Error(), ::testing::Not(::testing::HasSubstr("-CRITICAL")));
     EXPECT_THAT(gallery.Error(), ::testing::Not(::testing::HasSubstr("-WARNING")));
+}
+
+// Deep below the root, among the many folders of the system's temporary folder:
+// the selected row is in the middle of the view, where a click chooses it again.
+TEST_F(FolderTreeDesktop, TheSelectedFolderIsInTheMiddleOfTheView) {
+    DesktopGallery gallery;
+    gallery.Folder().WriteFile("projects/notes.txt");
+    gallery.Start({"folder", (gallery.Folder() / "projects").string()});
+    ASSERT_TRUE(gallery.WaitForWindow("Choose a folder")) << gallery.Dump() << gallery.Error();
+    gallery.Click("folders");
+    gallery.Click("buttonBar/ok");
+    EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
+    EXPECT_EQ(gallery.Output(), (gallery.Folder() / "projects").string() + "\n");
 }
 
 } // namespace
