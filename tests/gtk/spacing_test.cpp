@@ -1,5 +1,6 @@
 // The desktop's windows spaced as GNOME's: a notebook page's content 12 px inside
-// its notebook, a window's OK and Cancel at its right.
+// its notebook, a window's OK and Cancel at its right, a header's rule to the end
+// of its row.
 #include <gtest/gtest.h>
 
 #include "support/DesktopGallery.h"
@@ -44,6 +45,15 @@ TEST_F(SpacingDesktop, OkAndCancelStandAtTheWindowsRight) {
     ASSERT_TRUE(ok && cancel) << gallery.Dump();
     EXPECT_EQ(cancel->x + cancel->width, window.width - gnomeSpacing);
     EXPECT_LT(ok->x, cancel->x);
+}
+
+TEST_F(SpacingDesktop, TheOptionsHeadersRuleRunsToTheEndOfItsRow) {
+    const ShownWindow window = Screenshot("options");
+    const ShownWidget* header = window.Find("editorPage/HeaderFrame");
+    const ShownWidget* rule = window.Find("editorPage/HeaderFrame/TitleSeparator");
+    ASSERT_TRUE(header && rule) << gallery.Dump();
+    EXPECT_EQ(rule->x + rule->width, header->x + header->width);
+    EXPECT_GT(rule->width, header->width / 2);
 }
 
 } // namespace

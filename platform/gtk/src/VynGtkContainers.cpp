@@ -33,7 +33,8 @@ public:
         gtk_grid_layout_child_set_column(place, cell.column);
         gtk_grid_layout_child_set_row_span(place, cell.rowSpan);
         gtk_grid_layout_child_set_column_span(place, cell.columnSpan);
-        gtk_widget_set_hexpand(child.Outer(), cell.hexpand);
+        // A rule runs to the end of its row, as the text rendering draws it.
+        gtk_widget_set_hexpand(child.Outer(), cell.hexpand || GTK_IS_SEPARATOR(child.Outer()));
         gtk_widget_set_vexpand(child.Outer(), cell.vexpand);
     }
     void Drop(GtkWidget* childOuter) override { gtk_grid_remove(_grid, childOuter); }
