@@ -4,18 +4,12 @@
 #include <gmock/gmock.h>
 
 #include "support/Accessibility.h"
+#include "support/DesktopFixture.h"
 #include "support/DesktopGallery.h"
 
 namespace {
 
-class AccessibilityDesktop : public ::testing::Test {
-protected:
-    void SetUp() override {
-#ifndef VYNDLG_DESKTOP
-        GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
-#endif
-    }
-};
+class AccessibilityDesktop : public DesktopFixture {};
 
 std::string describe(const std::vector<AccessibleNode>& tree) {
     std::string text;

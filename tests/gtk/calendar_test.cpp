@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/NamedRows.h"
+#include "support/DesktopFixture.h"
 #include "support/DesktopGallery.h"
 
 namespace {
@@ -16,14 +17,7 @@ struct KeyCase {
     const char* chosen;
 };
 
-class CalendarDesktop : public ::testing::TestWithParam<KeyCase> {
-protected:
-    void SetUp() override {
-#ifndef VYNDLG_DESKTOP
-        GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
-#endif
-    }
-};
+class CalendarDesktop : public DesktopFixture, public ::testing::WithParamInterface<KeyCase> {};
 
 int xOf(const ShownWindow& window, const std::string& path) {
     const ShownWidget* widget = window.Find(path);

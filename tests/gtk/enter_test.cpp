@@ -2,17 +2,13 @@
 // of its own for it, Enter presses the window's default button.
 #include <gtest/gtest.h>
 
+#include "support/DesktopFixture.h"
 #include "support/DesktopGallery.h"
 
 namespace {
 
-class EnterDesktop : public ::testing::Test {
+class EnterDesktop : public DesktopFixture {
 protected:
-    void SetUp() override {
-#ifndef VYNDLG_DESKTOP
-        GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
-#endif
-    }
     DesktopGallery gallery;
 };
 

@@ -3,26 +3,12 @@
 // what it shows and chooses are the files as they lie on disk.
 #include <gmock/gmock.h>
 
+#include "support/DesktopFixture.h"
 #include "support/DesktopGallery.h"
 
 namespace {
 
-class FileChooserDesktop : public ::testing::Test {
-protected:
-    void SetUp() override {
-#ifndef VYNDLG_DESKTOP
-        GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
-#endif
-        setenv("G_DEBUG", "fatal-criticals", 1); // a GTK critical ends the program
-    }
-    void TearDown() override { unsetenv("G_DEBUG"); }
-};
-
-// Nothing GTK or GLib complained about.
-void expectNoComplaint(const std::string& error) {
-    EXPECT_THAT(error, ::testing::Not(::testing::HasSubstr("-CRITICAL")));
-    EXPECT_THAT(error, ::testing::Not(::testing::HasSubstr("-WARNING")));
-}
+class FileChooserDesktop : public StrictDesktopFixture {};
 
 using Cancel = void (*)(DesktopGallery&);
 const struct {
@@ -42,7 +28,7 @@ TEST_F(FileChooserDesktop, CancellingTheOpenChooserEndsTheRunAsCancel) {
         row.cancel(gallery);
         EXPECT_EQ(gallery.WaitExit(), 1) << gallery.Error();
         EXPECT_EQ(gallery.Output(), "Cancelled\n");
-        expectNoComplaint(gallery.Error());
+        ExpectNoGtkComplaint(gallery.Error());
     }
 }
 
@@ -60,7 +46,7 @@ TEST_F(FileChooserDesktop, CancellingThePathEditorsChooserKeepsItsListAndWindow)
         gallery.Click("buttonBar/cancel"); // the window still takes the mouse
         EXPECT_EQ(gallery.WaitExit(), 1) << gallery.Error();
         EXPECT_EQ(gallery.Output(), "Cancelled\n");
-        expectNoComplaint(gallery.Error());
+        ExpectNoGtkComplaint(gallery.Error());
     }
 }
 
@@ -83,7 +69,7 @@ TEST_F(FileChooserDesktop, TheFirstFileShownIsChosenByteForByte) {
         gallery.Keys("Home Return");
         EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
         EXPECT_EQ(gallery.Output(), (gallery.Folder() / row.file).string() + "\n");
-        expectNoComplaint(gallery.Error());
+        ExpectNoGtkComplaint(gallery.Error());
     }
 }
 

@@ -2,20 +2,12 @@
 // opened and closed by keyboard GTK stays sound.
 #include <gmock/gmock.h>
 
+#include "support/DesktopFixture.h"
 #include "support/DesktopGallery.h"
 
 namespace {
 
-class FolderTreeDesktop : public ::testing::Test {
-protected:
-    void SetUp() override {
-#ifndef VYNDLG_DESKTOP
-        GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
-#endif
-        setenv("G_DEBUG", "fatal-criticals", 1); // a GTK critical ends the program
-    }
-    void TearDown() override { unsetenv("G_DEBUG"); }
-};
+class FolderTreeDesktop : public StrictDesktopFixture {};
 
 TEST_F(FolderTreeDesktop, TheKeysOpenAndCloseFoldersWithoutAComplaint) {
     DesktopGallery gallery;
@@ -27,8 +19,7 @@ TEST_F(FolderTreeDesktop, TheKeysOpenAndCloseFoldersWithoutAComplaint) {
     gallery.Keys("Return");
     EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
     EXPECT_EQ(gallery.Output(), (gallery.Folder() / "projects/alpha").string() + "\n");
-    EXPECT_THAT(gallery.Error(), ::testing::Not(::testing::HasSubstr("-CRITICAL")));
-    EXPECT_THAT(gallery.Error(), ::testing::Not(::testing::HasSubstr("-WARNING")));
+    ExpectNoGtkComplaint(gallery.Error());
 }
 
 // Deep below the root, among the many folders of the system's temporary folder:

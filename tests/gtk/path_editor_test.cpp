@@ -2,18 +2,12 @@
 // cap past which a directory is shortened in its middle.
 #include <gtest/gtest.h>
 
+#include "support/DesktopFixture.h"
 #include "support/DesktopGallery.h"
 
 namespace {
 
-class PathEditorDesktop : public ::testing::Test {
-protected:
-    void SetUp() override {
-#ifndef VYNDLG_DESKTOP
-        GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
-#endif
-    }
-};
+class PathEditorDesktop : public DesktopFixture {};
 
 int listWidth(const std::string& path) {
     DesktopGallery gallery;

@@ -3,17 +3,13 @@
 // of its row.
 #include <gtest/gtest.h>
 
+#include "support/DesktopFixture.h"
 #include "support/DesktopGallery.h"
 
 namespace {
 
-class SpacingDesktop : public ::testing::Test {
+class SpacingDesktop : public DesktopFixture {
 protected:
-    void SetUp() override {
-#ifndef VYNDLG_DESKTOP
-        GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
-#endif
-    }
     ShownWindow Screenshot(const std::string& name) {
         const std::filesystem::path png = gallery.Folder() / (name + ".png");
         EXPECT_EQ(gallery.RunToEnd({"screenshot", name, png.string()}), 0) << gallery.Error();

@@ -3,17 +3,13 @@
 // is the one the toolkit keeps, and the one the program makes is the one shown.
 #include <gtest/gtest.h>
 
+#include "support/DesktopFixture.h"
 #include "support/DesktopGallery.h"
 
 namespace {
 
-class TextFieldsDesktop : public ::testing::Test {
+class TextFieldsDesktop : public DesktopFixture {
 protected:
-    void SetUp() override {
-#ifndef VYNDLG_DESKTOP
-        GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
-#endif
-    }
     DesktopGallery gallery;
 };
 

@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "DesktopGallery.h"
+
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -7,17 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string capture(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, count);
-        pclose(pipe);
-    }
-    return output;
-}
 
 // What gdbus prints between the first `open` from `from` on and the `close` after it.
 std::string between(const std::string& text, const std::string& open, const std::string& close,
@@ -57,9 +48,9 @@ AccessibilityBus::AccessibilityBus() {
         _session += ch;
     close(pipeEnds[0]);
     EXPECT_FALSE(_session.empty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
-    _accessibility = between(capture("DBUS_SESSION_BUS_ADDRESS='" + _session +
-                                     "' gdbus call --session --dest org.a11y.Bus --object-path "
-                                     "/org/a11y/bus --method org.a11y.Bus.GetAddress 2>/dev/null"),
+    _accessibility = between(CaptureOutput("DBUS_SESSION_BUS_ADDRESS='" + _session +
+                                           "' gdbus call --session --dest org.a11y.Bus --object-path "
+                                           "/org/a11y/bus --method org.a11y.Bus.GetAddress 2>/dev/null"),
                              "('", "'");
     EXPECT_FALSE(_accessibility.empty()) << "no accessibility bus (scripts/deps.sh installs at-spi2-core)";
 }
@@ -72,8 +63,8 @@ AccessibilityBus::~AccessibilityBus() {
 
 std::string AccessibilityBus::Call(const std::string& destination, const std::string& path,
                                    const std::string& method) const {
-    return capture("gdbus call --address '" + _accessibility + "' --dest " + destination + " --object-path " +
-                   path + " --method " + method + " 2>/dev/null");
+    return CaptureOutput("gdbus call --address '" + _accessibility + "' --dest " + destination +
+                         " --object-path " + path + " --method " + method + " 2>/dev/null");
 }
 
 void AccessibilityBus::Walk(const std::string& application, const std::string& path, int depth,

@@ -29,17 +29,6 @@ std::string quoted(const std::string& word) {
     return result + "'";
 }
 
-std::string capture(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, count);
-        pclose(pipe);
-    }
-    return output;
-}
-
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -50,6 +39,17 @@ std::vector<std::string> fields(const std::string& line) {
 }
 
 } // namespace
+
+std::string CaptureOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, count);
+        pclose(pipe);
+    }
+    return output;
+}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -210,7 +210,7 @@ bool DesktopGallery::WaitForXWindow(const std::string& titlePattern) {
 }
 
 std::string DesktopGallery::Xdotool(const std::string& arguments) const {
-    return capture("DISPLAY=" + _server.Display() + " xdotool " + arguments + " 2>/dev/null");
+    return CaptureOutput("DISPLAY=" + _server.Display() + " xdotool " + arguments + " 2>/dev/null");
 }
 
 void DesktopGallery::Keys(const std::string& keys) { Xdotool("key --delay 30 " + keys); }

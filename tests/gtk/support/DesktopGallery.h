@@ -90,3 +90,5 @@ private:
 };
 
 std::string ReadFile(const std::filesystem::path& path);
+// What `command` (run by the shell) prints on its standard output.
+std::string CaptureOutput(const std::string& command);
