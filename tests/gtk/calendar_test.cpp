@@ -19,24 +19,15 @@ struct KeyCase {
 
 class CalendarDesktop : public DesktopFixture, public ::testing::WithParamInterface<KeyCase> {};
 
-int xOf(const ShownWindow& window, const std::string& path) {
-    const ShownWidget* widget = window.Find(path);
-    return widget ? widget->x : -1;
-}
-
-TEST_P(CalendarDesktop, TheKeysChooseTheDayAndTheHeaderStaysPut) {
+TEST_P(CalendarDesktop, TheKeysChooseTheDay) {
     DesktopGallery gallery;
     gallery.Start({"calendar", GetParam().start});
     ASSERT_TRUE(gallery.WaitForWindow("Calendar")) << gallery.Dump() << gallery.Error();
-    const ShownWindow before = gallery.Windows().back();
-    EXPECT_EQ(before.Find("DayFrame/1")->type, "GtkToggleButton");
+    EXPECT_EQ(gallery.Windows().back().Find("DayFrame/1")->type, "GtkToggleButton");
     gallery.Keys(GetParam().keys);
     gallery.Keys("Return");
     EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
     EXPECT_EQ(gallery.Output(), std::string(GetParam().chosen) + "\n");
-    const ShownWindow after = ParseStructure(gallery.Dump()).back();
-    for (const char* path : {"TopFrame/YearSpinner", "TopFrame/Next"})
-        EXPECT_EQ(xOf(after, path), xOf(before, path)) << path;
 }
 
 // 2024-02-01 is a Thursday, 2024-02-29 too; the grid of February starts on Sunday
@@ -55,5 +46,28 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"LeftAtTheFirstDayStaysPut", "1970-01-01", "Left", "1970-01-01"},
                       KeyCase{"RightAtTheLastDayStaysPut", "2200-12-31", "Right", "2200-12-31"}),
     NamedRows::RowName());
+
+// Months of every name's length, from May to September.
+TEST(CalendarHeaderDesktop, StaysPutAsTheMonthsGoBy) {
+#ifndef VYNDLG_DESKTOP
+    GTEST_SKIP() << "the desktop front end is not built (GTK 4 was not found)";
+#endif
+    DesktopGallery gallery;
+    gallery.Start({"calendar", "2024-05-15"});
+    ASSERT_TRUE(gallery.WaitForWindow("Calendar")) << gallery.Dump() << gallery.Error();
+    const ShownWindow may = gallery.Windows().back();
+    for (const char* month : {"June", "July", "August", "September"}) {
+        SCOPED_TRACE(month);
+        gallery.Keys("Page_Down");
+        std::vector<ShownWindow> shown;
+        ASSERT_TRUE(gallery.WaitUntil([&](const std::vector<ShownWindow>& windows) {
+            shown = windows;
+            const ShownWidget* combo = windows.empty() ? nullptr : windows.back().Find("TopFrame/MonthCombo");
+            return combo && combo->text == month;
+        })) << gallery.Dump();
+        for (const char* path : {"TopFrame/MonthCombo", "TopFrame/YearSpinner", "TopFrame/Next"})
+            EXPECT_EQ(shown.back().Find(path)->x, may.Find(path)->x) << path;
+    }
+}
 
 } // namespace

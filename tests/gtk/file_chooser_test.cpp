@@ -3,6 +3,9 @@
 // what it shows and chooses are the files as they lie on disk.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/DesktopFixture.h"
 #include "support/DesktopGallery.h"
 
@@ -41,6 +44,7 @@ TEST_F(FileChooserDesktop, CancellingThePathEditorsChooserKeepsItsListAndWindow)
         gallery.Click("global/ButtonsFrame/AddButton");
         ASSERT_TRUE(gallery.WaitForXWindow("^Choose a folder$")) << gallery.Error();
         row.cancel(gallery);
+        ASSERT_TRUE(gallery.WaitForNoXWindow("^Choose a folder$")) << gallery.Error();
         ASSERT_TRUE(gallery.WaitForWindow("Directories")) << gallery.Dump() << gallery.Error();
         EXPECT_EQ(gallery.Windows().back().Find("global/PathList")->text, "/usr/lib");
         gallery.Click("buttonBar/cancel"); // the window still takes the mouse
@@ -66,7 +70,12 @@ TEST_F(FileChooserDesktop, TheFirstFileShownIsChosenByteForByte) {
         gallery.Folder().WriteFile(row.file);
         gallery.Start({"open", "txt"});
         ASSERT_TRUE(gallery.WaitForXWindow("^Choose a file$")) << gallery.Error();
-        gallery.Keys("Home Return");
+        // The chooser lists the folder in the background: until it has, Return
+        // has nothing to open, and the keys are given again.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            gallery.Keys("Home Return");
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        }
         EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
         EXPECT_EQ(gallery.Output(), (gallery.Folder() / row.file).string() + "\n");
         ExpectNoGtkComplaint(gallery.Error());

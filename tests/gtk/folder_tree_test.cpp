@@ -1,5 +1,4 @@
-// The folder tree on the desktop: it opens with its selected folder in sight, and
-// opened and closed by keyboard GTK stays sound.
+// The folder tree on the desktop, opened and closed by keyboard: GTK stays sound.
 #include <gmock/gmock.h>
 
 #include "support/DesktopFixture.h"
@@ -9,30 +8,31 @@ namespace {
 
 class FolderTreeDesktop : public StrictDesktopFixture {};
 
+// Each key waits for the tree to show what the one before did.
 TEST_F(FolderTreeDesktop, TheKeysOpenAndCloseFoldersWithoutAComplaint) {
     DesktopGallery gallery;
     gallery.Folder().WriteFile("projects/alpha/deep/notes.txt");
     gallery.Folder().WriteFile("projects/beta/notes.txt");
     gallery.Start({"folder", (gallery.Folder() / "projects").string()});
     ASSERT_TRUE(gallery.WaitForWindow("Choose a folder")) << gallery.Dump() << gallery.Error();
-    gallery.Keys("plus minus plus Down shift+Right Left Left");
+    const auto press = [&](const std::string& key, const std::string& rows, bool shown) {
+        gallery.Keys(key);
+        ASSERT_TRUE(gallery.WaitUntil([&](const std::vector<ShownWindow>& windows) {
+            const ShownWidget* tree = windows.empty() ? nullptr : windows.back().Find("folders");
+            return tree && (tree->text.find(rows) != std::string::npos) == shown;
+        })) << key
+            << "\n"
+            << gallery.Dump();
+    };
+    press("plus", "projects\\nalpha\\nbeta", true);
+    press("minus", "projects\\nalpha", false);
+    press("shift+Right", "projects\\nalpha\\nbeta", true);
+    press("Down shift+Right", "alpha\\ndeep", true);
+    press("shift+Left", "alpha\\ndeep", false);
     gallery.Keys("Return");
     EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
     EXPECT_EQ(gallery.Output(), (gallery.Folder() / "projects/alpha").string() + "\n");
     ExpectNoGtkComplaint(gallery.Error());
-}
-
-// Deep below the root, among the many folders of the system's temporary folder:
-// the selected row is in the middle of the view, where a click chooses it again.
-TEST_F(FolderTreeDesktop, TheSelectedFolderIsInTheMiddleOfTheView) {
-    DesktopGallery gallery;
-    gallery.Folder().WriteFile("projects/notes.txt");
-    gallery.Start({"folder", (gallery.Folder() / "projects").string()});
-    ASSERT_TRUE(gallery.WaitForWindow("Choose a folder")) << gallery.Dump() << gallery.Error();
-    gallery.Click("folders");
-    gallery.Click("buttonBar/ok");
-    EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
-    EXPECT_EQ(gallery.Output(), (gallery.Folder() / "projects").string() + "\n");
 }
 
 } // namespace

@@ -44,17 +44,6 @@ public:
             G_CALLBACK(+[](GtkTreeView*, GtkTreeIter* iter, GtkTreePath*, gpointer self) -> gboolean {
                 return static_cast<TreeBinding*>(self)->PressButton(*iter);
             });
-        // The first time the rows are laid out, the selected one comes into sight.
-        Connect(gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(Outer())), "changed",
-                G_CALLBACK(+[](GtkAdjustment* scroll, gpointer self) {
-                    auto* binding = static_cast<TreeBinding*>(self);
-                    const double page = gtk_adjustment_get_page_size(scroll);
-                    if (binding->_shownSelected || binding->_cursor < 0 || page <= 0 ||
-                        gtk_adjustment_get_upper(scroll) <= page)
-                        return;
-                    binding->_shownSelected = true;
-                    binding->Centre(scroll, page);
-                }));
         Connect(_view, "test-expand-row", pressButton);
         Connect(_view, "test-collapse-row", pressButton);
         Connect(
@@ -119,17 +108,6 @@ private:
         gtk_tree_view_scroll_to_cell(_view, path, nullptr, FALSE, 0, 0);
         gtk_tree_path_free(path);
     }
-    // The cursor's row in the middle of the view (GTK's own scrolling waits for an
-    // allocation that is under way).
-    void Centre(GtkAdjustment* scroll, double page) {
-        GtkTreePath* path =
-            gtk_tree_model_get_path(GTK_TREE_MODEL(_store), &_iters[static_cast<std::size_t>(_cursor)]);
-        GdkRectangle area{};
-        gtk_tree_view_get_background_area(_view, path, nullptr, &area);
-        gtk_tree_path_free(path);
-        gtk_adjustment_set_value(scroll,
-                                 gtk_adjustment_get_value(scroll) + area.y + area.height / 2.0 - page / 2);
-    }
     int RowOf(GtkTreeIter& iter) const {
         int row = -1;
         gtk_tree_model_get(GTK_TREE_MODEL(_store), &iter, RowColumn, &row, -1);
@@ -160,7 +138,6 @@ private:
     std::vector<VynDlgTreeRow> _rows; // as shown
     std::vector<GtkTreeIter> _iters;  // of each shown row
     int _cursor = -1;                 // the row the cursor was put on
-    bool _shownSelected = false;      // the selected row was brought into sight
 };
 
 } // namespace

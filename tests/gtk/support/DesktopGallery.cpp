@@ -209,6 +209,10 @@ bool DesktopGallery::WaitForXWindow(const std::string& titlePattern) {
     return true;
 }
 
+bool DesktopGallery::WaitForNoXWindow(const std::string& titlePattern) {
+    return waitFor([&] { return Xdotool("search --onlyvisible --name " + quoted(titlePattern)).empty(); });
+}
+
 std::string DesktopGallery::Xdotool(const std::string& arguments) const {
     return CaptureOutput("DISPLAY=" + _server.Display() + " xdotool " + arguments + " 2>/dev/null");
 }

@@ -61,6 +61,8 @@ public:
     // Waits for an X window whose title matches the extended regular expression
     // (a window of GTK's own, such as its file chooser) and works it.
     bool WaitForXWindow(const std::string& titlePattern);
+    // Waits until no X window shown has a title that matches.
+    bool WaitForNoXWindow(const std::string& titlePattern);
     // Waits until `check` holds for the windows shown, bottom first.
     bool WaitUntil(const std::function<bool(const std::vector<ShownWindow>&)>& check);
     std::vector<ShownWindow> Windows() const;
