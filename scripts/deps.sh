@@ -21,6 +21,10 @@ command -v dot >/dev/null || need+=(graphviz)
 command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xauth >/dev/null || need+=(xauth)
 command -v xdotool >/dev/null || need+=(xdotool)
+# A private session bus with its accessibility bus, read with gdbus as a screen reader reads it.
+command -v dbus-daemon >/dev/null || need+=(dbus-daemon)
+[ -x /usr/libexec/at-spi-bus-launcher ] || need+=(at-spi2-core)
+command -v gdbus >/dev/null || need+=(libglib2.0-bin)
 [ -d /usr/share/icons/Adwaita ] || need+=(adwaita-icon-theme)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
 # The second compiler, with the fuzzing engine and sanitizer runtimes of fuzz/.

@@ -94,15 +94,6 @@ TEST_F(DesktopTest, EscapeClosesEveryDialogAsCancel) {
     }
 }
 
-// Disabled while cancelling GTK's chooser destroys its window twice (a GTK critical).
-TEST_F(DesktopTest, DISABLED_EscapeClosesTheFileChooserAsCancel) {
-    gallery.Start({"open", "txt"});
-    ASSERT_TRUE(gallery.WaitForXWindow("^Choose a file$")) << gallery.Error();
-    gallery.Keys("Escape");
-    EXPECT_EQ(gallery.WaitExit(), 1) << gallery.Error();
-    EXPECT_EQ(gallery.Output(), "Cancelled\n");
-}
-
 TEST_F(DesktopTest, ADayOfTheCalendarIsChosenWithTheMouse) {
     gallery.Start({"calendar", "2024-02-29"});
     ASSERT_TRUE(gallery.WaitForWindow("Calendar")) << gallery.Dump() << gallery.Error();
@@ -112,8 +103,7 @@ TEST_F(DesktopTest, ADayOfTheCalendarIsChosenWithTheMouse) {
     EXPECT_EQ(gallery.Output(), "2024-02-14\n");
 }
 
-// Disabled while opening a folder of GTK's tree view by keyboard is a GTK critical.
-TEST_F(DesktopTest, DISABLED_AFolderIsOpenedAndChosenInTheTree) {
+TEST_F(DesktopTest, AFolderIsOpenedAndChosenInTheTree) {
     gallery.Folder().WriteFile("projects/alpha/notes.txt");
     gallery.Folder().WriteFile("projects/beta/notes.txt");
     gallery.Start({"folder", (gallery.Folder() / "projects").string()});

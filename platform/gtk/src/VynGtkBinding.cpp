@@ -38,6 +38,39 @@ std::unique_ptr<VynGtkBinding> VynGtkMakeBinding(VynGtkWindow& window, VynDialog
     return VynGtkMakeFace(window, widget);
 }
 
+void VynGtkEnterPressesDefault(GtkWidget* widget) {
+    GtkEventController* keys = gtk_event_controller_key_new();
+    gtk_event_controller_set_propagation_phase(keys, GTK_PHASE_CAPTURE);
+    g_signal_connect(keys, "key-pressed",
+                     G_CALLBACK(+[](GtkEventControllerKey*, guint keyval, guint, GdkModifierType state,
+                                    gpointer gtk) -> gboolean {
+                         const bool enter = keyval == GDK_KEY_Return || keyval == GDK_KEY_KP_Enter ||
+                                            keyval == GDK_KEY_ISO_Enter;
+                         if (!enter || (state & (GDK_CONTROL_MASK | GDK_ALT_MASK | GDK_SHIFT_MASK)))
+                             return FALSE;
+                         if (GTK_IS_SPIN_BUTTON(gtk)) gtk_spin_button_update(GTK_SPIN_BUTTON(gtk));
+                         return gtk_widget_activate_action(GTK_WIDGET(gtk), "default.activate", nullptr);
+                     }),
+                     widget);
+    gtk_widget_add_controller(widget, keys);
+}
+
+void VynGtkNameField(GtkWidget* accessible, const VynDialog& widget, const std::string& shown,
+                     GtkWidget* labelled) {
+    GList* labels = gtk_widget_list_mnemonic_labels(labelled ? labelled : accessible);
+    GtkWidget* label = labels ? GTK_WIDGET(labels->data) : nullptr;
+    g_list_free(labels);
+    if (label) {
+        gtk_accessible_reset_property(GTK_ACCESSIBLE(accessible), GTK_ACCESSIBLE_PROPERTY_LABEL);
+        gtk_accessible_update_relation(GTK_ACCESSIBLE(accessible), GTK_ACCESSIBLE_RELATION_LABELLED_BY, label,
+                                       nullptr, -1);
+        return;
+    }
+    const std::string help = VynGtkUtf8(widget.GetShortHelp().View());
+    gtk_accessible_update_property(GTK_ACCESSIBLE(accessible), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   (help.empty() ? shown : help).c_str(), -1);
+}
+
 // A lone surrogate becomes U+FFFD, one character for one unit.
 std::string VynGtkUtf8(std::u16string_view text) { return VynUtf8FromUtf16(text); }
 

@@ -9,6 +9,7 @@
 #include "VynDlgLayout.h"
 
 class VynDialog;
+class VynDlgRadioButton;
 class VynGtkWindow;
 
 // A cell of a parent's grid, as the layout placed the widget.
@@ -87,6 +88,20 @@ std::unique_ptr<VynGtkBinding> VynGtkMakeField(VynGtkWindow& window, VynDialog& 
 std::unique_ptr<VynGtkBinding> VynGtkMakeTextView(VynGtkWindow& window, VynDialog& widget);
 std::unique_ptr<VynGtkBinding> VynGtkMakeTree(VynGtkWindow& window, VynDialog& widget);
 std::unique_ptr<VynGtkBinding> VynGtkMakeFace(VynGtkWindow& window, VynDialog& widget);
+// A radio of a grid (VynDlgIsGridRadio), in the GTK group of `group` when not null.
+std::unique_ptr<VynGtkBinding> VynGtkMakeGridRadio(VynGtkWindow& window, VynDlgRadioButton& radio,
+                                                   GtkWidget* group);
+
+// Enter on `widget` (or a widget inside it) presses the window's default button, as
+// in GTK's own dialogs, for widgets that have no use of their own for Enter; a spin
+// button first takes the digits typed.
+void VynGtkEnterPressesDefault(GtkWidget* widget);
+
+// What a screen reader reads for a field: the label that names it (the mnemonic
+// label of `labelled`, by default the field itself), else its short help, else
+// what it shows (`shown`: a spinner's number).
+void VynGtkNameField(GtkWidget* accessible, const VynDialog& widget, const std::string& shown,
+                     GtkWidget* labelled = nullptr);
 
 // Texts between the toolkit (UTF-16) and GTK (UTF-8).
 std::string VynGtkUtf8(std::u16string_view text);

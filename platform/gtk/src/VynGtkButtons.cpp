@@ -1,6 +1,7 @@
 // Push, check and radio buttons, labels, separators, and the face of any other
 // one-line widget.
 #include "VynDlgButtons.h"
+#include "VynDlgInteraction.h"
 #include "VynDlgLayout.h"
 #include "VynDlgUser.h"
 #include "VynGtkBinding.h"
@@ -14,10 +15,19 @@ bool showsIconOnly(const VynDialog& widget) {
     return widget.GetTitle().IsEmpty() && !std::string(widget.GetIconName().ConvertToChar()).empty();
 }
 
+// What a screen reader reads for a button: the text it shows, without the mark of
+// its mnemonic (GTK would read the underscore), or its short help for an icon.
+void nameForReaders(GtkWidget* button, const VynDialog& widget) {
+    gtk_accessible_update_property(GTK_ACCESSIBLE(button), GTK_ACCESSIBLE_PROPERTY_LABEL,
+                                   VynGtkUtf8(VynDlgFaceText(widget)).c_str(), -1);
+}
+
 void showIcon(GtkWidget* button, const VynDialog& widget) {
     gtk_button_set_icon_name(GTK_BUTTON(button), VynGtkThemeIcon(widget.GetIconName().ConvertToChar()));
-    const std::string help = VynGtkUtf8(widget.GetShortHelp().View());
-    gtk_accessible_update_property(GTK_ACCESSIBLE(button), GTK_ACCESSIBLE_PROPERTY_LABEL, help.c_str(), -1);
+    // The icon is the button's face, not a node of its own.
+    gtk_accessible_update_state(GTK_ACCESSIBLE(gtk_button_get_child(GTK_BUTTON(button))),
+                                GTK_ACCESSIBLE_STATE_HIDDEN, TRUE, -1);
+    nameForReaders(button, widget);
 }
 
 class PushBinding : public VynGtkBinding {
@@ -39,6 +49,8 @@ public:
             gtk_button_set_use_underline(button, TRUE);
             if (title != (gtk_button_get_label(button) ? gtk_button_get_label(button) : ""))
                 gtk_button_set_label(button, title.c_str());
+            // Its label reads it; GTK's own name would add the title with its mark.
+            gtk_accessible_reset_property(GTK_ACCESSIBLE(button), GTK_ACCESSIBLE_PROPERTY_LABEL);
         }
     }
 
@@ -81,6 +93,7 @@ public:
         gtk_check_button_set_use_underline(check, TRUE);
         gtk_check_button_set_label(check, VynGtkMnemonicTitle(_button, mnemonic.index).c_str());
         gtk_check_button_set_active(check, _button.GetState() == VynDlgStateOn);
+        nameForReaders(Outer(), _button);
     }
     void JoinGroupOf(GtkWidget* first) {
         gtk_check_button_set_group(GTK_CHECK_BUTTON(Outer()), GTK_CHECK_BUTTON(first));
@@ -107,6 +120,9 @@ GtkWidget* groupOf(VynGtkWindow& window, const VynDialog& radio) {
     return nullptr;
 }
 
+// A label that names a widget is its mnemonic label: Alt shows the letter, and the
+// widget is read by the label's text. A label with no text is a spacer, hidden
+// from assistive technologies.
 class LabelBinding : public VynGtkBinding {
 public:
     LabelBinding(VynGtkWindow& window, VynDialog& label) : VynGtkBinding(window, label, gtk_label_new("")) {
@@ -114,9 +130,12 @@ public:
     }
     std::string ShownText() const override { return gtk_label_get_text(GTK_LABEL(Outer())); }
     void Sync() override {
-        const std::string title = VynGtkTitle(Widget());
-        if (title != gtk_label_get_text(GTK_LABEL(Outer())))
-            gtk_label_set_text(GTK_LABEL(Outer()), title.c_str());
+        auto* label = GTK_LABEL(Outer());
+        const std::string marked = VynGtkMnemonicTitle(Widget(), mnemonic.index);
+        if (marked != gtk_label_get_label(label)) gtk_label_set_text_with_mnemonic(label, marked.c_str());
+        if (gtk_label_get_mnemonic_widget(label) != mnemonic.target)
+            gtk_label_set_mnemonic_widget(label, mnemonic.target);
+        gtk_accessible_update_state(GTK_ACCESSIBLE(label), GTK_ACCESSIBLE_STATE_HIDDEN, marked.empty(), -1);
     }
 };
 
@@ -158,8 +177,11 @@ std::unique_ptr<VynGtkBinding> VynGtkMakeButton(VynGtkWindow& window, VynDialog&
         return std::make_unique<ToggleIconBinding>(window, *check);
     if (auto* check = dynamic_cast<VynDlgCheckButton*>(&widget))
         return std::make_unique<CheckBinding<VynDlgCheckButton>>(window, *check);
+    if (auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget); radio && VynDlgIsGridRadio(*radio))
+        return VynGtkMakeGridRadio(window, *radio, groupOf(window, widget));
     if (auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget)) {
         auto made = std::make_unique<CheckBinding<VynDlgRadioButton>>(window, *radio);
+        VynGtkEnterPressesDefault(made->Outer()); // a radio checked stays checked
         if (GtkWidget* first = groupOf(window, widget)) made->JoinGroupOf(first);
         return made;
     }

@@ -8,6 +8,13 @@
 namespace {
 
 constexpr int spacing = 6;
+constexpr int pagePadding = 12; // GNOME's spacing around a notebook page's content
+
+void setMargins(GtkWidget* widget, int margin) {
+    for (auto side : {gtk_widget_set_margin_top, gtk_widget_set_margin_bottom, gtk_widget_set_margin_start,
+                      gtk_widget_set_margin_end})
+        side(widget, margin);
+}
 
 // Children in the cells the layout gave them.
 class GridBinding : public VynGtkBinding {
@@ -26,7 +33,8 @@ public:
         gtk_grid_layout_child_set_column(place, cell.column);
         gtk_grid_layout_child_set_row_span(place, cell.rowSpan);
         gtk_grid_layout_child_set_column_span(place, cell.columnSpan);
-        gtk_widget_set_hexpand(child.Outer(), cell.hexpand);
+        // A rule runs to the end of its row, as the text rendering draws it.
+        gtk_widget_set_hexpand(child.Outer(), cell.hexpand || GTK_IS_SEPARATOR(child.Outer()));
         gtk_widget_set_vexpand(child.Outer(), cell.vexpand);
     }
     void Drop(GtkWidget* childOuter) override { gtk_grid_remove(_grid, childOuter); }
@@ -42,9 +50,7 @@ public:
     FrameBinding(VynGtkWindow& window, VynDialog& widget, GtkWidget* grid)
         : GridBinding(window, widget, gtk_frame_new(nullptr), grid) {
         gtk_frame_set_child(GTK_FRAME(Outer()), grid);
-        for (auto side : {gtk_widget_set_margin_top, gtk_widget_set_margin_bottom,
-                          gtk_widget_set_margin_start, gtk_widget_set_margin_end})
-            side(grid, spacing);
+        setMargins(grid, spacing);
     }
     std::string ShownText() const override { return gtk_frame_get_label(GTK_FRAME(Outer())); }
     void Sync() override { gtk_frame_set_label(GTK_FRAME(Outer()), VynGtkTitle(Widget()).c_str()); }
@@ -62,6 +68,7 @@ public:
     }
     bool HoldsChildren() const override { return true; }
     void Adopt(VynGtkBinding& child) override {
+        setMargins(child.Outer(), pagePadding);
         gtk_notebook_append_page(GTK_NOTEBOOK(Outer()), child.Outer(), gtk_label_new(""));
     }
     void Drop(GtkWidget* childOuter) override {
@@ -90,6 +97,13 @@ std::unique_ptr<VynGtkBinding> VynGtkMakeContainer(VynGtkWindow& window, VynDial
     const VynDlgKind kind = VynDlgKindOf(widget);
     if (kind == VynDlgKind::OneLine && widget.GetChildren().empty()) return nullptr;
     GtkWidget* grid = gtk_grid_new();
+    if (VynDlgIsButtonBar(widget)) { // its buttons at the right, as in GNOME's dialogs
+        GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+        gtk_widget_set_hexpand(grid, TRUE);
+        gtk_widget_set_halign(grid, GTK_ALIGN_END);
+        gtk_box_append(GTK_BOX(row), grid);
+        return std::make_unique<GridBinding>(window, widget, row, grid);
+    }
     if (kind == VynDlgKind::Frame && VynDlgHasBorder(widget))
         return std::make_unique<FrameBinding>(window, widget, grid);
     return std::make_unique<GridBinding>(window, widget, grid, grid);

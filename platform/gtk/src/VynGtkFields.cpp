@@ -1,4 +1,5 @@
 // One-line editors, password editors, spinners, combos and selector lists.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -11,7 +12,24 @@
 
 namespace {
 
-constexpr int lineHeight = 24; // pixels of a list's line
+constexpr int lineHeight = 24;      // pixels of a list's line
+constexpr int widestListLine = 480; // a list is as wide as its longest line up to this
+
+// Positions in a GTK text count characters, the toolkit's UTF-16 units: a
+// character above U+FFFF is two units. Both walk the entry's own UTF-8 text, so a
+// password is never copied for it.
+int unitsBefore(const char* utf8, int characters) {
+    int units = 0;
+    for (const char* at = utf8; *at && characters > 0; at = g_utf8_next_char(at), --characters)
+        units += g_utf8_get_char(at) > 0xFFFF ? 2 : 1;
+    return units;
+}
+int charactersBefore(const char* utf8, int units) {
+    int characters = 0;
+    for (const char* at = utf8; *at && units > 0; at = g_utf8_next_char(at), ++characters)
+        units -= g_utf8_get_char(at) > 0xFFFF ? 2 : 1;
+    return characters;
+}
 
 // A one-line editor as a GTK entry, a password editor as a password entry: GTK keeps
 // its text out of accessible names and off the clipboard, and so does this binding
@@ -44,8 +62,12 @@ public:
         if (changed) gtk_editable_set_text(entry, _editor.GetText().ConvertToChar());
         int start = 0, end = 0;
         _editor.GetSelection(start, end);
-        if (changed || start != _seenStart || end != _seenEnd) gtk_editable_select_region(entry, start, end);
+        if (changed || start != _seenStart || end != _seenEnd) {
+            const char* shown = gtk_editable_get_text(entry);
+            gtk_editable_select_region(entry, charactersBefore(shown, start), charactersBefore(shown, end));
+        }
         Remember();
+        VynGtkNameField(Outer(), _editor, "");
     }
 
 private:
@@ -61,6 +83,9 @@ private:
         int start = 0, end = 0;
         if (!gtk_editable_get_selection_bounds(entry, &start, &end))
             start = end = gtk_editable_get_position(entry);
+        const char* shown = gtk_editable_get_text(entry);
+        start = unitsBefore(shown, start);
+        end = unitsBefore(shown, end);
         Act([&] {
             VynUser::Select(&_editor, start, end);
             Remember();
@@ -90,6 +115,7 @@ public:
         : VynGtkBinding(window, spinner, gtk_spin_button_new_with_range(-1e9, 1e9, 1)), _spinner(spinner) {
         gtk_spin_button_set_digits(GTK_SPIN_BUTTON(Outer()),
                                    static_cast<guint>(digitsOf(spinner.GetFormat())));
+        VynGtkEnterPressesDefault(Outer());
         Connect(Outer(), "value-changed", G_CALLBACK(+[](GtkSpinButton* gtk, gpointer self) {
                     auto* binding = static_cast<SpinnerBinding*>(self);
                     binding->Act(
@@ -100,6 +126,7 @@ public:
     void Sync() override {
         if (gtk_spin_button_get_value(GTK_SPIN_BUTTON(Outer())) != _spinner.GetCurrentValue())
             gtk_spin_button_set_value(GTK_SPIN_BUTTON(Outer()), _spinner.GetCurrentValue());
+        VynGtkNameField(Outer(), _spinner, ShownText());
     }
 
 private:
@@ -142,6 +169,7 @@ public:
         auto* dropDown = GTK_DROP_DOWN(Outer());
         if (std::vector<std::string> entries = linesOf(_combo); entries != _shown) {
             _shown = std::move(entries);
+            _widthHeld = false;
             std::vector<const char*> strings;
             for (const std::string& entry : _shown)
                 strings.push_back(entry.c_str());
@@ -153,15 +181,41 @@ public:
         const int selected = _combo.GetSelect();
         gtk_drop_down_set_selected(dropDown,
                                    selected < 0 ? GTK_INVALID_LIST_POSITION : static_cast<guint>(selected));
+        if (!_widthHeld) HoldWidestWidth();
+        VynGtkNameField(Outer(), _combo, ShownText());
+        // The button that opens the list takes the focus: it is read as the drop-down.
+        if (GtkWidget* opener = gtk_widget_get_first_child(Outer()))
+            VynGtkNameField(opener, _combo, ShownText(), Outer());
     }
 
 private:
+    int TextWidth(const std::string& text) const {
+        PangoLayout* layout = gtk_widget_create_pango_layout(Outer(), text.c_str());
+        int width = 0;
+        pango_layout_get_pixel_size(layout, &width, nullptr);
+        g_object_unref(layout);
+        return width;
+    }
+    // As wide as its widest entry, whichever is shown: the widgets beside it stay put.
+    void HoldWidestWidth() {
+        if (_shown.empty()) return;
+        int natural = 0, widest = 0;
+        gtk_widget_measure(Outer(), GTK_ORIENTATION_HORIZONTAL, -1, nullptr, &natural, nullptr, nullptr);
+        for (const std::string& entry : _shown)
+            widest = std::max(widest, TextWidth(entry));
+        gtk_widget_set_size_request(Outer(), natural - TextWidth(ShownText()) + widest, -1);
+        _widthHeld = true;
+    }
+
     VynDlgCombo& _combo;
     std::vector<std::string> _shown;
+    bool _widthHeld = false;
 };
 
 // A selector list as a list box in a scrolled window, as many lines tall as the
-// layout made it.
+// layout made it and as wide as its longest line up to a cap; a line cut to fit
+// loses its middle (a path keeps its root and its last folder) and shows itself
+// whole as its tooltip.
 class ListBinding : public VynGtkBinding {
 public:
     ListBinding(VynGtkWindow& window, VynDlgSelectorList& list)
@@ -169,6 +223,9 @@ public:
           _box(GTK_LIST_BOX(gtk_list_box_new())) {
         gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(Outer()), GTK_WIDGET(_box));
         gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(Outer()), TRUE);
+        gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(Outer()), TRUE);
+        gtk_scrolled_window_set_max_content_width(GTK_SCROLLED_WINDOW(Outer()), widestListLine);
+        VynGtkEnterPressesDefault(GTK_WIDGET(_box));
         Connect(_box, "row-selected", G_CALLBACK(+[](GtkListBox*, GtkListBoxRow* row, gpointer self) {
                     auto* binding = static_cast<ListBinding*>(self);
                     if (row)
@@ -186,7 +243,11 @@ public:
             for (const std::string& line : _shown) {
                 GtkWidget* label = gtk_label_new(line.c_str());
                 gtk_label_set_xalign(GTK_LABEL(label), 0);
+                gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_MIDDLE);
+                gtk_widget_set_tooltip_text(label, line.c_str());
                 gtk_list_box_append(_box, label);
+                gtk_accessible_update_property(GTK_ACCESSIBLE(gtk_widget_get_parent(label)),
+                                               GTK_ACCESSIBLE_PROPERTY_LABEL, line.c_str(), -1);
             }
         }
         int selected = -1;
@@ -194,6 +255,7 @@ public:
             gtk_list_box_select_row(_box, gtk_list_box_get_row_at_index(_box, selected));
         else
             gtk_list_box_unselect_all(_box);
+        VynGtkNameField(GTK_WIDGET(_box), _list, "");
         const int lines = _list.GetVisibleLineCount() > 0 ? _list.GetVisibleLineCount() : 5;
         gtk_widget_set_size_request(Outer(), -1, lines * lineHeight);
     }

@@ -1,6 +1,7 @@
 // A file dialog as GTK's file chooser: its filter rows as filters; without filter
 // rows it chooses a folder. The choice reaches the toolkit as the user's choice.
 #include <optional>
+#include <string_view>
 
 #include "VynDlgFile.h"
 #include "VynDlgUser.h"
@@ -12,14 +13,29 @@
 
 namespace {
 
+// "*.*" stands for every file, with or without a dot: GTK's "*" on this platform,
+// and so written in the row's description too.
+constexpr std::string_view everyFile = "*.*";
+
+std::string shownDescription(const VynDlgFile& dialog, int row) {
+    constexpr std::u16string_view written = u"(*.*)";
+    std::u16string description(dialog.GetFilterDescription(row).View());
+    if (std::string_view(dialog.GetFilterPattern(row).ConvertToChar()) == everyFile &&
+        description.ends_with(written))
+        description.replace(description.size() - written.size(), written.size(), u"(*)");
+    return VynGtkUtf8(description);
+}
+
 void addFilters(GtkFileChooser* chooser, const VynDlgFile& dialog) {
     for (int row = 0; row < dialog.GetFilterCount(); ++row) {
         GtkFileFilter* filter = gtk_file_filter_new();
-        gtk_file_filter_set_name(filter, VynGtkUtf8(dialog.GetFilterDescription(row).View()).c_str());
+        gtk_file_filter_set_name(filter, shownDescription(dialog, row).c_str());
         const std::string patterns = dialog.GetFilterPattern(row).ConvertToChar();
         for (std::size_t start = 0; start <= patterns.size();) {
             const std::size_t end = std::min(patterns.find(';', start), patterns.size());
-            if (end > start) gtk_file_filter_add_pattern(filter, patterns.substr(start, end - start).c_str());
+            const std::string pattern = patterns.substr(start, end - start);
+            if (!pattern.empty())
+                gtk_file_filter_add_pattern(filter, pattern == everyFile ? "*" : pattern.c_str());
             start = end + 1;
         }
         gtk_file_chooser_add_filter(chooser, filter);
@@ -27,10 +43,22 @@ void addFilters(GtkFileChooser* chooser, const VynDlgFile& dialog) {
     }
 }
 
-} // namespace
+// The chosen file or folder as the toolkit's file-system text: its bytes kept,
+// UTF-8 or not.
+VynUnicodeString chosenPath(GtkFileChooser* chooser) {
+    VynUnicodeString chosen;
+    if (GFile* file = gtk_file_chooser_get_file(chooser)) {
+        if (gchar* path = g_file_get_path(file)) {
+            chosen = VynUnicodeString::FromFileSystem(path);
+            g_free(path);
+        }
+        g_object_unref(file);
+    }
+    return chosen;
+}
 
-int VynGtkChooseFile(VynDlgFile& dialog, GtkWindow* below, const std::string& screenshot) {
-    const bool folders = dialog.GetFilterCount() == 0;
+// The chooser for `dialog`, in the program's current folder.
+GtkWidget* newChooser(VynDlgFile& dialog, GtkWindow* below, bool folders) {
     const std::string title = VynGtkTitle(dialog);
     GtkWidget* window = gtk_file_chooser_dialog_new(
         !title.empty() ? title.c_str()
@@ -46,9 +74,21 @@ int VynGtkChooseFile(VynDlgFile& dialog, GtkWindow* below, const std::string& sc
     g_object_unref(folder);
     g_free(here);
     gtk_window_set_modal(GTK_WINDOW(window), TRUE);
+    return window;
+}
+
+// Shows the chooser until the user answers (a screenshot answers Cancel).
+int answerOf(GtkWidget* window, const std::string& screenshot) {
     std::optional<int> response;
     g_signal_connect(window, "response", G_CALLBACK(+[](GtkDialog*, int answer, gpointer result) {
                          *static_cast<std::optional<int>*>(result) = answer;
+                     }),
+                     &response);
+    // Escape and the close box cancel and leave the window as it is: its caller
+    // destroys it, once, as after any other answer.
+    g_signal_connect(window, "close-request", G_CALLBACK(+[](GtkWindow*, gpointer result) -> gboolean {
+                         *static_cast<std::optional<int>*>(result) = GTK_RESPONSE_CANCEL;
+                         return TRUE;
                      }),
                      &response);
     gtk_window_present(GTK_WINDOW(window));
@@ -59,17 +99,18 @@ int VynGtkChooseFile(VynDlgFile& dialog, GtkWindow* below, const std::string& sc
     }
     while (!response)
         g_main_context_iteration(nullptr, TRUE);
+    return *response;
+}
+
+} // namespace
+
+int VynGtkChooseFile(VynDlgFile& dialog, GtkWindow* below, const std::string& screenshot) {
+    const bool folders = dialog.GetFilterCount() == 0;
+    GtkWidget* window = newChooser(dialog, below, folders);
     int chosen = 0;
-    if (*response == GTK_RESPONSE_ACCEPT)
-        if (GFile* file = gtk_file_chooser_get_file(chooser)) {
-            if (gchar* path = g_file_get_path(file)) {
-                const VynUnicodeString name(path);
-                chosen =
-                    folders ? VynUser::ChooseDirectory(&dialog, name) : VynUser::ChooseFile(&dialog, name);
-                g_free(path);
-            }
-            g_object_unref(file);
-        }
+    if (answerOf(window, screenshot) == GTK_RESPONSE_ACCEPT)
+        if (const VynUnicodeString path = chosenPath(GTK_FILE_CHOOSER(window)); !path.IsEmpty())
+            chosen = folders ? VynUser::ChooseDirectory(&dialog, path) : VynUser::ChooseFile(&dialog, path);
     gtk_window_destroy(GTK_WINDOW(window));
     return chosen;
 }

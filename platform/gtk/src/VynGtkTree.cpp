@@ -8,6 +8,7 @@
 
 #include "VynDlgTreeView.h"
 #include "VynDlgUser.h"
+#include "VynDlgWindow.h"
 #include "VynGtkBinding.h"
 #include "VynGtkWindow.h"
 
@@ -31,10 +32,12 @@ public:
           _view(GTK_TREE_VIEW(gtk_tree_view_new_with_model(GTK_TREE_MODEL(_store)))) {
         g_object_unref(_store); // the view holds it
         gtk_tree_view_set_headers_visible(_view, FALSE);
+        gtk_tree_view_set_enable_search(_view, FALSE); // its popover breaks GTK 4.8's own nodes
         gtk_tree_view_insert_column_with_attributes(_view, -1, "", gtk_cell_renderer_text_new(), "text",
                                                     TextColumn, nullptr);
         gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(Outer()), GTK_WIDGET(_view));
         gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(Outer()), TRUE);
+        VynGtkEnterPressesDefault(GTK_WIDGET(_view)); // rows open with the expander keys
         const int lines = widget.GetVisibleLineCount() > 0 ? widget.GetVisibleLineCount() : 8;
         gtk_widget_set_size_request(Outer(), 280, lines * lineHeight);
         const GCallback pressButton =
@@ -66,6 +69,7 @@ public:
             std::find_if(_rows.begin(), _rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
         const int row = selected == _rows.end() ? -1 : static_cast<int>(selected - _rows.begin());
         if (row != _cursor) MoveCursor(row);
+        VynGtkNameField(GTK_WIDGET(_view), Widget(), VynGtkTitle(_window.Toolkit()));
     }
 
 private:

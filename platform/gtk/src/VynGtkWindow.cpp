@@ -216,8 +216,7 @@ void VynGtkWindow::GiveMnemonics(const VynDlgLayout& layout) {
     for (const VynDlgInteractive& interactive : VynDlgInteractives(_window, layout)) {
         VynGtkBinding* label = BindingOf(interactive.label);
         VynGtkBinding* target = BindingOf(interactive.widget);
-        if (label && target && interactive.mnemonic)
-            label->mnemonic = {interactive.mnemonicIndex, target->Focusable()};
+        if (label && target) label->mnemonic = {interactive.mnemonicIndex, target->Focusable()};
     }
 }
 

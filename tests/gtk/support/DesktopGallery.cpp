@@ -35,17 +35,6 @@ std::string quoted(const std::string& word) {
     return result + "'";
 }
 
-std::string capture(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, count);
-        pclose(pipe);
-    }
-    return output;
-}
-
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -56,6 +45,17 @@ std::vector<std::string> fields(const std::string& line) {
 }
 
 } // namespace
+
+std::string CaptureOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, count);
+        pclose(pipe);
+    }
+    return output;
+}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -151,7 +151,10 @@ void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
     setenv("VYNDLG_GTK_DUMP", (_folder / "structure").c_str(), 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
     setenv("G_DEBUG", "fatal-criticals", 1); // a GTK critical ends the program there
-    setenv("GTK_A11Y", "none", 1);           // no accessibility bus on the test's server
+    if (_sessionBus.empty())
+        setenv("GTK_A11Y", "none", 1); // no accessibility bus on the test's server
+    else
+        setenv("DBUS_SESSION_BUS_ADDRESS", _sessionBus.c_str(), 1);
     // Drawn by the CPU, without GL: the same on every machine, and no GL driver's
     // allocations for the leak checker to report.
     setenv("GSK_RENDERER", "cairo", 1);
@@ -233,8 +236,12 @@ bool DesktopGallery::WaitForXWindow(const std::string& titlePattern) {
     return true;
 }
 
+bool DesktopGallery::WaitForNoXWindow(const std::string& titlePattern) {
+    return waitFor([&] { return Xdotool("search --onlyvisible --name " + quoted(titlePattern)).empty(); });
+}
+
 std::string DesktopGallery::Xdotool(const std::string& arguments) const {
-    return capture("DISPLAY=" + _server.Display() + " xdotool " + arguments + " 2>/dev/null");
+    return CaptureOutput("DISPLAY=" + _server.Display() + " xdotool " + arguments + " 2>/dev/null");
 }
 
 void DesktopGallery::Keys(const std::string& keys) { Xdotool("key --delay 30 " + keys); }

@@ -51,6 +51,9 @@ public:
     DesktopGallery& operator=(const DesktopGallery&) = delete;
 
     const TemporaryFolder& Folder() const { return _folder; }
+    // Runs the program on that session bus with accessibility on (Accessibility.h);
+    // else it runs without.
+    void UseSessionBus(const std::string& address) { _sessionBus = address; }
     void Start(const std::vector<std::string>& arguments);
     // Runs the program to its end (a screenshot); its exit code.
     int RunToEnd(const std::vector<std::string>& arguments);
@@ -63,6 +66,8 @@ public:
     // Waits for an X window whose title matches the extended regular expression
     // (a window of GTK's own, such as its file chooser) and works it.
     bool WaitForXWindow(const std::string& titlePattern);
+    // Waits until no X window shown has a title that matches.
+    bool WaitForNoXWindow(const std::string& titlePattern);
     // Waits until `check` holds for the windows shown, bottom first.
     bool WaitUntil(const std::function<bool(const std::vector<ShownWindow>&)>& check);
     std::vector<ShownWindow> Windows() const;
@@ -91,6 +96,9 @@ private:
     pid_t _pid = -1;
     bool _spawned = false;
     std::string _top; // the X window worked
+    std::string _sessionBus;
 };
 
 std::string ReadFile(const std::filesystem::path& path);
+// What `command` (run by the shell) prints on its standard output.
+std::string CaptureOutput(const std::string& command);

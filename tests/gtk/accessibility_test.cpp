@@ -1,0 +1,66 @@
+// Every gallery window as a screen reader reads it, over a private accessibility
+// bus: each widget a person can focus has a name of its own, the one its label or
+// its face gives it, never the name of a GTK type.
+#include <gmock/gmock.h>
+
+#include "support/Accessibility.h"
+#include "support/DesktopFixture.h"
+#include "support/DesktopGallery.h"
+
+namespace {
+
+class AccessibilityDesktop : public DesktopFixture {};
+
+std::string describe(const std::vector<AccessibleNode>& tree) {
+    std::string text;
+    for (const AccessibleNode& node : tree)
+        text += std::string(2 * static_cast<std::size_t>(node.depth), ' ') + node.role + " \"" + node.name +
+                "\"" + (node.focusable ? " focusable" : "") + "\n";
+    return text;
+}
+
+const AccessibleNode* findNode(const std::vector<AccessibleNode>& tree, const std::string& role,
+                               const std::string& name) {
+    for (const AccessibleNode& node : tree)
+        if (node.role == role && node.name == name) return &node;
+    return nullptr;
+}
+
+struct WindowCase {
+    const char* title;
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> named; // role and name read
+};
+
+TEST_F(AccessibilityDesktop, EveryFocusableWidgetIsReadByItsOwnName) {
+    const WindowCase cases[] = {
+        {"Log in", {"login"}, {{"text box", "User name:"}, {"text box", "Password:"}, {"button", "OK"}}},
+        {"Options", {"options"}, {{"spin button", "Tab width:"}, {"combo box", "Theme:"}}},
+        {"Directories", {"path-editor"}, {{"button", "Add a directory"}, {"list item", "/usr/lib"}}},
+        {"Calendar", {"calendar", "2024-02-29"}, {{"button", "Previous"}}},
+        {"Choose a folder", {"folder", "/"}, {}},
+    };
+    for (const WindowCase& row : cases) {
+        SCOPED_TRACE(row.title);
+        DesktopGallery gallery;
+        AccessibilityBus bus;
+        gallery.UseSessionBus(bus.SessionAddress());
+        gallery.Start(row.arguments);
+        ASSERT_TRUE(gallery.WaitForWindow(row.title)) << gallery.Dump() << gallery.Error();
+        std::vector<AccessibleNode> tree;
+        for (int attempt = 0;
+             attempt < 50 && !findNode(tree, "frame", row.title) && !findNode(tree, "window", row.title);
+             ++attempt)
+            tree = bus.Tree();
+        ASSERT_TRUE(findNode(tree, "window", row.title)) << describe(tree);
+        for (const AccessibleNode& node : tree)
+            if (node.focusable && node.showing) {
+                EXPECT_FALSE(node.name.empty()) << node.role << " in\n" << describe(tree);
+                EXPECT_THAT(node.name, ::testing::Not(::testing::StartsWith("Gtk"))) << describe(tree);
+            }
+        for (const auto& [role, name] : row.named)
+            EXPECT_TRUE(findNode(tree, role, name)) << role << " \"" << name << "\" in\n" << describe(tree);
+    }
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+// The folder tree on the desktop, opened and closed by keyboard: GTK stays sound.
+#include <gmock/gmock.h>
+
+#include "support/DesktopFixture.h"
+#include "support/DesktopGallery.h"
+
+namespace {
+
+class FolderTreeDesktop : public StrictDesktopFixture {};
+
+// Each key waits for the tree to show what the one before did.
+TEST_F(FolderTreeDesktop, TheKeysOpenAndCloseFoldersWithoutAComplaint) {
+    DesktopGallery gallery;
+    gallery.Folder().WriteFile("projects/alpha/deep/notes.txt");
+    gallery.Folder().WriteFile("projects/beta/notes.txt");
+    gallery.Start({"folder", (gallery.Folder() / "projects").string()});
+    ASSERT_TRUE(gallery.WaitForWindow("Choose a folder")) << gallery.Dump() << gallery.Error();
+    const auto press = [&](const std::string& key, const std::string& rows, bool shown) {
+        gallery.Keys(key);
+        ASSERT_TRUE(gallery.WaitUntil([&](const std::vector<ShownWindow>& windows) {
+            const ShownWidget* tree = windows.empty() ? nullptr : windows.back().Find("folders");
+            return tree && (tree->text.find(rows) != std::string::npos) == shown;
+        })) << key
+            << "\n"
+            << gallery.Dump();
+    };
+    press("plus", "projects\\nalpha\\nbeta", true);
+    press("minus", "projects\\nalpha", false);
+    press("shift+Right", "projects\\nalpha\\nbeta", true);
+    press("Down shift+Right", "alpha\\ndeep", true);
+    press("shift+Left", "alpha\\ndeep", false);
+    gallery.Keys("Return");
+    EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
+    EXPECT_EQ(gallery.Output(), (gallery.Folder() / "projects/alpha").string() + "\n");
+    ExpectNoGtkComplaint(gallery.Error());
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "Accessibility.h"
+
+#include "DesktopGallery.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// What gdbus prints between the first `open` from `from` on and the `close` after it.
+std::string between(const std::string& text, const std::string& open, const std::string& close,
+                    std::size_t from = 0) {
+    const std::size_t start = text.find(open, from);
+    if (start == std::string::npos) return "";
+    const std::size_t end = text.find(close, start + open.size());
+    return end == std::string::npos ? "" : text.substr(start + open.size(), end - start - open.size());
+}
+
+unsigned numberIn(const std::string& text) {
+    const std::size_t digit = text.find_first_of("0123456789");
+    return digit == std::string::npos ? 0 : static_cast<unsigned>(std::stoul(text.substr(digit)));
+}
+
+// AT-SPI's state bits (the first word of GetState).
+constexpr unsigned focusableBit = 1u << 11, showingBit = 1u << 25;
+
+} // namespace
+
+AccessibilityBus::AccessibilityBus() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return;
+    _pid = fork();
+    if (_pid == 0) {
+        dup2(pipeEnds[1], 3);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        setenv("XDG_RUNTIME_DIR", _runtime.Path().c_str(), 1);
+        execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=3", nullptr);
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    char ch;
+    while (read(pipeEnds[0], &ch, 1) == 1 && ch != '\n')
+        _session += ch;
+    close(pipeEnds[0]);
+    EXPECT_FALSE(_session.empty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
+    _accessibility = between(CaptureOutput("DBUS_SESSION_BUS_ADDRESS='" + _session +
+                                           "' gdbus call --session --dest org.a11y.Bus --object-path "
+                                           "/org/a11y/bus --method org.a11y.Bus.GetAddress 2>/dev/null"),
+                             "('", "'");
+    EXPECT_FALSE(_accessibility.empty()) << "no accessibility bus (scripts/deps.sh installs at-spi2-core)";
+}
+
+AccessibilityBus::~AccessibilityBus() {
+    if (_pid <= 0) return;
+    kill(_pid, SIGTERM); // the accessibility bus ends with it
+    waitpid(_pid, nullptr, 0);
+}
+
+std::string AccessibilityBus::Call(const std::string& destination, const std::string& path,
+                                   const std::string& method) const {
+    return CaptureOutput("gdbus call --address '" + _accessibility + "' --dest " + destination +
+                         " --object-path " + path + " --method " + method + " 2>/dev/null");
+}
+
+void AccessibilityBus::Walk(const std::string& application, const std::string& path, int depth,
+                            std::vector<AccessibleNode>& nodes) const {
+    const auto property = [&](const char* name) {
+        return Call(application, path,
+                    std::string("org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible ") + name);
+    };
+    AccessibleNode node;
+    node.depth = depth;
+    node.role = between(Call(application, path, "org.a11y.atspi.Accessible.GetRoleName"), "('", "'");
+    const std::string name = property("Name"); // (<'the name'>,)
+    const std::size_t nameStart = name.find("<'"), nameEnd = name.rfind("'>");
+    if (nameStart != std::string::npos && nameEnd != std::string::npos && nameEnd > nameStart)
+        node.name = name.substr(nameStart + 2, nameEnd - nameStart - 2);
+    // ([uint32 bits, more bits],)
+    const unsigned bits =
+        numberIn(between(Call(application, path, "org.a11y.atspi.Accessible.GetState"), "[", ","));
+    node.focusable = bits & focusableBit;
+    node.showing = bits & showingBit;
+    nodes.push_back(node);
+    const unsigned count = numberIn(between(property("ChildCount"), "<", ">"));
+    for (unsigned child = 0; child < count; ++child) {
+        const std::string at = between(
+            Call(application, path, "org.a11y.atspi.Accessible.GetChildAtIndex " + std::to_string(child)),
+            "objectpath '", "'");
+        if (!at.empty()) Walk(application, at, depth + 1, nodes);
+    }
+}
+
+std::vector<AccessibleNode> AccessibilityBus::Tree() const {
+    std::vector<AccessibleNode> nodes;
+    const std::string root = "/org/a11y/atspi/accessible/root";
+    const std::string registered =
+        Call("org.a11y.atspi.Registry", root, "org.a11y.atspi.Accessible.GetChildren");
+    std::string application; // the last registered
+    for (std::size_t at = 0; (at = registered.find("(':", at)) != std::string::npos; ++at)
+        application = between(registered, "('", "'", at);
+    if (!application.empty()) Walk(application, root, 0, nodes);
+    return nodes;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "common/TemporaryFolder.h"
+
+// A node of a program's accessible tree, as a screen reader reads it over AT-SPI.
+struct AccessibleNode {
+    std::string role, name;
+    bool focusable = false, showing = false;
+    int depth = 0;
+};
+
+// A private session bus (dbus-daemon) with its accessibility bus, removed with the
+// object; programs started on it (DesktopGallery::UseSessionBus) expose their
+// accessible trees there, read with gdbus as a screen reader reads them.
+class AccessibilityBus {
+public:
+    AccessibilityBus();
+    ~AccessibilityBus();
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+
+    const std::string& SessionAddress() const { return _session; }
+    // The tree of the last program that registered, its application first, in
+    // reading order; empty when none has.
+    std::vector<AccessibleNode> Tree() const;
+
+private:
+    std::string Call(const std::string& destination, const std::string& path,
+                     const std::string& method) const;
+    void Walk(const std::string& application, const std::string& path, int depth,
+              std::vector<AccessibleNode>& nodes) const;
+
+    TemporaryFolder _runtime; // the buses' sockets
+    pid_t _pid = -1;
+    std::string _session, _accessibility;
+};
