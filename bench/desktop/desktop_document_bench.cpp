@@ -62,8 +62,8 @@ std::vector<double> documentKeys(VynGtkSession& session, const std::u16string& t
     window->SetVisibility(VynDlgShow);
     editor->SetFocusOn();
     std::vector<double> times;
-    VynGtkRun how;
-    how.large = true;
+    VynDlgRun how;
+    how.document = true;
     whileRunning([&] { session.Run(*window, how); },
                  [&] {
                      times = typeKeys([&] { history.Record(); });
