@@ -1,5 +1,6 @@
 // The gallery's editor (vyndlg find-replace) on a document, run in a
-// pseudo-terminal of 120 x 40 for the document benchmarks: keys sent one at a time
+// pseudo-terminal of 120 x 40 for the document benchmarks (the terminal front end even
+// where the table runs an X server): keys sent one at a time
 // as a person types, the CPU the program spends read from the kernel's account of
 // its running time, its peak resident size from its status.
 #pragma once
@@ -38,7 +39,7 @@ public:
         _pid = forkpty(&_leader, nullptr, nullptr, &size);
         if (_pid == 0) {
             setenv("TERM", "xterm-256color", 1);
-            execl(VYNDLG_PATH, "vyndlg", "find-replace", path.c_str(), static_cast<char*>(nullptr));
+            execl(VYNDLG_PATH, "vyndlg", "--terminal", "find-replace", path.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         _reader = std::thread([this] { Read(); });
