@@ -4,6 +4,7 @@
 
 #include "VynDlgFile.h"
 #include "VynDlgUser.h"
+#include "VynEndingSignals.h"
 #include "VynGtkBinding.h"
 #include "VynGtkShots.h"
 
@@ -57,10 +58,10 @@ int VynGtkChooseFile(VynDlgFile& dialog, GtkWindow* below, const std::string& sc
         VynGtkSavePng(GTK_WINDOW(window), screenshot);
         response = GTK_RESPONSE_CANCEL;
     }
-    while (!response)
+    while (!response && !VynPendingEndingSignal()) // a signal ends the runs
         g_main_context_iteration(nullptr, TRUE);
     int chosen = 0;
-    if (*response == GTK_RESPONSE_ACCEPT)
+    if (response == GTK_RESPONSE_ACCEPT)
         if (GFile* file = gtk_file_chooser_get_file(chooser)) {
             if (gchar* path = g_file_get_path(file)) {
                 const VynUnicodeString name(path);

@@ -10,9 +10,9 @@
 #include "VynDlgEditor.h"
 #include "VynDlgFile.h"
 #include "VynDlgWindow.h"
+#include "VynEndingSignals.h"
 #include "VynTerminalFileBrowser.h"
 #include "VynTerminalLayer.h"
-#include "VynTerminalSignals.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void VynTerminalSession::Interrupt(const Key& key) {
     const VynDlgKey owned = VynTerminalOwnerKey(key);
     for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer)
         if ((*layer)->how.onKey && (*layer)->how.onKey(owned, (*layer)->focus.widget)) return;
-    VynTerminalNoteSignal(SIGINT);
+    VynNoteEndingSignal(SIGINT);
     _inputEnded = true;
 }
 

@@ -269,6 +269,8 @@ void DesktopGallery::CloseBox() {
 #endif
 }
 
+void DesktopGallery::Signal(int signal) { ASSERT_EQ(kill(_pid, signal), 0); }
+
 int DesktopGallery::WaitExit() {
     int status = 0;
     const bool ended = waitFor([&] { return waitpid(_pid, &status, WNOHANG) == _pid; });

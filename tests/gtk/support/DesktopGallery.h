@@ -77,7 +77,8 @@ public:
     // WM_DELETE_WINDOW message through the server.
     void CloseBox();
 
-    int WaitExit(); // the exit code, -1 when the program does not end
+    void Signal(int signal); // sent to the program
+    int WaitExit();          // the exit code (128 + the signal that ended it), -1 when it does not end
     std::string Output() const;
     std::string Error() const;
 
