@@ -41,7 +41,8 @@ int VynGtkChooseFile(VynDlgFile& dialog, GtkWindow* below, const std::string& sc
         GTK_RESPONSE_CANCEL, folders ? "_Select" : "_Open", GTK_RESPONSE_ACCEPT, nullptr);
     auto* chooser = GTK_FILE_CHOOSER(window);
     addFilters(chooser, dialog);
-    gchar* here = g_get_current_dir();
+    const VynUnicodeString& start = dialog.GetStartDirectory();
+    gchar* here = start.IsEmpty() ? g_get_current_dir() : g_strdup(start.ConvertToFileSystem().c_str());
     GFile* folder = g_file_new_for_path(here);
     gtk_file_chooser_set_current_folder(chooser, folder, nullptr);
     g_object_unref(folder);

@@ -40,6 +40,12 @@ std::string parentOf(const std::string& folder) {
     return slash == 0 || slash == std::string::npos ? "/" : folder.substr(0, slash);
 }
 
+// The folder a dialog opens in, named as the application named it.
+std::string startFolder(const VynDlgFile& dialog) {
+    return dialog.GetStartDirectory().IsEmpty() ? workingDirectory()
+                                                : dialog.GetStartDirectory().ConvertToFileSystem();
+}
+
 bool isDirectory(const std::string& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
@@ -101,7 +107,7 @@ class VynTerminalFileBrowser::Panel : public VynCommand {
 public:
     explicit Panel(VynDlgFile& dialog)
         : VynCommand(nullptr, "fileBrowser"), _dialog(dialog),
-          _window(VynApplication::MainApplication(), "fileBrowser", 0), _folder(workingDirectory()) {
+          _window(VynApplication::MainApplication(), "fileBrowser", 0), _folder(startFolder(dialog)) {
         _window.SetTitle(dialog.GetTitle().IsEmpty()
                              ? VynUnicodeString(ChoosesFolders() ? "Choose a folder" : "Open")
                              : dialog.GetTitle());
@@ -130,7 +136,7 @@ public:
     // Backspace outside the name field goes up.
     bool OnKey(const VynDlgKey& key, VynDialog* focused) {
         if (key.code == VynDlgKey::Backspace && focused != _name) {
-            Open(parentOf(_folder));
+            Open(parentOf(joined(workingDirectory(), _folder))); // a relative folder too
             return true;
         }
         if (key.code != VynDlgKey::Enter || focused != _list || !SelectedIsFolder()) return false;

@@ -26,6 +26,11 @@ public:
     VynUnicodeString GetFilterDescription(int row) const; // rows from 0
     VynString GetFilterPattern(int row) const;
 
+    // The folder the dialog opens in, shown as named here (absolute, or relative to
+    // the working directory); the working directory when empty.
+    void SetStartDirectory(const VynUnicodeString& directory) { _start = directory; }
+    const VynUnicodeString& GetStartDirectory() const { return _start; }
+
     // Shows the dialog modally: 1 when the user chose, 0 when cancelled (the close
     // box included) or without a modal driver.
     long DisplayBlocked();
@@ -48,6 +53,7 @@ private:
     std::vector<VynString> _patterns;
     VynUnicodeString _file;
     VynUnicodeString _directory;
+    VynUnicodeString _start;
     bool _chosen = false;
 };
 
