@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "VynDlgFile.h"
+#include "VynDlgFrontEnd.h"
 #include "VynDlgUser.h"
 #include "VynEndingSignals.h"
 #include "VynGtkBinding.h"
@@ -33,12 +34,18 @@ void addFilters(GtkFileChooser* chooser, const VynDlgFile& dialog) {
 int VynGtkChooseFile(VynDlgFile& dialog, GtkWindow* below, const std::string& screenshot) {
     const bool folders = dialog.GetFilterCount() == 0;
     const std::string title = VynGtkTitle(dialog);
+    const auto text = [](const char* key, std::u16string_view english) {
+        return VynGtkUtf8(VynDlgFrontEndText(key, english));
+    };
+    const std::string shownTitle = !title.empty() ? title
+                                   : folders      ? text("chooseFolder", u"Choose a folder")
+                                                  : text("chooseFile", u"Choose a file");
     GtkWidget* window = gtk_file_chooser_dialog_new(
-        !title.empty() ? title.c_str()
-        : folders      ? "Choose a folder"
-                       : "Choose a file",
-        below, folders ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
-        GTK_RESPONSE_CANCEL, folders ? "_Select" : "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+        shownTitle.c_str(), below,
+        folders ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN,
+        text("chooserCancel", u"_Cancel").c_str(), GTK_RESPONSE_CANCEL,
+        (folders ? text("chooserSelect", u"_Select") : text("chooserOpen", u"_Open")).c_str(),
+        GTK_RESPONSE_ACCEPT, nullptr);
     auto* chooser = GTK_FILE_CHOOSER(window);
     addFilters(chooser, dialog);
     const VynUnicodeString& start = dialog.GetStartDirectory();

@@ -24,14 +24,14 @@ constexpr int spinnerPage = 10;
 // Letters typed in a tree closer together than this make one name.
 constexpr auto typeAheadPause = std::chrono::milliseconds(1000);
 
-const char16_t helpText[] = u"Tab, Shift-Tab    the next or the previous field\n"
-                            u"Alt+letter        press, toggle or go to the widget of that letter\n"
-                            u"Enter             press a button, toggle a check, confirm\n"
-                            u"Space             press, toggle, check, open or close a folder\n"
-                            u"Arrows, PgUp/PgDn move in editors, lists, trees, tabs and grids\n"
-                            u"Home, End         to the first or the last; in a tree, type a name\n"
-                            u"Mouse             click to focus and press, drag to select, wheel\n"
-                            u"Escape            cancel and close the window";
+const char16_t englishHelp[] = u"Tab, Shift-Tab    the next or the previous field\n"
+                               u"Alt+letter        press, toggle or go to the widget of that letter\n"
+                               u"Enter             press a button, toggle a check, confirm\n"
+                               u"Space             press, toggle, check, open or close a folder\n"
+                               u"Arrows, PgUp/PgDn move in editors, lists, trees, tabs and grids\n"
+                               u"Home, End         to the first or the last; in a tree, type a name\n"
+                               u"Mouse             click to focus and press, drag to select, wheel\n"
+                               u"Escape            cancel and close the window";
 
 // Where the selection among `count` entries of a list or combo moves with a key,
 // kept among them; nullopt for a key that does not move it.
@@ -84,7 +84,9 @@ public:
 
     void Handle(const Key& key) {
         if (key.code == Key::Mouse) return VynTerminalHandleMouse(_layer, key);
-        if (key.code == Key::F1) return VynDlgFrontEnd::Tell(u"Keys", helpText);
+        if (key.code == Key::F1)
+            return VynDlgFrontEnd::Tell(VynDlgFrontEndText("keys", u"Keys"),
+                                        VynDlgFrontEndText("help", englishHelp));
         if (_layer.how.onKey && _layer.how.onKey(VynTerminalOwnerKey(key), _layer.focus.widget)) return;
         if (key.code == Key::Tab || key.code == Key::BackTab) return MoveFocus(key.code == Key::Tab ? 1 : -1);
         if (key.alt && key.code == Key::Char)

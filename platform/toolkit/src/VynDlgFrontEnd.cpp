@@ -2,7 +2,29 @@
 
 #include "VynApplication.h"
 #include "VynDlgFile.h"
+#include "VynDlgResources.h"
 #include "VynDlgWindow.h"
+#include "VynMsgCatalog.h"
+
+std::u16string VynDlgFrontEndText(const char* key, std::u16string_view english,
+                                  std::initializer_list<std::u16string_view> values) {
+    std::u16string text(
+        VynMsgCatalog::BuildMessage("VynDlgFrontEnd", key, nullptr, 0, VynUnicodeString(english), nullptr)
+            .View());
+    char16_t number = u'1';
+    for (std::u16string_view value : values) {
+        const std::u16string mark{u'{', number++, u'}'};
+        if (const std::size_t at = text.find(mark); at != std::u16string::npos)
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+std::u16string VynDlgAnswerTitle(const VynDlgWindow& window, int result) {
+    const bool ok = result == VynDlgResultOK;
+    const std::string* title = VynDlgResourceTexts(window).FindOfWindow(ok ? "ok" : "cancel", "Title");
+    return title ? std::u16string(VynUnicodeString(title->c_str()).View()) : ok ? u"OK" : u"Cancel";
+}
 
 VynDlgRun VynDlgRun::ModalOf(VynDlgWindow& window) {
     VynDlgRun how;
