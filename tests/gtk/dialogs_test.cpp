@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "common/NamedRows.h"
+#include "common/PseudoTranslation.h"
 #include "support/DesktopGallery.h"
 
 namespace {
@@ -162,6 +163,21 @@ TEST_F(DesktopTest, ASignalEndsTheProgramWhileGtksChooserIsOpen) {
     gallery.Signal(SIGTERM);
     EXPECT_EQ(gallery.WaitExit(), 128 + SIGTERM) << gallery.Error();
     EXPECT_EQ(gallery.Output(), "");
+}
+
+TEST_F(DesktopTest, TheButtonsTheFrontEndAddsAndGtksChooserAreTranslatedWithTheLibrary) {
+    const PseudoTranslation translation;
+    gallery.Start({"calendar"});
+    ASSERT_TRUE(gallery.WaitForWindow([](const ShownWindow& window) {
+        return window.Find("+[[OK]]") && window.Find("+[[Cancel]]");
+    })) << gallery.Dump()
+        << gallery.Error();
+    gallery.Keys("Escape");
+    EXPECT_EQ(gallery.WaitExit(), 1) << gallery.Error();
+    gallery.Start({"path-editor", "/usr/lib"});
+    ASSERT_TRUE(gallery.WaitForWindow("Directories")) << gallery.Dump() << gallery.Error();
+    gallery.Click("global/ButtonsFrame/AddButton");
+    EXPECT_TRUE(gallery.WaitForXWindow("^\\[\\[Choose a folder\\]\\]$")) << gallery.Dump();
 }
 
 TEST_F(DesktopTest, ALoginIsTypedAndThePasswordIsNowhereToBeRead) {

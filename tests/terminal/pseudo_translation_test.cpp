@@ -1,44 +1,17 @@
 // The texts the front ends add are translated with the library's own: with every
 // text of the resource files and catalogs marked, the drawings show them marked.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 
 #include <gtest/gtest.h>
 
+#include "common/PseudoTranslation.h"
 #include "support/GalleryTerminal.h"
 
 namespace {
 
-const std::filesystem::path resources =
-    std::filesystem::path(__FILE__).parent_path() / "../../Dialog/resources";
-
-// Every `key = "text";` of the library's resources as `key = "[[text]]";`.
-void WritePseudoTranslation(const TemporaryFolder& folder) {
-    const std::regex entry(R"(^(\s*[^/\s][^=]*=\s*")(.*)("\s*;\s*)$)");
-    for (const auto& file : std::filesystem::directory_iterator(resources)) {
-        std::ifstream in(file.path());
-        std::ofstream out(folder / file.path().filename());
-        for (std::string line; std::getline(in, line);)
-            out << std::regex_replace(line, entry, "$1[[$2]]$3") << "\n";
-    }
-}
-
-class PseudoTranslation : public ::testing::Test {
-protected:
-    void SetUp() override {
-        WritePseudoTranslation(_folder);
-        setenv("VYN_RESOURCE_PATH", _folder.Path().c_str(), 1);
-        setenv("VYN_MSGCATALOG_PATH", _folder.Path().c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("VYN_RESOURCE_PATH");
-        unsetenv("VYN_MSGCATALOG_PATH");
-    }
-
+class PseudoTranslated : public ::testing::Test {
 private:
-    TemporaryFolder _folder;
+    PseudoTranslation _translation;
 };
 
 struct Drawn {
@@ -47,7 +20,7 @@ struct Drawn {
     std::vector<std::string> english; // as they would be shown untranslated
 };
 
-TEST_F(PseudoTranslation, TheButtonsAndTextsTheFrontEndAddsAreTranslated) {
+TEST_F(PseudoTranslated, TheButtonsAndTextsTheFrontEndAddsAreTranslated) {
     const Drawn drawings[] = {
         {"open",
          {"- [[Open]] -", "[ [[OK]] ]", "[ [[Cancel]] ]", "| [[Files of type:]]", "| [[Name:]]",
@@ -64,6 +37,30 @@ TEST_F(PseudoTranslation, TheButtonsAndTextsTheFrontEndAddsAreTranslated) {
         for (const std::string& text : drawn.english)
             EXPECT_EQ(run.output.find(text), std::string::npos) << text << "\n" << run.output;
     }
+}
+
+// The line of the screen holding `text`, the marked texts taken out: what is left
+// unmarked of it.
+std::string UnmarkedOfLine(const std::string& screen, const std::string& text) {
+    const std::size_t at = screen.find(text);
+    if (at == std::string::npos) return "(no line holds " + text + ")";
+    const std::size_t start = screen.rfind('\n', at) + 1; // npos + 1 is 0
+    const std::string line = screen.substr(start, screen.find('\n', at) - start);
+    return std::regex_replace(std::regex_replace(line, std::regex(R"(\[\[[^\]]*\]\])"), ""), std::regex(" +"),
+                              " ");
+}
+
+TEST_F(PseudoTranslated, TheKeyHintLineTheHelpAndTheTooSmallMessageAreTranslated) {
+    GalleryTerminal terminal;
+    terminal.Start({"calendar"}, 200, 30); // room for the longer line
+    ASSERT_TRUE(terminal.WaitFor("[[Tab]] [[next]]")) << terminal.Screen();
+    EXPECT_EQ(UnmarkedOfLine(terminal.Screen(), "[[Tab]] [[next]]"), " ") << terminal.Screen();
+    terminal.Keys({"F1"});
+    ASSERT_TRUE(terminal.WaitFor("[[Keys]]")) << terminal.Screen();
+    EXPECT_TRUE(terminal.WaitFor("[[Tab, Shift-Tab")) << terminal.Screen();
+    terminal.Keys({"Enter"});
+    terminal.Resize(30, 8);
+    EXPECT_TRUE(terminal.WaitFor("[[The terminal is too small")) << terminal.Screen();
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "common/ScopedEnvironment.h"
+#include "common/TemporaryFolder.h"
+
+// While it lives, the library's resource files and message catalogs are read from
+// a folder of its own where every text is marked, `key = "[[text]]";`: a text shown
+// without the marks does not come from them, and so escapes a translation.
+class PseudoTranslation {
+public:
+    PseudoTranslation() {
+        const std::filesystem::path resources =
+            std::filesystem::path(__FILE__).parent_path() / "../../Dialog/resources";
+        const std::regex entry(R"(^(\s*[^/\s][^=]*=\s*")(.*)("\s*;\s*)$)");
+        for (const auto& file : std::filesystem::directory_iterator(resources)) {
+            std::ifstream in(file.path());
+            std::ofstream out(_folder / file.path().filename());
+            for (std::string line; std::getline(in, line);)
+                out << std::regex_replace(line, entry, "$1[[$2]]$3") << "\n";
+        }
+    }
+
+private:
+    TemporaryFolder _folder;
+    ScopedEnvironment _resources{"VYN_RESOURCE_PATH", _folder.Path().c_str()};
+    ScopedEnvironment _catalogs{"VYN_MSGCATALOG_PATH", _folder.Path().c_str()};
+};
