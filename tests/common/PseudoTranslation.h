@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "common/ScopedEnvironment.h"
@@ -15,16 +14,25 @@ public:
     PseudoTranslation() {
         const std::filesystem::path resources =
             std::filesystem::path(__FILE__).parent_path() / "../../Dialog/resources";
-        const std::regex entry(R"(^(\s*[^/\s][^=]*=\s*")(.*)("\s*;\s*)$)");
         for (const auto& file : std::filesystem::directory_iterator(resources)) {
             std::ifstream in(file.path());
             std::ofstream out(_folder / file.path().filename());
             for (std::string line; std::getline(in, line);)
-                out << std::regex_replace(line, entry, "$1[[$2]]$3") << "\n";
+                out << Marked(line) << "\n";
         }
     }
 
 private:
+    // `key = "text";` as `key = "[[text]]";`; a comment or any other line as it is.
+    static std::string Marked(std::string line) {
+        const std::size_t open = line.find("= \""), close = line.rfind("\";");
+        if (line.starts_with("//") || open == std::string::npos || close == std::string::npos ||
+            close <= open)
+            return line;
+        line.insert(close, "]]");
+        return line.insert(open + 3, "[[");
+    }
+
     TemporaryFolder _folder;
     ScopedEnvironment _resources{"VYN_RESOURCE_PATH", _folder.Path().c_str()};
     ScopedEnvironment _catalogs{"VYN_MSGCATALOG_PATH", _folder.Path().c_str()};

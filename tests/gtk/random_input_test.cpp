@@ -62,13 +62,27 @@ public:
 
     Event Next() {
         int pick = below(_total + altWeight + textWeight + clickWeight + closeWeight + resizeWeight);
-        if (pick < _total) return {Event::Press, fromTable(pick)};
-        if ((pick -= _total) < altWeight) return {Event::Press, std::string("alt+") + char('a' + below(26))};
-        if ((pick -= altWeight) < textWeight) return {Event::Text, word()};
-        if ((pick -= textWeight) < clickWeight)
-            return {Event::Click, {}, fraction(), fraction(), static_cast<std::size_t>(below(1000))};
-        if ((pick -= clickWeight) < closeWeight) return {Event::CloseBox};
-        return {Event::Resize, {}, 0, 0, 0, 200 + below(700), 150 + below(500)};
+        Event event;
+        if (pick < _total) {
+            event.keys = fromTable(pick);
+        } else if ((pick -= _total) < altWeight) {
+            event.keys = std::string("alt+") + char('a' + below(26));
+        } else if ((pick -= altWeight) < textWeight) {
+            event.kind = Event::Text;
+            event.keys = word();
+        } else if ((pick -= textWeight) < clickWeight) {
+            event.kind = Event::Click;
+            event.x = fraction();
+            event.y = fraction();
+            event.widget = static_cast<std::size_t>(below(1000));
+        } else if ((pick -= clickWeight) < closeWeight) {
+            event.kind = Event::CloseBox;
+        } else {
+            event.kind = Event::Resize;
+            event.width = 200 + below(700);
+            event.height = 150 + below(500);
+        }
+        return event;
     }
 
 private:

@@ -1,7 +1,5 @@
 // The texts the front ends add are translated with the library's own: with every
 // text of the resource files and catalogs marked, the drawings show them marked.
-#include <regex>
-
 #include <gtest/gtest.h>
 
 #include "common/PseudoTranslation.h"
@@ -46,15 +44,23 @@ std::string UnmarkedOfLine(const std::string& screen, const std::string& text) {
     if (at == std::string::npos) return "(no line holds " + text + ")";
     const std::size_t start = screen.rfind('\n', at) + 1; // npos + 1 is 0
     const std::string line = screen.substr(start, screen.find('\n', at) - start);
-    return std::regex_replace(std::regex_replace(line, std::regex(R"(\[\[[^\]]*\]\])"), ""), std::regex(" +"),
-                              " ");
+    std::string unmarked;
+    for (std::size_t from = 0; from < line.size();) {
+        const std::size_t mark = line.find("[[", from);
+        unmarked += line.substr(from, mark - from);
+        if (mark == std::string::npos) break;
+        const std::size_t end = line.find("]]", mark);
+        from = end == std::string::npos ? line.size() : end + 2;
+    }
+    return unmarked;
 }
 
 TEST_F(PseudoTranslated, TheKeyHintLineTheHelpAndTheTooSmallMessageAreTranslated) {
     GalleryTerminal terminal;
     terminal.Start({"calendar"}, 200, 30); // room for the longer line
     ASSERT_TRUE(terminal.WaitFor("[[Tab]] [[next]]")) << terminal.Screen();
-    EXPECT_EQ(UnmarkedOfLine(terminal.Screen(), "[[Tab]] [[next]]"), " ") << terminal.Screen();
+    EXPECT_EQ(UnmarkedOfLine(terminal.Screen(), "[[Tab]] [[next]]").find_first_not_of(' '), std::string::npos)
+        << terminal.Screen();
     terminal.Keys({"F1"});
     ASSERT_TRUE(terminal.WaitFor("[[Keys]]")) << terminal.Screen();
     EXPECT_TRUE(terminal.WaitFor("[[Tab, Shift-Tab")) << terminal.Screen();
