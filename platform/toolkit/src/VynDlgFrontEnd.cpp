@@ -11,13 +11,19 @@ std::u16string VynDlgFrontEndText(const char* key, std::u16string_view english,
     std::u16string text(
         VynMsgCatalog::BuildMessage("VynDlgFrontEnd", key, nullptr, 0, VynUnicodeString(english), nullptr)
             .View());
-    char16_t number = u'1';
-    for (std::u16string_view value : values) {
-        const std::u16string mark{u'{', number++, u'}'};
-        if (const std::size_t at = text.find(mark); at != std::u16string::npos)
-            text.replace(at, mark.size(), value);
+    // One pass, so that a value holding "{2}" stays as it is.
+    std::u16string filled;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool mark = at + 2 < text.size() && text[at] == u'{' && text[at + 2] == u'}';
+        const std::size_t index = mark ? static_cast<std::size_t>(text[at + 1] - u'1') : values.size();
+        if (index < values.size()) {
+            filled += values.begin()[index];
+            at += 2;
+        } else {
+            filled += text[at];
+        }
     }
-    return text;
+    return filled;
 }
 
 std::u16string VynDlgAnswerTitle(const VynDlgWindow& window, int result) {

@@ -144,6 +144,7 @@ void DesktopGallery::ExpectNoComplaints() const {
 void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
     ExpectNoComplaints(); // of the run before, whose standard error is written over
     _spawned = true;
+    std::filesystem::remove(_folder / "structure"); // a run before's windows are not this one's
     _pid = fork();
     if (_pid != 0) return;
     if (chdir(_folder.Path().c_str()) != 0) _exit(127);
