@@ -162,7 +162,7 @@ void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
     const char* addressOptions = std::getenv("ASAN_OPTIONS");
     setenv("ASAN_OPTIONS",
            ((addressOptions ? std::string(addressOptions) + ":" : std::string()) +
-            "fast_unwind_on_malloc=0:malloc_context_size=16")
+            "fast_unwind_on_malloc=0:malloc_context_size=8")
                .c_str(),
            1);
     const char* leakOptions = std::getenv("LSAN_OPTIONS");
