@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -21,16 +20,12 @@
 #include <gtest/gtest.h>
 
 #include "common/NamedRows.h"
+#include "common/RandomRun.h"
 #include "support/DesktopGallery.h"
 
 namespace {
 
 constexpr char sampleText[] = "The quick brown fox\njumps over the lazy dog.\r\nfox fox\n";
-
-unsigned long fromEnvironment(const char* name, unsigned long fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
-}
 
 // Keys as xdotool names them, and their weight in the draw.
 struct Key {
@@ -183,8 +178,8 @@ protected:
 };
 
 TEST_P(RandomInputDesktop, NoCrashNoFindingNoGtkComplaintAndTheFileWhole) {
-    const unsigned long seed = fromEnvironment("VYN_RANDOM_SEED", std::random_device()());
-    const unsigned long budget = fromEnvironment("VYN_RANDOM_EVENTS", 200);
+    const RandomRun random("VYN_RANDOM_EVENTS", 200);
+    const unsigned long seed = random.seed, budget = random.amount;
     SCOPED_TRACE("replay with VYN_RANDOM_SEED=" + std::to_string(seed));
     DesktopGallery gallery;
     gallery.Folder().WriteFile("notes.txt", sampleText);
