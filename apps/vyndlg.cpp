@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "VynEndingSignals.h"
 #include "VynTerminalSession.h"
-#include "VynTerminalSignals.h"
 #include "vyndlg/Gallery.h"
 #ifdef VYNDLG_DESKTOP
 #include "VynGtkSession.h"
@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
     }
     // A hang-up, a termination or Ctrl-C that ended the runs gives no result to a
     // script, only what was kept of unsaved work on standard error.
-    if (!VynTerminalPendingSignal()) std::fputs(outcome.output.c_str(), stdout);
+    if (!VynPendingEndingSignal()) std::fputs(outcome.output.c_str(), stdout);
     if (!outcome.error.empty()) std::fprintf(stderr, "vyndlg: %s\n", outcome.error.c_str());
-    VynTerminalEndByPendingSignal();
+    VynEndByPendingSignal();
     return outcome.code;
 }

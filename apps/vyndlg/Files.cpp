@@ -1,14 +1,9 @@
 // vyndlg open EXT... and vyndlg filters EXT...: the standard file dialog and its
 // filter rows.
-#include <unistd.h>
-
 #include "Gallery.h"
 #include "SampleFolder.h"
-#include "VynDlgControl.h"
-#include "VynDlgLayout.h"
 #include "VynDlgServices.h"
 #include "VynDlgStdFile.h"
-#include "VynTerminalFileBrowser.h"
 
 namespace {
 
@@ -34,14 +29,12 @@ Outcome runOpen(Gallery& gallery, const std::vector<std::string>& extensions) {
 
 // The dialog in the sample folder, which it names as the gallery does rather than
 // by the temporary path it lies at.
-std::string renderOpen(Gallery&) {
+std::string renderOpen(Gallery& gallery) {
     SampleFolder samples;
-    if (!samples.Made() || chdir(SampleFolder::Name()) != 0) return "";
+    if (!samples.Made()) return "";
     VynDlgStdFile dialog(nullptr, "open", 0, allFilesFirst, extensionList(sampleExtensions));
-    VynTerminalFileBrowser browser(dialog);
-    if (auto* folder = VynDlgFind<VynDlgLabel>(&browser.Window(), "folder"))
-        folder->SetTitle(SampleFolder::Name());
-    return VynTerminalRender(browser.Window(), browser.How(nullptr)) + "\n";
+    dialog.SetStartDirectory(SampleFolder::Name());
+    return gallery.Drawing(dialog) + "\n";
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // Every dialog of the gallery in real desktop windows: what only a real window can
 // get wrong (the input reaching the widgets, the windows' geometry, what they
 // show), the dialogs' behaviour being tested below the front end.
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "common/NamedRows.h"
+#include "common/PseudoTranslation.h"
 #include "support/DesktopGallery.h"
 
 namespace {
@@ -140,6 +143,31 @@ TEST_F(DesktopTest, ADirectoryIsAddedWithTheChooserInThePathEditor) {
     gallery.Click("buttonBar/ok");
     EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
     EXPECT_EQ(gallery.Output(), "/usr/lib:" + (gallery.Folder() / "extra/lib").string() + "\n");
+}
+
+TEST_F(DesktopTest, ASignalEndsTheProgramWhileGtksChooserIsOpen) {
+    gallery.Start({"path-editor", "/usr/lib"});
+    ASSERT_TRUE(gallery.WaitForWindow("Directories")) << gallery.Dump() << gallery.Error();
+    gallery.Click("global/ButtonsFrame/AddButton");
+    ASSERT_TRUE(gallery.WaitForXWindow("^Choose a folder$")) << gallery.Dump();
+    gallery.Signal(SIGTERM);
+    EXPECT_EQ(gallery.WaitExit(), 128 + SIGTERM) << gallery.Error();
+    EXPECT_EQ(gallery.Output(), "");
+}
+
+TEST_F(DesktopTest, TheButtonsTheFrontEndAddsAndGtksChooserAreTranslatedWithTheLibrary) {
+    const PseudoTranslation translation;
+    gallery.Start({"calendar"});
+    ASSERT_TRUE(gallery.WaitForWindow([](const ShownWindow& window) {
+        return window.Find("+[[OK]]") && window.Find("+[[Cancel]]");
+    })) << gallery.Dump()
+        << gallery.Error();
+    gallery.Keys("Escape");
+    EXPECT_EQ(gallery.WaitExit(), 1) << gallery.Error();
+    gallery.Start({"path-editor", "/usr/lib"});
+    ASSERT_TRUE(gallery.WaitForWindow("Directories")) << gallery.Dump() << gallery.Error();
+    gallery.Click("global/ButtonsFrame/AddButton");
+    EXPECT_TRUE(gallery.WaitForXWindow("^\\[\\[Choose a folder\\]\\]$")) << gallery.Dump();
 }
 
 TEST_F(DesktopTest, ALoginIsTypedAndThePasswordIsNowhereToBeRead) {

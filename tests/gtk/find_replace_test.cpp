@@ -1,4 +1,7 @@
 // The find-and-replace gallery on the desktop, worked with real keys and clicks.
+#include <csignal>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "common/NamedRows.h"
@@ -129,5 +132,46 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseBoxRow{"Save", "save", 0, "notes.txt: saved\n", "changed one\n"},
                       CloseBoxRow{"Discard", "discard", 1, "notes.txt: changes not saved\n", "one\n"}),
     NamedRows::RowName());
+
+struct SignalRow {
+    const char* name;
+    int signal;
+    const char* above; // a key that opens a window above the document, or none
+};
+
+class EndingSignalDesktop : public FindReplaceDesktop, public ::testing::WithParamInterface<SignalRow> {};
+
+// A hang-up, a termination or Ctrl-C in the terminal the program was started from.
+TEST_P(EndingSignalDesktop, LeavesTheTextInAnEmergencyCopyAndTheFileAsItWas) {
+    Open("one\n");
+    Gallery().Type("changed ");
+    ASSERT_TRUE(Gallery().WaitForWindow("notes.txt  Ln 1, Col 9  Modified")) << Gallery().Dump();
+    if (*GetParam().above) {
+        Gallery().Keys(GetParam().above);
+        ASSERT_TRUE(Gallery().WaitForWindow(showsPage("pageFind"))) << Gallery().Dump();
+    }
+    Gallery().Signal(GetParam().signal);
+    EXPECT_EQ(Gallery().WaitExit(), 128 + GetParam().signal) << Gallery().Error();
+    EXPECT_EQ(ReadFile(Gallery().Folder() / "notes.txt.save"), "changed one\n") << "with the file's breaks";
+    EXPECT_EQ(File(), "one\n");
+    EXPECT_EQ(Gallery().Output(), "") << "no result for a script";
+    EXPECT_NE(Gallery().Error().find("the unsaved changes of notes.txt were written to notes.txt.save"),
+              std::string::npos)
+        << Gallery().Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalDesktop,
+                         ::testing::Values(SignalRow{"Hangup", SIGHUP, ""},
+                                           SignalRow{"TerminateAboveTheFindDialog", SIGTERM, "ctrl+f"},
+                                           SignalRow{"InterruptAboveTheFindDialog", SIGINT, "ctrl+f"}),
+                         NamedRows::RowName());
+
+TEST_F(FindReplaceDesktop, ASignalWithNothingUnsavedLeavesNoCopy) {
+    Open("one\n");
+    Gallery().Signal(SIGTERM);
+    EXPECT_EQ(Gallery().WaitExit(), 128 + SIGTERM) << Gallery().Error();
+    EXPECT_FALSE(std::filesystem::exists(Gallery().Folder() / "notes.txt.save"));
+    EXPECT_EQ(File(), "one\n");
+}
 
 } // namespace

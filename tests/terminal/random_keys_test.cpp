@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "common/NamedRows.h"
+#include "common/RandomRun.h"
 #include "support/GalleryTerminal.h"
 
 namespace {
@@ -34,11 +35,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char sampleText[] = "The quick brown fox\njumps over the lazy dog.\r\nfox fox\n";
-
-unsigned long fromEnvironment(const char* name, unsigned long fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
-}
 
 // One key as the terminal sends it, and its weight in the draw.
 struct Key {
@@ -277,8 +273,8 @@ using NamedRows::PrintTo;
 class RandomKeys : public ::testing::TestWithParam<CommandRow> {};
 
 TEST_P(RandomKeys, NoCrashNoFindingTheTerminalRestoredAndTheFileWhole) {
-    const unsigned long seed = fromEnvironment("VYN_RANDOM_SEED", std::random_device()());
-    const unsigned long budget = fromEnvironment("VYN_RANDOM_KEYS", 300);
+    const RandomRun random("VYN_RANDOM_KEYS", 300);
+    const unsigned long seed = random.seed, budget = random.amount;
     SCOPED_TRACE("replay with VYN_RANDOM_SEED=" + std::to_string(seed));
     TemporaryFolder folder;
     folder.WriteFile("notes.txt", sampleText);

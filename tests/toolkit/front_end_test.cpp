@@ -17,7 +17,10 @@
 #include "VynDlgInteraction.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
+#include "VynMsgCatalog.h"
+#include "common/ScopedEnvironment.h"
 #include "common/ScriptedDriver.h"
+#include "common/TemporaryFolder.h"
 
 namespace {
 
@@ -175,6 +178,20 @@ TEST_F(FrontEndTest, AltAndALetterPressesTogglesOrChecksAndOnlyFocusesAField) {
     button->SetSensitivity(VynDlgDisable);
     EXPECT_EQ(VynDlgWidgetOfLetter(*window, layout, u'a'), nullptr) << "an insensitive widget does nothing";
     EXPECT_EQ(VynDlgWidgetOfLetter(*window, layout, u'z'), nullptr);
+}
+
+// A translation may put the values in another order; a value is never read as a
+// mark, and the English stands where no catalog has the key.
+TEST(FrontEndText, FillsTheValuesOfTheTranslationInOnePass) {
+    TemporaryFolder folder;
+    folder.WriteFile("VynDlgFrontEnd.VynNls", "noSuchFile = \"{2}: kein {1}\";\n");
+    const ScopedEnvironment catalogPath("VYN_MSGCATALOG_PATH", folder.Path().c_str());
+    const ScopedEnvironment language("LC_ALL", "C");
+    VynMsgCatalog::ClearCache();
+    EXPECT_EQ(VynDlgFrontEndText("noSuchFile", u"There is no file {1}", {u"a{2}b", u"Datei"}),
+              u"Datei: kein a{2}b");
+    EXPECT_EQ(VynDlgFrontEndText("notInTheCatalog", u"{1} of {3}", {u"one", u"two"}), u"one of {3}");
+    VynMsgCatalog::ClearCache();
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "VynDlgFile.h"
+#include "VynDlgFrontEnd.h"
 #include "VynDlgUser.h"
+#include "VynEndingSignals.h"
 #include "VynGtkBinding.h"
 #include "VynGtkShots.h"
 
@@ -60,15 +62,22 @@ VynUnicodeString chosenPath(GtkFileChooser* chooser) {
 // The chooser for `dialog`, in the program's current folder.
 GtkWidget* newChooser(VynDlgFile& dialog, GtkWindow* below, bool folders) {
     const std::string title = VynGtkTitle(dialog);
+    const auto text = [](const char* key, std::u16string_view english) {
+        return VynGtkUtf8(VynDlgFrontEndText(key, english));
+    };
+    const std::string shownTitle = !title.empty() ? title
+                                   : folders      ? text("chooseFolder", u"Choose a folder")
+                                                  : text("chooseFile", u"Choose a file");
     GtkWidget* window = gtk_file_chooser_dialog_new(
-        !title.empty() ? title.c_str()
-        : folders      ? "Choose a folder"
-                       : "Choose a file",
-        below, folders ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
-        GTK_RESPONSE_CANCEL, folders ? "_Select" : "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+        shownTitle.c_str(), below,
+        folders ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN,
+        text("chooserCancel", u"_Cancel").c_str(), GTK_RESPONSE_CANCEL,
+        (folders ? text("chooserSelect", u"_Select") : text("chooserOpen", u"_Open")).c_str(),
+        GTK_RESPONSE_ACCEPT, nullptr);
     auto* chooser = GTK_FILE_CHOOSER(window);
     addFilters(chooser, dialog);
-    gchar* here = g_get_current_dir();
+    const VynUnicodeString& start = dialog.GetStartDirectory();
+    gchar* here = start.IsEmpty() ? g_get_current_dir() : g_strdup(start.ConvertToFileSystem().c_str());
     GFile* folder = g_file_new_for_path(here);
     gtk_file_chooser_set_current_folder(chooser, folder, nullptr);
     g_object_unref(folder);
@@ -97,9 +106,9 @@ int answerOf(GtkWidget* window, const std::string& screenshot) {
         VynGtkSavePng(GTK_WINDOW(window), screenshot);
         response = GTK_RESPONSE_CANCEL;
     }
-    while (!response)
+    while (!response && !VynPendingEndingSignal()) // a signal ends the runs
         g_main_context_iteration(nullptr, TRUE);
-    return *response;
+    return response.value_or(GTK_RESPONSE_CANCEL);
 }
 
 } // namespace

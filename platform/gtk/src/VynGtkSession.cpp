@@ -1,12 +1,14 @@
 #include "VynGtkSession.h"
 
 #include <cstdlib>
+#include <glib-unix.h>
 #include <utility>
 
 #include "VynApplication.h"
 #include "VynDlgFile.h"
 #include "VynDlgRender.h"
 #include "VynDlgWindow.h"
+#include "VynEndingSignals.h"
 #include "VynGtkShots.h"
 #include "VynGtkState.h"
 #include "VynGtkWindow.h"
@@ -25,6 +27,12 @@ gboolean idleLater(gpointer state) {
     self->idleSource = 0;
     if (VynApplication* application = VynApplication::MainApplication()) application->RunLoopStep();
     self->SyncNow();
+    return G_SOURCE_REMOVE;
+}
+
+// An ending signal came: the wait of the main loop returns, and every run ends.
+gboolean signalCame(gint, GIOCondition, gpointer state) {
+    static_cast<VynGtkSession::State*>(state)->signalSource = 0;
     return G_SOURCE_REMOVE;
 }
 
@@ -69,10 +77,13 @@ VynGtkSession::VynGtkSession() : _state(std::make_unique<State>()) {
     nameTheProgram();
     gtk_init();
     if (const char* dump = std::getenv("VYNDLG_GTK_DUMP")) _state->dumpFile = dump;
+    VynCatchEndingSignals(nullptr);
+    if (const int signalCome = VynEndingSignalDescriptor(); signalCome >= 0)
+        _state->signalSource = g_unix_fd_add(signalCome, G_IO_IN, signalCame, _state.get());
 }
 
 VynGtkSession::~VynGtkSession() {
-    for (guint* source : {&_state->syncSource, &_state->idleSource})
+    for (guint* source : {&_state->syncSource, &_state->idleSource, &_state->signalSource})
         if (*source) g_source_remove(*source);
 }
 
@@ -86,6 +97,7 @@ void VynGtkSession::TakeScreenshots(const std::string& png, const std::string& s
 }
 
 int VynGtkSession::Run(VynDlgWindow& window, const VynDlgRun& how) {
+    if (VynPendingEndingSignal()) return VynDlgResultCancel; // the program is ending
     GtkWindow* below = _state->windows.empty() ? nullptr : _state->windows.back()->Native();
     VynGtkWindow shown(*_state, window, how, below);
     _state->windows.push_back(&shown); // in step already: made so
@@ -95,7 +107,7 @@ int VynGtkSession::Run(VynDlgWindow& window, const VynDlgRun& how) {
     else if (_state->firstFrameOnly)
         VynGtkWaitFirstFrame(shown.Native());
     else
-        while (!shown.Ended())
+        while (!shown.Ended() && !VynPendingEndingSignal())
             g_main_context_iteration(nullptr, TRUE);
     _state->windows.pop_back();
     const int result = shown.Result();

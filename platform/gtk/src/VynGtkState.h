@@ -13,6 +13,7 @@ struct VynGtkSession::State {
     std::vector<VynGtkWindow*> windows; // bottom first
     guint syncSource = 0;               // the pending bringing in step of the windows
     guint idleSource = 0;               // the pending idle event of the application
+    guint signalSource = 0;             // the watch for a signal that ends the runs
     std::string dumpFile;               // VYNDLG_GTK_DUMP
     bool firstFrameOnly = false;        // runs end at their first frame
     std::string screenshot, structure;  // where a screenshot goes, when one is asked for

@@ -103,18 +103,18 @@ void VynGtkWindow::AddButtons(const VynDlgRun& how, GtkWidget* box) {
     if (!how.okCancel && !how.okOnly) return;
     GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, spacing);
     gtk_widget_set_halign(row, GTK_ALIGN_END);
-    auto add = [&](const char* title, GCallback clicked) {
-        GtkWidget* button = gtk_button_new_with_label(title);
+    auto add = [&](int result, GCallback clicked) {
+        GtkWidget* button = gtk_button_new_with_label(VynGtkUtf8(VynDlgAnswerTitle(_window, result)).c_str());
         g_signal_connect(button, "clicked", clicked, this);
         gtk_box_append(GTK_BOX(row), button);
         _added.push_back(button);
         return button;
     };
-    _ok = add("OK", G_CALLBACK(+[](GtkButton*, gpointer self) {
+    _ok = add(VynDlgResultOK, G_CALLBACK(+[](GtkButton*, gpointer self) {
                   static_cast<VynGtkWindow*>(self)->Answer(VynDlgResultOK);
               }));
     if (how.okCancel)
-        add("Cancel", G_CALLBACK(+[](GtkButton*, gpointer self) {
+        add(VynDlgResultCancel, G_CALLBACK(+[](GtkButton*, gpointer self) {
                 static_cast<VynGtkWindow*>(self)->Answer(VynDlgResultCancel);
             }));
     gtk_window_set_default_widget(_native, _ok);

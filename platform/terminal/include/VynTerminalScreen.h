@@ -46,7 +46,7 @@ enum class VynTerminalStyle { Window, Title, Field, Focus, Selection, Button, Me
 // when the terminal has them. Only one exists at a time. The terminal comes back as
 // it was on every way out: destruction, exit(), a fatal signal, an uncaught
 // exception. The signals that ask the program to end are noted and end the wait
-// for keys (VynTerminalSignals.h); Ctrl-C is a key of its own.
+// for keys (VynEndingSignals.h); Ctrl-C is a key of its own.
 class VynTerminalScreen {
 public:
     VynTerminalScreen();

@@ -30,7 +30,7 @@ class VynDlgWindow;
 // key held down on a button that repeats repeats it. Ctrl-C asks the windows' owners,
 // top first, whether they take it; else it ends every run and the program ends by
 // SIGINT once the terminal is given back, as it does on hang-up and termination
-// (VynTerminalSignals.h). A window ends when one below it ends. The window is drawn again
+// (VynEndingSignals.h). A window ends when one below it ends. The window is drawn again
 // when the terminal is resized, and a terminal too small for it says so. The
 // application's idle event runs each time the keys have been handled and the front
 // end waits for more (without using the processor).

@@ -41,6 +41,12 @@ std::string parentOf(const std::string& folder) {
     return slash == 0 || slash == std::string::npos ? "/" : folder.substr(0, slash);
 }
 
+// The folder a dialog opens in, named as the application named it.
+std::string startFolder(const VynDlgFile& dialog) {
+    return dialog.GetStartDirectory().IsEmpty() ? workingDirectory()
+                                                : dialog.GetStartDirectory().ConvertToFileSystem();
+}
+
 bool isDirectory(const std::string& path) {
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
@@ -102,9 +108,11 @@ class VynTerminalFileBrowser::Panel : public VynCommand {
 public:
     explicit Panel(VynDlgFile& dialog)
         : VynCommand(nullptr, "fileBrowser"), _dialog(dialog),
-          _window(VynApplication::MainApplication(), "fileBrowser", 0), _folder(workingDirectory()) {
+          _window(VynApplication::MainApplication(), "fileBrowser", 0), _folder(startFolder(dialog)) {
         _window.SetTitle(dialog.GetTitle().IsEmpty()
-                             ? VynUnicodeString(ChoosesFolders() ? "Choose a folder" : "Open")
+                             ? VynUnicodeString(ChoosesFolders()
+                                                    ? VynDlgFrontEndText("chooseFolder", u"Choose a folder")
+                                                    : VynDlgFrontEndText("open", u"Open"))
                              : dialog.GetTitle());
         Build();
         Open(_folder);
@@ -117,7 +125,8 @@ public:
     bool Open(const std::string& folder) {
         Entries entries;
         if (const int error = readEntries(folder, entries)) {
-            Tell("Cannot open the folder " + std::string(shown(folder)) + ": " + std::strerror(error));
+            Tell(VynDlgFrontEndText("cannotOpenFolder", u"Cannot open the folder {1}: {2}",
+                                    {shown(folder).View(), VynUnicodeString(std::strerror(error)).View()}));
             return false;
         }
         _folder = folder;
@@ -131,7 +140,7 @@ public:
     // Backspace outside the name field goes up.
     bool OnKey(const VynDlgKey& key, VynDialog* focused) {
         if (key.code == VynDlgKey::Backspace && focused != _name) {
-            Open(parentOf(_folder));
+            Open(parentOf(joined(workingDirectory(), _folder))); // a relative folder too
             return true;
         }
         if (key.code != VynDlgKey::Enter || focused != _list || !SelectedIsFolder()) return false;
@@ -156,7 +165,9 @@ public:
             return -1;
         }
         if (ChoosesFolders() || !exists(path)) {
-            Tell((ChoosesFolders() ? "There is no folder " : "There is no file ") + std::string(shown(path)));
+            Tell(ChoosesFolders()
+                     ? VynDlgFrontEndText("noSuchFolder", u"There is no folder {1}", {shown(path).View()})
+                     : VynDlgFrontEndText("noSuchFile", u"There is no file {1}", {shown(path).View()}));
             return -1;
         }
         return Choose(path) ? 1 : -1;
@@ -168,7 +179,8 @@ private:
     void Build() {
         _folderLabel = place(new VynDlgLabel(&_window, "folder", 0), 0, 0, 2);
         if (!ChoosesFolders()) {
-            place(new VynDlgLabel(&_window, "typeLabel", 0), 1, 0, 1)->SetTitle("Files of type:");
+            place(new VynDlgLabel(&_window, "typeLabel", 0), 1, 0, 1)
+                ->SetTitle(VynDlgFrontEndText("filesOfType", u"Files of type:"));
             _filter = place(new VynDlgCombo(&_window, "filter", 0), 1, 1, 1);
             for (int row = 0; row < _dialog.GetFilterCount(); ++row)
                 _filter->SetLine(shownDescription(_dialog, row), -1);
@@ -180,11 +192,12 @@ private:
         _list->SetVisibleLineCount(listLines);
         AddAnalyseNotificationCB(_list, _list->GetListSelectNotification(), &Panel::EntryCB, nullptr);
         place(new VynDlgLabel(&_window, "nameLabel", 0), 3, 0, 1)
-            ->SetTitle(ChoosesFolders() ? "Folder:" : "Name:");
+            ->SetTitle(ChoosesFolders() ? VynDlgFrontEndText("folderName", u"Folder:")
+                                        : VynDlgFrontEndText("fileName", u"Name:"));
         _name = place(new VynDlgEditor(&_window, "name", 0), 3, 1, 1);
         _name->SetVisibleTextWidth(nameWidth);
         place(new VynDlgLabel(&_window, "hint", 0), 4, 0, 2)
-            ->SetTitle("Enter opens a folder, Backspace goes up");
+            ->SetTitle(VynDlgFrontEndText("browserKeys", u"Enter opens a folder, Backspace goes up"));
         _list->SetFocusOn();
     }
 
@@ -227,8 +240,8 @@ private:
 
     bool Choose(const std::string& path) { return VynUser::ChooseFile(&_dialog, textOf(path)); }
 
-    void Tell(const std::string& message) {
-        if (_session) _session->Tell(u"Open", std::u16string(VynUnicodeString(message.c_str()).View()));
+    void Tell(const std::u16string& message) {
+        if (_session) _session->Tell(VynDlgFrontEndText("open", u"Open"), message);
     }
 
     void FilterCB(VynCommand*, VynNotification*, void*) { Fill(); }

@@ -19,10 +19,14 @@ constexpr int titleRoom = 8; // what the top border keeps beside the title
 std::vector<VynTerminalAddedButton> addedButtons(const VynDlgWindow& window, const VynDlgRun& how,
                                                  VynDlgLook look) {
     const bool usable = window.GetOKSensitivity() != VynDlgDisable;
-    const VynTerminalAddedButton ok{usable || look == VynDlgLook::Screen ? u"[ OK ]" : u"{ OK }", 0, 0,
-                                    VynDlgResultOK, usable};
+    const std::u16string okTitle = VynDlgAnswerTitle(window, VynDlgResultOK);
+    const VynTerminalAddedButton ok{usable || look == VynDlgLook::Screen ? u"[ " + okTitle + u" ]"
+                                                                         : u"{ " + okTitle + u" }",
+                                    0, 0, VynDlgResultOK, usable};
     if (how.okOnly) return {ok};
-    if (how.okCancel) return {ok, {u"[ Cancel ]", 0, 0, VynDlgResultCancel}};
+    if (how.okCancel)
+        return {ok,
+                {u"[ " + VynDlgAnswerTitle(window, VynDlgResultCancel) + u" ]", 0, 0, VynDlgResultCancel}};
     return {};
 }
 

@@ -28,19 +28,19 @@ constexpr std::size_t maxTypedDigits = 9; // what a spinner's value can hold exa
 // Letters typed in a tree closer together than this make one name.
 constexpr auto typeAheadPause = std::chrono::milliseconds(1000);
 
-const char16_t helpText[] = u"Tab, Shift-Tab    the next or the previous field\n"
-                            u"Alt+letter        press, toggle or go to the widget of that letter\n"
-                            u"Enter             press a button, toggle a check, confirm\n"
-                            u"Space             press, toggle, check, open or close a folder\n"
-                            u"Arrows, PgUp/PgDn move in editors, lists, trees, tabs and grids\n"
-                            u"Home, End         to the first or the last; in a tree, type a name\n"
-                            u"Mouse             click to focus and press, drag to select, wheel\n"
-                            u"Escape            cancel and close the window";
+const char16_t englishHelp[] = u"Tab, Shift-Tab    the next or the previous field\n"
+                               u"Alt+letter        press, toggle or go to the widget of that letter\n"
+                               u"Enter             press a button, toggle a check, confirm\n"
+                               u"Space             press, toggle, check, open or close a folder\n"
+                               u"Arrows, PgUp/PgDn move in editors, lists, trees, tabs and grids\n"
+                               u"Home, End         to the first or the last; in a tree, type a name\n"
+                               u"Mouse             click to focus and press, drag to select, wheel\n"
+                               u"Escape            cancel and close the window";
 // What a text editor adds, shown while one has the focus.
-const char16_t textHelpText[] = u"\n\nIn a text:\n"
-                                u"Shift+arrows      select, as Shift with Home, End, PgUp and PgDn\n"
-                                u"Backspace, Delete remove the selection, or a character\n"
-                                u"Enter             break the line (in a text of several lines)";
+const char16_t englishTextHelp[] = u"\n\nIn a text:\n"
+                                   u"Shift+arrows      select, as Shift with Home, End, PgUp and PgDn\n"
+                                   u"Backspace, Delete remove the selection, or a character\n"
+                                   u"Enter             break the line (in a text of several lines)";
 
 // Where the selection among `count` entries of a list or combo moves with a key,
 // kept among them; nullopt for a key that does not move it.
@@ -93,7 +93,7 @@ public:
 
     void Handle(const Key& key) {
         if (key.code == Key::Mouse) return VynTerminalHandleMouse(_layer, key);
-        if (key.code == Key::F1) return VynDlgFrontEnd::Tell(u"Keys", Help());
+        if (key.code == Key::F1) return VynDlgFrontEnd::Tell(VynDlgFrontEndText("keys", u"Keys"), Help());
         if (_layer.how.onKey && _layer.how.onKey(VynTerminalOwnerKey(key), _layer.focus.widget)) return;
         if (key.code == Key::Tab || key.code == Key::BackTab) return MoveFocus(key.code == Key::Tab ? 1 : -1);
         if (key.alt && key.code == Key::Char)
@@ -114,8 +114,9 @@ public:
 
 private:
     std::u16string Help() const {
-        std::u16string help = helpText;
-        if (dynamic_cast<const VynDlgEditor*>(_layer.focus.widget)) help += textHelpText;
+        std::u16string help = VynDlgFrontEndText("help", englishHelp);
+        if (dynamic_cast<const VynDlgEditor*>(_layer.focus.widget))
+            help += VynDlgFrontEndText("textHelp", englishTextHelp);
         return help;
     }
 

@@ -16,7 +16,7 @@
 
 // Before curses, whose terminfo names are macros.
 #include "VynDisplayWidth.h"
-#include "VynTerminalSignals.h"
+#include "VynEndingSignals.h"
 
 #include <curses.h>
 #include <term.h>
@@ -63,7 +63,7 @@ void appendMouseOff() {
     appendLeaving(toggle ? tiparm(toggle, 0) : "\033[?1000l");
 }
 
-// Those that end the program at once; the ending ones are caught (VynTerminalSignals.h).
+// Those that end the program at once; the ending ones are caught (VynEndingSignals.h).
 constexpr int fatalSignals[] = {SIGQUIT, SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL};
 
 void onFatalSignal(int signal) {
@@ -78,7 +78,7 @@ void installRestorers() {
     sigemptyset(&action.sa_mask);
     for (int signal : fatalSignals)
         sigaction(signal, &action, nullptr);
-    VynTerminalCatchEndingSignals(restoreTerminal);
+    VynCatchEndingSignals(restoreTerminal);
     static bool once = false;
     if (once) return;
     once = true;
@@ -291,7 +291,7 @@ VynTerminalKey keyOf(int kind, wint_t ch) {
 
 // One key from curses; None at the end of input, when a signal asks the program to
 // end, or (without waiting) when no key is there. The wait watches the terminal and
-// the ending signals together (VynTerminalAwaitInput), curses then reading what came.
+// the ending signals together (VynAwaitInputOrEndingSignal), curses then reading what came.
 VynTerminalKey readOne(bool wait) {
     for (;;) {
         wint_t ch = 0;
@@ -300,9 +300,9 @@ VynTerminalKey readOne(bool wait) {
         nodelay(stdscr, FALSE);
         if (kind != ERR) return keyOf(kind, ch);
         if (!wait) return {};
-        const VynTerminalWait waited = VynTerminalAwaitInput(saved.input);
-        if (waited == VynTerminalWait::Signal) return {};
-        if (waited == VynTerminalWait::Interrupted) continue;
+        const VynInputWait waited = VynAwaitInputOrEndingSignal(saved.input);
+        if (waited == VynInputWait::Signal) return {};
+        if (waited == VynInputWait::Interrupted) continue;
         errno = 0;
         const int read = get_wch(&ch); // there is input, or its end
         if (read != ERR) return keyOf(read, ch);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "VynApplication.h"
@@ -10,9 +11,9 @@
 #include "VynDlgEditor.h"
 #include "VynDlgFile.h"
 #include "VynDlgWindow.h"
+#include "VynEndingSignals.h"
 #include "VynTerminalFileBrowser.h"
 #include "VynTerminalLayer.h"
-#include "VynTerminalSignals.h"
 
 namespace {
 
@@ -93,12 +94,14 @@ void drawHints(VynTerminalScreen& screen, const Layer& top) {
 }
 
 std::u16string tooSmall(const VynTerminalFrame& frame, const VynTerminalScreen& screen) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "The terminal is too small for this window: it needs %d x %d, it has %d x %d. "
-                  "Enlarge it, or press Escape to close the window.",
-                  frame.Width(), frame.Height(), screen.Width(), screen.Height());
-    return std::u16string(VynUnicodeString(text).View());
+    const auto size = [](int width, int height) {
+        return std::u16string(
+            VynUnicodeString((std::to_string(width) + " x " + std::to_string(height)).c_str()).View());
+    };
+    return VynDlgFrontEndText("terminalTooSmall",
+                              u"The terminal is too small for this window: it needs {1}, it has {2}. "
+                              u"Enlarge it, or press Escape to close the window.",
+                              {size(frame.Width(), frame.Height()), size(screen.Width(), screen.Height())});
 }
 
 } // namespace
@@ -118,7 +121,7 @@ void VynTerminalSession::Interrupt(const Key& key) {
     const VynDlgKey owned = VynTerminalOwnerKey(key);
     for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer)
         if ((*layer)->how.onKey && (*layer)->how.onKey(owned, (*layer)->focus.widget)) return;
-    VynTerminalNoteSignal(SIGINT);
+    VynNoteEndingSignal(SIGINT);
     _inputEnded = true;
 }
 

@@ -32,6 +32,12 @@ public:
     /// The pattern of row `row` (from 0); empty outside the rows.
     VynString GetFilterPattern(int row) const;
 
+    /// The folder the dialog opens in, shown as named here (absolute, or relative to
+    /// the working directory); the working directory when empty.
+    void SetStartDirectory(const VynUnicodeString& directory) { _start = directory; }
+    /// The folder set by SetStartDirectory.
+    const VynUnicodeString& GetStartDirectory() const { return _start; }
+
     /// Shows the dialog modally: 1 when the user chose, 0 when cancelled (the close
     /// box included) or without a modal driver.
     long DisplayBlocked();
@@ -56,6 +62,7 @@ private:
     std::vector<VynString> _patterns;
     VynUnicodeString _file;
     VynUnicodeString _directory;
+    VynUnicodeString _start;
     bool _chosen = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,18 @@ struct VynDlgRun {
     // and Cancel as it is, any other window with OK and Cancel added.
     static VynDlgRun ModalOf(VynDlgWindow& window);
 };
+
+// A text a front end adds to the windows it shows, from the message catalog
+// "VynDlgFrontEnd" (its English in the library's resources), `english` when no
+// catalog has `key`: an application that translates the library's texts
+// translates these too.
+// "{1}", "{2}"... in the text are replaced by `values` in order.
+std::u16string VynDlgFrontEndText(const char* key, std::u16string_view english,
+                                  std::initializer_list<std::u16string_view> values = {});
+// The title of the OK (VynDlgResultOK) or Cancel a front end adds to `window`: the
+// "ok.Title" or "cancel.Title" of its resource files, as the toolkit's own answer
+// buttons have.
+std::u16string VynDlgAnswerTitle(const VynDlgWindow& window, int result);
 
 // A front end: it lets a person work the windows it runs, and is the application's
 // modal driver from its construction to its destruction, when the driver it

@@ -2,7 +2,35 @@
 
 #include "VynApplication.h"
 #include "VynDlgFile.h"
+#include "VynDlgResources.h"
 #include "VynDlgWindow.h"
+#include "VynMsgCatalog.h"
+
+std::u16string VynDlgFrontEndText(const char* key, std::u16string_view english,
+                                  std::initializer_list<std::u16string_view> values) {
+    std::u16string text(
+        VynMsgCatalog::BuildMessage("VynDlgFrontEnd", key, nullptr, 0, VynUnicodeString(english), nullptr)
+            .View());
+    // One pass, so that a value holding "{2}" stays as it is.
+    std::u16string filled;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool mark = at + 2 < text.size() && text[at] == u'{' && text[at + 2] == u'}';
+        const std::size_t index = mark ? static_cast<std::size_t>(text[at + 1] - u'1') : values.size();
+        if (index < values.size()) {
+            filled += values.begin()[index];
+            at += 2;
+        } else {
+            filled += text[at];
+        }
+    }
+    return filled;
+}
+
+std::u16string VynDlgAnswerTitle(const VynDlgWindow& window, int result) {
+    const bool ok = result == VynDlgResultOK;
+    const std::string* title = VynDlgResourceTexts(window).FindOfWindow(ok ? "ok" : "cancel", "Title");
+    return title ? std::u16string(VynUnicodeString(title->c_str()).View()) : ok ? u"OK" : u"Cancel";
+}
 
 VynDlgRun VynDlgRun::ModalOf(VynDlgWindow& window) {
     VynDlgRun how;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cwctype>
 #include <set>
+#include <string>
 
 #include "VynDlgButtons.h"
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
+#include "VynDlgFrontEnd.h"
 #include "VynDlgLists.h"
 #include "VynDlgTreeView.h"
 #include "VynDlgUser.h"
@@ -266,21 +268,30 @@ std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout&
     const bool grid = std::any_of(items.begin(), items.end(), [](const VynDlgInteractive& item) {
         return VynDlgIsGridRadio(*item.widget);
     });
-    std::vector<VynDlgKeyHint> hints{{u"Tab", u"next"}};
+    std::vector<VynDlgKeyHint> hints;
+    // A key and what it does, each a text of the front ends' catalog.
+    const auto hint = [&](const char* key, const char16_t* keyText, const char* does,
+                          const char16_t* doesText) {
+        hints.push_back({VynDlgFrontEndText((std::string("key.") + key).c_str(), keyText),
+                         VynDlgFrontEndText((std::string("hint.") + does).c_str(), doesText)});
+    };
+    hint("Tab", u"Tab", "next", u"next");
     if (hasAny<VynDlgCheckButton>(items) || (hasAny<VynDlgRadioButton>(items) && !grid))
-        hints.push_back({u"Space", u"toggle"});
-    if (grid) hints.push_back({u"Arrows", u"choose"});
+        hint("Space", u"Space", "toggle", u"toggle");
+    if (grid) hint("Arrows", u"Arrows", "choose", u"choose");
     if (grid && VynDlgGridStep(window, -1) && VynDlgGridStep(window, 1))
-        hints.push_back({u"PgUp/PgDn", u"previous/next"});
+        hint("PageUpDown", u"PgUp/PgDn", "previousNext", u"previous/next");
     if (hasTree(items)) {
-        hints.push_back({u"Arrows", u"move"});
-        hints.push_back({u"Space", u"open"});
+        hint("Arrows", u"Arrows", "move", u"move");
+        hint("Space", u"Space", "open", u"open");
     } else if (hasAny<VynDlgSelectorList>(items)) {
-        hints.push_back({u"Arrows", u"select"});
+        hint("Arrows", u"Arrows", "select", u"select");
     }
-    if (hasAny<VynDlgTabContainer>(items)) hints.push_back({u"PgUp/PgDn", u"page"});
-    if (hasMnemonic(items)) hints.push_back({u"Alt+letter", u"jump"});
-    hints.insert(hints.end(), {{u"Enter", u"OK"}, {u"Esc", u"cancel"}, {u"F1", u"help"}});
+    if (hasAny<VynDlgTabContainer>(items)) hint("PageUpDown", u"PgUp/PgDn", "page", u"page");
+    if (hasMnemonic(items)) hint("AltLetter", u"Alt+letter", "jump", u"jump");
+    hint("Enter", u"Enter", "ok", u"OK");
+    hint("Escape", u"Esc", "cancel", u"cancel");
+    hint("F1", u"F1", "help", u"help");
     return hints;
 }
 

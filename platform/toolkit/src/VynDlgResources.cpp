@@ -93,3 +93,12 @@ VynDlgResourceScope::~VynDlgResourceScope() { innermostScope = _outer; }
 const VynDlgResourceTexts* VynDlgResourceScope::TextsOf(const VynDialog& window) {
     return innermostScope && innermostScope->_window == &window ? &innermostScope->_texts : nullptr;
 }
+
+const std::string* VynDlgResourceTexts::FindOfWindow(const std::string& name,
+                                                     const std::string& attribute) const {
+    auto found = _entriesByName.find(name);
+    if (found == _entriesByName.end()) return nullptr;
+    for (const Entry& entry : found->second)
+        if (entry.attribute == attribute && entry.qualifiers.empty()) return entry.text;
+    return nullptr;
+}

@@ -17,6 +17,9 @@ public:
     explicit VynDlgResourceTexts(const VynDialog& window);
     // The text of `attribute` ("Title", "ShortHelp", "LongHelp", "Icon") for `widget`.
     const std::string* Find(const VynDialog& widget, const std::string& attribute) const;
+    // The text of `attribute` for a widget `name` that the window does not hold (one
+    // a front end adds): its key names no ancestor.
+    const std::string* FindOfWindow(const std::string& name, const std::string& attribute) const;
 
 private:
     struct Entry {

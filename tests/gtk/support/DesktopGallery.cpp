@@ -144,6 +144,7 @@ void DesktopGallery::ExpectNoComplaints() const {
 void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
     ExpectNoComplaints(); // of the run before, whose standard error is written over
     _spawned = true;
+    std::filesystem::remove(_folder / "structure"); // a run before's windows are not this one's
     _pid = fork();
     if (_pid != 0) return;
     if (chdir(_folder.Path().c_str()) != 0) _exit(127);
@@ -256,6 +257,21 @@ void DesktopGallery::Click(const std::string& path) {
             std::to_string(widget->y + widget->height / 2) + " click 1");
 }
 
+void DesktopGallery::ClickAt(int x, int y) {
+    Xdotool("mousemove --sync --window " + _top + " " + std::to_string(x) + " " + std::to_string(y) +
+            " click 1");
+}
+
+bool DesktopGallery::WorkTop() {
+    const std::vector<ShownWindow> windows = Windows();
+    if (windows.empty() || windows.back().xWindow == "0") return false;
+    if (windows.back().xWindow != _top) {
+        _top = windows.back().xWindow;
+        Xdotool("windowfocus --sync " + _top);
+    }
+    return true;
+}
+
 void DesktopGallery::Resize(int width, int height) {
     Xdotool("windowsize --sync " + _top + " " + std::to_string(width) + " " + std::to_string(height));
 }
@@ -276,12 +292,21 @@ void DesktopGallery::CloseBox() {
 #endif
 }
 
-int DesktopGallery::WaitExit() {
-    int status = 0;
-    const bool ended = waitFor([&] { return waitpid(_pid, &status, WNOHANG) == _pid; });
-    if (!ended) return -1;
+void DesktopGallery::Signal(int signal) {
+    ASSERT_GT(_pid, 0) << "the program has ended"; // kill(-1) would signal every process
+    ASSERT_EQ(kill(_pid, signal), 0);
+}
+
+bool DesktopGallery::Running() {
+    if (_pid <= 0) return false;
+    if (waitpid(_pid, &_status, WNOHANG) != _pid) return true;
     _pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+}
+
+int DesktopGallery::WaitExit() {
+    if (!waitFor([&] { return !Running(); })) return -1;
+    return WIFEXITED(_status) ? WEXITSTATUS(_status) : 128 + WTERMSIG(_status);
 }
 
 std::string DesktopGallery::Output() const { return ReadFile(_folder / "output"); }

@@ -77,12 +77,18 @@ public:
     void Type(const std::string& text);
     // A click in the middle of the widget of the top window at `path`.
     void Click(const std::string& path);
+    void ClickAt(int x, int y);         // in the top window
     void Resize(int width, int height); // the top window
     // The top window's close box, as a window manager reports it: the
     // WM_DELETE_WINDOW message through the server.
     void CloseBox();
 
-    int WaitExit(); // the exit code, -1 when the program does not end
+    // Without waiting: the top window of the structure dump is worked from now on;
+    // false when none is shown.
+    bool WorkTop();
+    bool Running();
+    void Signal(int signal); // sent to the program
+    int WaitExit();          // the exit code (128 + the signal that ended it), -1 when it does not end
     std::string Output() const;
     std::string Error() const;
 
@@ -94,6 +100,7 @@ private:
     XServer _server;
     TemporaryFolder _folder;
     pid_t _pid = -1;
+    int _status = 0; // of the program that ended
     bool _spawned = false;
     std::string _top; // the X window worked
     std::string _sessionBus;

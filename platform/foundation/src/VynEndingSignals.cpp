@@ -1,4 +1,4 @@
-#include "VynTerminalSignals.h"
+#include "VynEndingSignals.h"
 
 #include <cerrno>
 #include <csignal>
@@ -12,12 +12,12 @@ namespace {
 constexpr int endingSignals[] = {SIGHUP, SIGINT, SIGTERM};
 
 volatile std::sig_atomic_t pending = 0;
-int wakeUp[2] = {-1, -1}; // a pipe that the handler writes to and the input wait reads
-void (*restoreTerminal)() = nullptr;
+int wakeUp[2] = {-1, -1}; // a pipe that the handler writes to and the input waits watch
+void (*restoreScreen)() = nullptr;
 
 void onEndingSignal(int signal) {
     if (pending == signal) { // asked twice: the program does not wait any longer
-        if (restoreTerminal) restoreTerminal();
+        if (restoreScreen) restoreScreen();
         std::signal(signal, SIG_DFL);
         std::raise(signal);
         return;
@@ -31,8 +31,8 @@ void onEndingSignal(int signal) {
 
 } // namespace
 
-void VynTerminalCatchEndingSignals(void (*restore)()) {
-    restoreTerminal = restore;
+void VynCatchEndingSignals(void (*restore)()) {
+    restoreScreen = restore;
     if (wakeUp[0] < 0 && pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0) wakeUp[0] = wakeUp[1] = -1;
     struct sigaction action {};
     action.sa_handler = onEndingSignal;
@@ -46,21 +46,23 @@ void VynTerminalCatchEndingSignals(void (*restore)()) {
     }
 }
 
-void VynTerminalNoteSignal(int signal) {
+void VynNoteEndingSignal(int signal) {
     if (!pending) pending = signal;
 }
 
-int VynTerminalPendingSignal() { return pending; }
+int VynPendingEndingSignal() { return pending; }
 
-VynTerminalWait VynTerminalAwaitInput(int descriptor) {
-    if (pending) return VynTerminalWait::Signal;
+int VynEndingSignalDescriptor() { return wakeUp[0]; }
+
+VynInputWait VynAwaitInputOrEndingSignal(int descriptor) {
+    if (pending) return VynInputWait::Signal;
     pollfd watched[] = {{descriptor, POLLIN, 0}, {wakeUp[0], POLLIN, 0}}; // a negative one is skipped
     const int ready = poll(watched, 2, -1);
-    if (pending) return VynTerminalWait::Signal;
-    return ready < 0 ? VynTerminalWait::Interrupted : VynTerminalWait::Input;
+    if (pending) return VynInputWait::Signal;
+    return ready < 0 ? VynInputWait::Interrupted : VynInputWait::Input;
 }
 
-void VynTerminalEndByPendingSignal() {
+void VynEndByPendingSignal() {
     const int signal = pending;
     if (!signal) return;
     std::fflush(nullptr);

@@ -1,0 +1,27 @@
+#pragma once
+
+// The signals that ask the program to end (hang-up, termination, interrupt) are
+// only noted while a front end runs windows, not acted on in their handler: the
+// front end's wait for input sees them through a pipe (VynEndingSignalDescriptor),
+// every run then ends as at the end of input, and the program keeps what it must
+// from ordinary code (an emergency copy of unsaved work), gives the screen back and
+// ends by the signal (VynEndByPendingSignal). The same signal again before that
+// ends the program at once, `restore` (when given) having given the screen back.
+void VynCatchEndingSignals(void (*restore)());
+
+// Notes `signal` as if it had come (Ctrl-C that no window took).
+void VynNoteEndingSignal(int signal);
+int VynPendingEndingSignal(); // 0 for none
+
+// Readable once an ending signal came; -1 before VynCatchEndingSignals, or when no
+// pipe could be made.
+int VynEndingSignalDescriptor();
+
+// Waits, without using the processor, for input on `descriptor` or an ending signal;
+// Interrupted when another signal (a resize) broke the wait.
+enum class VynInputWait { Input, Interrupted, Signal };
+VynInputWait VynAwaitInputOrEndingSignal(int descriptor);
+
+// Ends the program by the pending signal's default action, standard output flushed;
+// returns when no signal is pending.
+void VynEndByPendingSignal();
