@@ -99,7 +99,7 @@ TEST_F(InteractionTest, TheCalendarReadsMonthYearThenOneStopForItsDaysThenItsBut
     std::string keys;
     for (const VynDlgKeyHint& hint : VynDlgKeyHints(*calendar, layout))
         keys += std::string(VynUnicodeString(std::u16string_view(hint.key)).ConvertToChar()) + " ";
-    EXPECT_EQ(keys, "Tab Arrows PgUp/PgDn Alt+letter Enter Esc F1 ");
+    EXPECT_EQ(keys, "Tab Arrows PgUp/PgDn Enter Esc Alt+letter F1 ");
 }
 
 TEST_F(InteractionTest, IconOnlyButtonsShowTheirShortHelpAndNeverTheIconName) {

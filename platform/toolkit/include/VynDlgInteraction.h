@@ -62,8 +62,11 @@ struct VynDlgKeyHint {
 };
 // The keys that work `window`, as its widgets ask for them: moving the focus, the
 // widgets' own keys (toggling, moving in lists, trees and grids, paging), then
-// confirming, cancelling and help.
+// confirming, cancelling, Alt and a letter, and help last.
 std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout& layout);
+// The hints in a line of `width` columns at most, two blanks apart: the last one
+// (help, which tells every key) always, the others in order while they fit beside it.
+std::u16string VynDlgHintLine(const std::vector<VynDlgKeyHint>& hints, int width);
 
 // The widget the focus starts on: the one that asked for it, else the first field
 // the user can type in, else the checked radio of a set; null when there is none

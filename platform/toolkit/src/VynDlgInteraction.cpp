@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <set>
 
+#include "VynDisplayWidth.h"
 #include "VynDlgButtons.h"
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
@@ -279,9 +280,26 @@ std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout&
         hints.push_back({u"Arrows", u"select"});
     }
     if (hasAny<VynDlgTabContainer>(items)) hints.push_back({u"PgUp/PgDn", u"page"});
-    if (hasMnemonic(items)) hints.push_back({u"Alt+letter", u"jump"});
-    hints.insert(hints.end(), {{u"Enter", u"OK"}, {u"Esc", u"cancel"}, {u"F1", u"help"}});
+    hints.insert(hints.end(), {{u"Enter", u"OK"}, {u"Esc", u"cancel"}});
+    if (hasMnemonic(items)) hints.push_back({u"Alt+letter", u"jump"}); // the underlines tell it too
+    hints.push_back({u"F1", u"help"});
     return hints;
+}
+
+std::u16string VynDlgHintLine(const std::vector<VynDlgKeyHint>& hints, int width) {
+    constexpr int gap = 2;
+    const auto widthOf = [](const VynDlgKeyHint& hint) {
+        return VynDisplayWidth(hint.key) + 1 + VynDisplayWidth(hint.action);
+    };
+    if (hints.empty()) return {};
+    int left = width - widthOf(hints.back());
+    std::u16string line;
+    for (auto hint = hints.begin(); hint + 1 != hints.end(); ++hint) {
+        if (widthOf(*hint) + gap > left) continue;
+        left -= widthOf(*hint) + gap;
+        line += hint->key + u" " + hint->action + u"  ";
+    }
+    return line + hints.back().key + u" " + hints.back().action;
 }
 
 VynDialog* VynDlgFirstFocus(VynDialog& window, const VynDlgLayout& layout) {

@@ -287,7 +287,10 @@ private:
         const Size content = ContentNatural(widget);
         const Insets insets = insetsOf(widget);
         Size size{content.width + insets.left + insets.right, content.height + insets.top + insets.bottom};
-        if (VynDlgHasBorder(widget) && !widget.GetTitle().IsEmpty())
+        // A document's title (a file's name, where the caret is) is cut by its border
+        // rather than widening the document past the screen it fills.
+        if (VynDlgHasBorder(widget) && !widget.GetTitle().IsEmpty() &&
+            !dynamic_cast<VynDlgDocument*>(&widget))
             size.width = std::max(size.width, VynDisplayWidth(widget.GetTitle().View()) + titledBorderExtra);
         return size;
     }

@@ -1,0 +1,39 @@
+// The key hints of a window and the hint line made of them: what a narrow line
+// leaves out, what it always keeps.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VynDlgInteraction.h"
+#include "VynUnicodeString.h"
+
+namespace {
+
+std::string utf8(const std::u16string& text) {
+    return VynUnicodeString(std::u16string_view(text)).ConvertToChar();
+}
+
+const std::vector<VynDlgKeyHint> kHints = {
+    {u"Tab", u"next"}, {u"PgUp/PgDn", u"previous/next"}, {u"Enter", u"OK"}, {u"F1", u"help"}};
+
+struct LineRow {
+    int width;
+    const char* line;
+};
+
+TEST(HintLine, KeepsTheLastHintAndEachOtherOneThatStillFitsInOrder) {
+    const LineRow rows[] = {
+        {80, "Tab next  PgUp/PgDn previous/next  Enter OK  F1 help"}, // room for all
+        {52, "Tab next  PgUp/PgDn previous/next  Enter OK  F1 help"}, // exactly
+        {51, "Tab next  PgUp/PgDn previous/next  F1 help"},           // a later one left out
+        {28, "Tab next  Enter OK  F1 help"},                          // a shorter one after it still fits
+        {9, "F1 help"},
+        {3, "F1 help"}, // the last one even where it does not fit: the screen cuts it
+    };
+    for (const LineRow& row : rows)
+        EXPECT_EQ(utf8(VynDlgHintLine(kHints, row.width)), row.line) << row.width;
+    EXPECT_EQ(utf8(VynDlgHintLine({}, 80)), "");
+}
+
+} // namespace
