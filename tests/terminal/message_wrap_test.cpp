@@ -11,6 +11,7 @@
 
 #include "common/NamedRows.h"
 #include "support/GalleryTerminal.h"
+#include "support/ScreenCells.h"
 
 namespace {
 
@@ -19,33 +20,6 @@ constexpr int nobody = 65534;
 // Longer than any line of the box: it is cut where a line is full.
 const std::string longWord(90, 'w');
 const std::string longName = "minutes-of-the-committee-meeting-on-the-long-term-storage-plan.txt";
-
-// The characters of a UTF-8 row, one string each (the screens hold no wide ones).
-std::vector<std::string> charactersOf(const std::string& row) {
-    std::vector<std::string> characters;
-    for (char byte : row) {
-        if ((static_cast<unsigned char>(byte) & 0xC0) == 0x80 && !characters.empty())
-            characters.back() += byte;
-        else
-            characters.emplace_back(1, byte);
-    }
-    return characters;
-}
-
-std::vector<std::vector<std::string>> rowsOf(const std::string& screen) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(screen);
-    for (std::string line; std::getline(lines, line);)
-        rows.push_back(charactersOf(line));
-    return rows;
-}
-
-std::string joined(const std::vector<std::string>& characters, std::size_t from, std::size_t to) {
-    std::string text;
-    for (std::size_t i = from; i < to && i < characters.size(); ++i)
-        text += characters[i];
-    return text;
-}
 
 std::string trimmed(std::string text) {
     while (!text.empty() && text.back() == ' ')
@@ -57,20 +31,20 @@ std::string trimmed(std::string text) {
 // sides, above its rule. Empty when no whole box is there (a terminal that was
 // just resized still shows the old one, cut).
 std::vector<std::string> messageLines(const std::string& screen, const std::string& title) {
-    const std::vector<std::vector<std::string>> rows = rowsOf(screen);
+    const std::vector<ScreenRow> rows = ScreenCells(screen);
     const std::string top = "\u250C\u2500 " + title + " ";
     for (std::size_t y = 0; y < rows.size(); ++y) {
-        const std::string row = joined(rows[y], 0, rows[y].size());
+        const std::string row = CellsText(rows[y], 0, rows[y].size());
         const std::size_t left = row.find(top);
         if (left == std::string::npos) continue;
-        const std::size_t x = charactersOf(row.substr(0, left)).size();
+        const std::size_t x = CellsOf(row.substr(0, left)).size();
         std::size_t right = x + 1;
         while (right < rows[y].size() && rows[y][right] != "\u2510")
             ++right;
         std::vector<std::string> lines;
         std::size_t below = y + 1;
         for (; below < rows.size() && rows[below].size() > right && rows[below][x] == "\u2502"; ++below)
-            lines.push_back(trimmed(joined(rows[below], x + 2, right - 1)));
+            lines.push_back(trimmed(CellsText(rows[below], x + 2, right - 1)));
         const bool whole = right < rows[y].size() && below < rows.size() && rows[below].size() > x &&
                            rows[below][x] == "\u251C";
         return whole ? lines : std::vector<std::string>{};
@@ -101,7 +75,7 @@ void ExpectReadable(const std::vector<std::string>& lines, const std::string& me
     std::vector<std::string> shownWords;
     for (const std::string& line : lines) {
         EXPECT_FALSE(line.empty());
-        EXPECT_LE(static_cast<int>(charactersOf(line).size()), width - 4) << line;
+        EXPECT_LE(static_cast<int>(CellsOf(line).size()), width - 4) << line;
         all += line;
         for (const std::string& word : wordsOf(line))
             shownWords.push_back(word);
@@ -119,7 +93,7 @@ bool WaitForBoxWithin(const GalleryTerminal& terminal, const std::string& title,
     for (int tries = 0; tries < 100; ++tries) {
         const std::vector<std::string> lines = messageLines(terminal.ShownScreen(), title);
         if (!lines.empty() && std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
-                return static_cast<int>(charactersOf(line).size()) <= width - 4;
+                return static_cast<int>(CellsOf(line).size()) <= width - 4;
             }))
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
