@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "VynApplication.h"
+#include "VynDlgButtons.h"
 #include "VynDlgInteraction.h"
+#include "VynDlgWindow.h"
 #include "VynUnicodeString.h"
 
 namespace {
@@ -34,6 +37,19 @@ TEST(HintLine, KeepsTheLastHintAndEachOtherOneThatStillFitsInOrder) {
     for (const LineRow& row : rows)
         EXPECT_EQ(utf8(VynDlgHintLine(kHints, row.width)), row.line) << row.width;
     EXPECT_EQ(utf8(VynDlgHintLine({}, 80)), "");
+}
+
+TEST(KeyHints, TheOwnersKeysComeAfterTheGeneralOnesAndHelpStaysLast) {
+    VynInteractiveApplication application("KeyHintsTest");
+    VynDlgDialog window(&application, "window", 0);
+    (new VynDlgCheckButton(&window, "bold", 0))->SetTitle("Bold");
+    window.SetVisibility(VynDlgShow);
+    VynDlgRun how;
+    how.keys = {{u"^S", u"save"}, {u"^Z, ^Y", u"undo, redo"}};
+    std::string keys;
+    for (const VynDlgKeyHint& hint : VynDlgKeyHints(window, VynDlgLayout(window), how))
+        keys += utf8(hint.key) + "|";
+    EXPECT_EQ(keys, "Tab|Space|Enter|Esc|Alt+letter|^S|^Z, ^Y|F1|");
 }
 
 } // namespace

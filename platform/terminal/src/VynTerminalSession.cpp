@@ -85,7 +85,8 @@ void keepFocus(Layer& layer) {
 // free (a document shows its own).
 void drawHints(VynTerminalScreen& screen, const Layer& top) {
     if (top.how.document || top.frame->Height() >= screen.Height()) return;
-    std::u16string line = VynDlgHintLine(VynDlgKeyHints(top.window, top.frame->layout), screen.Width());
+    std::u16string line =
+        VynDlgHintLine(VynDlgKeyHints(top.window, top.frame->layout, top.how), screen.Width());
     line.resize(static_cast<std::size_t>(std::max(0, screen.Width())), u' ');
     screen.Put(0, screen.Height() - 1, line, VynTerminalStyle::Title);
 }

@@ -262,7 +262,8 @@ VynDialog* VynDlgGridStep(VynDialog& window, int direction) {
     return button && button->IsUsable() ? button : nullptr;
 }
 
-std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout& layout) {
+std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout& layout,
+                                          const VynDlgRun& how) {
     const std::vector<VynDlgInteractive> items = VynDlgInteractives(window, layout);
     const bool grid = std::any_of(items.begin(), items.end(), [](const VynDlgInteractive& item) {
         return VynDlgIsGridRadio(*item.widget);
@@ -282,6 +283,7 @@ std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout&
     if (hasAny<VynDlgTabContainer>(items)) hints.push_back({u"PgUp/PgDn", u"page"});
     hints.insert(hints.end(), {{u"Enter", u"OK"}, {u"Esc", u"cancel"}});
     if (hasMnemonic(items)) hints.push_back({u"Alt+letter", u"jump"}); // the underlines tell it too
+    hints.insert(hints.end(), how.keys.begin(), how.keys.end());
     hints.push_back({u"F1", u"help"});
     return hints;
 }
