@@ -7,6 +7,7 @@
 
 #include "VynApplication.h"
 #include "VynDlgButtons.h"
+#include "VynDlgCalendar.h"
 #include "VynDlgInteraction.h"
 #include "VynDlgWindow.h"
 #include "VynUnicodeString.h"
@@ -50,6 +51,24 @@ TEST(KeyHints, TheOwnersKeysComeAfterTheGeneralOnesAndHelpStaysLast) {
     for (const VynDlgKeyHint& hint : VynDlgKeyHints(window, VynDlgLayout(window), how))
         keys += utf8(hint.key) + "|";
     EXPECT_EQ(keys, "Tab|Space|Enter|Esc|Alt+letter|^S|^Z, ^Y|F1|");
+}
+
+// At the ends of its years one of Previous and Next is dimmed; the other still pages.
+TEST(KeyHints, TheCalendarNamesItsPagingKeysInItsFirstAndLastMonthsToo) {
+    VynInteractiveApplication application("KeyHintsTest");
+    for (const VynTime& day :
+         {VynTime(1970, 1, 1, 0, 0, 0), VynTime(2024, 2, 29, 0, 0, 0), VynTime(2200, 12, 31, 0, 0, 0)}) {
+        VynDlgDialog host(&application, "host", 0);
+        auto* calendar = new VynDlgCalendar(&host, "calendar", 0);
+        calendar->SetVisibility(VynDlgShow);
+        calendar->SetDate(day);
+        std::string hints;
+        for (const VynDlgKeyHint& hint : VynDlgKeyHints(*calendar, VynDlgLayout(*calendar), {}))
+            hints += utf8(hint.key) + " " + utf8(hint.action) + "|";
+        EXPECT_NE(hints.find("|PgUp/PgDn previous/next|"), std::string::npos)
+            << day.GetYear() << ": " << hints;
+    }
+    VynCommand::RunDelayedDestructions();
 }
 
 } // namespace

@@ -272,7 +272,7 @@ std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout&
     if (hasAny<VynDlgCheckButton>(items) || (hasAny<VynDlgRadioButton>(items) && !grid))
         hints.push_back({u"Space", u"toggle"});
     if (grid) hints.push_back({u"Arrows", u"choose"});
-    if (grid && VynDlgGridStep(window, -1) && VynDlgGridStep(window, 1))
+    if (grid && (VynDlgGridStep(window, -1) || VynDlgGridStep(window, 1)))
         hints.push_back({u"PgUp/PgDn", u"previous/next"});
     if (hasTree(items)) {
         hints.push_back({u"Arrows", u"move"});
