@@ -67,6 +67,10 @@ public:
         VynDlgRun how;
         how.document = true;
         how.onKey = [this](const VynDlgKey& key, VynDialog*) { return OnKey(key); };
+        if (_file) how.keys.push_back({u"^S", u"save"});
+        how.keys.insert(how.keys.end(), {{u"^Z, ^Y", u"undo, redo"},
+                                         {u"^F, ^R, ^G", u"find, replace, go to a line"},
+                                         {u"Ctrl-Home, End", u"the start, the end of the text"}});
         _gallery.Show(_window, how);
         if (!_file) return {exitOK, "", ""};
         if (Modified() && !_discarded) return KeepUnsavedWork();

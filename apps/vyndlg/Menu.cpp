@@ -10,8 +10,9 @@
 
 namespace {
 
-// The window's and the list's borders and margins, and the selection mark.
-constexpr int menuChrome = 8;
+// The window's and the list's borders and margins, the selection mark and the
+// blank after the longest line.
+constexpr int menuChrome = 9;
 
 // The entry's line, cut with an ellipsis to leave the menu `columns` wide at most
 // (no limit when 0): the default terminal, 80 columns, shows the whole menu.

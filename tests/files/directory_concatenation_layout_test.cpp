@@ -190,16 +190,16 @@ TEST_F(LayoutTest, ThreeDirectoriesWithTheMiddleOneSelected) {
     Add(Texts{"/usr/share/parts", "/home/me/parts", "/opt/parts"});
     ASSERT_TRUE(Select(1));
     EXPECT_EQ(VynDlgRender(*editor), golden(R"(
-+-----------------------------------------------+
-| Directories:                                  |
-| +------------------+ [ ] Add a directory      |
-| |  /usr/share/parts| [       Move up        ] |
-| |> /home/me/parts  | [      Move down       ] |
-| |  /opt/parts      | [ Remove the directory ] |
-| +------------------+                          |
-+-----------------------------------------------+
-|                             [ OK ] [ Cancel ] |
-+-----------------------------------------------+)"));
++------------------------------------------------+
+| Directories:                                   |
+| +-------------------+ [ ] Add a directory      |
+| |  /usr/share/parts | [       Move up        ] |
+| |> /home/me/parts   | [      Move down       ] |
+| |  /opt/parts       | [ Remove the directory ] |
+| +-------------------+                          |
++------------------------------------------------+
+|                              [ OK ] [ Cancel ] |
++------------------------------------------------+)"));
 }
 
 // The rejected directory stays listed and selected, the list takes the room the
@@ -207,16 +207,16 @@ TEST_F(LayoutTest, ThreeDirectoriesWithTheMiddleOneSelected) {
 TEST_F(LayoutTest, ARejectedDirectoryAfterAValidOne) {
     Add(Texts{"/data", "/odd:name"});
     EXPECT_EQ(VynDlgRender(*editor, 40, 10), golden(R"(
-+----------------------------------------+
-| Directories:                           |
-| +-----------+ [ ] Add a directory      |
-| |  /data    | [       Move up        ] |
-| |> /odd:name| [      Move down       ] |
-| |           | [ Remove the directory ] |
-| +-----------+                          |
-+----------------------------------------+
-|                      { OK } [ Cancel ] |
-+----------------------------------------+)"));
++-----------------------------------------+
+| Directories:                            |
+| +------------+ [ ] Add a directory      |
+| |  /data     | [       Move up        ] |
+| |> /odd:name | [      Move down       ] |
+| |            | [ Remove the directory ] |
+| +------------+                          |
++-----------------------------------------+
+|                       { OK } [ Cancel ] |
++-----------------------------------------+)"));
     EXPECT_EQ(Tooltip(), "ERROR IN CONCATENATION");
     EXPECT_EQ(Usable(), "Add Up Down Delete -");
 }

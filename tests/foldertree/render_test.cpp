@@ -27,18 +27,18 @@ TEST_F(RenderTest, AFolderThreeLevelsDownIsSelectedInsideTheFoldersOpenedOnTheWa
     Tree()->SetDirectory(Path("documents/projects/the-vyn-dialog-standard-library-sources").c_str());
     ASSERT_LT(Path("").size(), 40u) << "the Desktop's row would widen the rendering";
     EXPECT_EQ(withDesktopNamed(VynDlgRender(*_host), Path("")), golden(R"(
-+-------------------------------------------------------+
-| +---------------------------------------------------+ |
-| |  [-] <desktop>                                    | |
-| |        .config                                    | |
-| |    [-] documents                                  | |
-| |          letters                                  | |
-| |      [-] projects                                 | |
-| |>       [+] the-vyn-dialog-standard-library-sources| |
-| |            winter-notes                           | |
-| |    [+] music                                      | |
-| +---------------------------------------------------+ |
-+-------------------------------------------------------+)"));
++--------------------------------------------------------+
+| +----------------------------------------------------+ |
+| |  [-] <desktop>                                     | |
+| |        .config                                     | |
+| |    [-] documents                                   | |
+| |          letters                                   | |
+| |      [-] projects                                  | |
+| |>       [+] the-vyn-dialog-standard-library-sources | |
+| |            winter-notes                            | |
+| |    [+] music                                       | |
+| +----------------------------------------------------+ |
++--------------------------------------------------------+)"));
 }
 
 } // namespace

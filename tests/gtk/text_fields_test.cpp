@@ -21,17 +21,16 @@ protected:
     bool UserNameShows(const std::string& text) {
         return gallery.WaitUntil([&](const std::vector<ShownWindow>& windows) { return UserName(windows) == text; });
     }
-    // Keys sent before the new window has the keyboard focus are lost: a mark is
-    // typed until one arrives, then taken back.
-    bool WaitForTheFocus() {
-        for (int attempt = 0; attempt < 50 && UserName(gallery.Windows()).empty(); ++attempt) {
-            gallery.Type("-");
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Types `piece` until the field shows `after`: keys sent before the window has
+    // the keyboard focus are lost, and so, on a loaded machine, is now and then a
+    // character above U+FFFF, which the X server types through a passing keymap.
+    bool TypeUntilShown(const std::string& piece, const std::string& after) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            gallery.Type(piece);
+            for (int poll = 0; poll < 25; ++poll, std::this_thread::sleep_for(std::chrono::milliseconds(80)))
+                if (UserName(gallery.Windows()) == after) return true;
         }
-        if (!gallery.WaitUntil([](const std::vector<ShownWindow>& windows) { return !UserName(windows).empty(); }))
-            return false;
-        gallery.Keys("ctrl+a BackSpace");
-        return UserNameShows("");
+        return false;
     }
 
     DesktopGallery gallery;
@@ -40,17 +39,15 @@ protected:
 TEST_F(TextFieldsDesktop, ASelectionAfterAnEmojiIsReplacedWhereItWasMade) {
     gallery.Start({"login"});
     ASSERT_TRUE(gallery.WaitForWindow("Log in")) << gallery.Dump() << gallery.Error();
-    ASSERT_TRUE(WaitForTheFocus()) << gallery.Dump();
-    gallery.Type("\xF0\x9F\x98\x80"
-                 "ab\xF0\x9F\x90\x8D"
-                 "cd");
+    const std::string smile = "\xF0\x9F\x98\x80", snake = "\xF0\x9F\x90\x8D";
+    ASSERT_TRUE(TypeUntilShown(smile, smile) && TypeUntilShown("ab", smile + "ab") &&
+                TypeUntilShown(snake, smile + "ab" + snake) && TypeUntilShown("cd", smile + "ab" + snake + "cd"))
+        << gallery.Dump();
     gallery.Keys("Left Left shift+Left shift+Left");
     gallery.Type("X");
     gallery.Keys("Right");
     gallery.Type("Y");
-    EXPECT_TRUE(UserNameShows("\xF0\x9F\x98\x80"
-                              "aXcYd"))
-        << gallery.Dump();
+    EXPECT_TRUE(UserNameShows(smile + "aXcYd")) << gallery.Dump();
 }
 
 } // namespace

@@ -33,10 +33,16 @@ const CommandRow kCommands[] = {
 
 class DefaultSize : public ::testing::TestWithParam<CommandRow> {
 protected:
-    // Waits for `text` and finds no window too large for the terminal.
+    // Waits for `text` and finds no window too large for the terminal, and the hint
+    // line below a window whole, up to its last hint.
     void ExpectShown(const std::string& text) {
         ASSERT_TRUE(_terminal.WaitFor(text)) << _terminal.Screen();
-        EXPECT_EQ(_terminal.Screen().find(tooSmall), std::string::npos) << _terminal.Screen();
+        const std::string screen = _terminal.Screen();
+        EXPECT_EQ(screen.find(tooSmall), std::string::npos) << screen;
+        const std::string bottom = screen.substr(screen.rfind("\n", screen.size() - 2) + 1);
+        if (bottom.starts_with("Tab next")) {
+            EXPECT_NE(bottom.find("F1 help"), std::string::npos) << bottom;
+        }
     }
     GalleryTerminal _terminal;
 };

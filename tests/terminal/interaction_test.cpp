@@ -28,7 +28,8 @@ TEST(FindTerminal, AltAndALetterTogglesFocusesAndPressesAndTabFollowsTheScreen) 
     ASSERT_TRUE(terminal.WaitFor("^F Find")) << terminal.Screen();
     terminal.Keys({"C-f"});
     ASSERT_TRUE(terminal.WaitFor("[ ] Match case")) << terminal.Screen();
-    EXPECT_TRUE(terminal.WaitFor("Tab next  Space toggle  PgUp/PgDn page  Alt+letter jump"))
+    EXPECT_TRUE(
+        terminal.WaitFor("Tab next  Space toggle  PgUp/PgDn page  Enter OK  Esc cancel  Alt+letter jump"))
         << terminal.Screen();
     terminal.Keys({"M-m"});
     ASSERT_TRUE(terminal.WaitFor("[x] Match case")) << terminal.Screen();

@@ -26,7 +26,7 @@ TEST_P(EscapeTerminal, TheHintLineNamesTheKeysAndEscapeClosesTheDialogAsCancelle
     terminal.Start(GetParam().arguments);
     ASSERT_TRUE(terminal.WaitFor(GetParam().shown)) << terminal.Screen();
     EXPECT_TRUE(terminal.WaitFor(std::string("Tab next  ") + GetParam().hints +
-                                 "  Alt+letter jump  Enter OK  Esc cancel  F1 help"))
+                                 "  Enter OK  Esc cancel  Alt+letter jump  F1 help"))
         << terminal.Screen();
     terminal.Keys({"Escape"});
     EXPECT_EQ(terminal.WaitExit(), 1);

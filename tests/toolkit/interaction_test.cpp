@@ -97,9 +97,9 @@ TEST_F(InteractionTest, TheCalendarReadsMonthYearThenOneStopForItsDaysThenItsBut
     EXPECT_EQ(VynDlgGridStep(*calendar, 1), VynDlgFind<VynDialog>(calendar, "Next"));
 
     std::string keys;
-    for (const VynDlgKeyHint& hint : VynDlgKeyHints(*calendar, layout))
+    for (const VynDlgKeyHint& hint : VynDlgKeyHints(*calendar, layout, {}))
         keys += std::string(VynUnicodeString(std::u16string_view(hint.key)).ConvertToChar()) + " ";
-    EXPECT_EQ(keys, "Tab Arrows PgUp/PgDn Alt+letter Enter Esc F1 ");
+    EXPECT_EQ(keys, "Tab Arrows PgUp/PgDn Enter Esc Alt+letter F1 ");
 }
 
 TEST_F(InteractionTest, IconOnlyButtonsShowTheirShortHelpAndNeverTheIconName) {

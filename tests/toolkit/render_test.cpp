@@ -187,12 +187,12 @@ TEST_F(RenderTest, EditorsAndListsWithAVisibleLineCountShowTheirFirstLinesInThat
     _dialog->SetVisibility(VynDlgShow);
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+----------------------+
-| +--------+ +-------+ |
-| |one     | |  red  | |
-| |two     | |  green| |
-| +--------+ +-------+ |
-+----------------------+)"));
++-----------------------+
+| +--------+ +--------+ |
+| |one     | |  red   | |
+| |two     | |  green | |
+| +--------+ +--------+ |
++-----------------------+)"));
 }
 
 TEST_F(RenderTest, TextIsMeasuredAndCutByItsDisplayWidth) {
@@ -210,14 +210,14 @@ TEST_F(RenderTest, TextIsMeasuredAndCutByItsDisplayWidth) {
     _dialog->SetVisibility(VynDlgShow);
 
     EXPECT_EQ(VynDlgRender(*_dialog), golden(R"(
-+------------------------------+
-| +- 名前 ----+ +------------+ |
-| | 東京      | |  報告書.txt| |
-| | Café      | |  a     b   | |
-| | [ ] 😀 ok | |            | |
-| +-----------+ +------------+ |
-| [中文 ]                      |
-+------------------------------+)"));
++-------------------------------+
+| +- 名前 ----+ +-------------+ |
+| | 東京      | |  報告書.txt | |
+| | Café      | |  a     b    | |
+| | [ ] 😀 ok | |             | |
+| +-----------+ +-------------+ |
+| [中文 ]                       |
++-------------------------------+)"));
 }
 
 // --- Layout --------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "VynTerminalFrame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "VynDisplayWidth.h"
 #include "VynDlgEditor.h"
@@ -38,12 +39,71 @@ int buttonsWidth(const std::vector<VynTerminalAddedButton>& buttons) {
 }
 
 // The width the additions and the title need.
-int neededWidth(VynDlgWindow& window, const VynDlgRun& how) {
+int neededWidth(VynDlgWindow& window, const VynDlgRun& how, const std::vector<std::u16string>& message) {
     int width = VynDisplayWidth(window.GetTitle().View()) + titleRoom;
-    for (const std::u16string& line : how.message)
+    for (const std::u16string& line : message)
         width = std::max(width, VynDisplayWidth(line) + sideRoom);
     return std::max(width, buttonsWidth(addedButtons(window, how, VynDlgLook::Text)) + sideRoom);
 }
+
+bool isBlank(char16_t ch) { return ch == u' ' || ch == u'\t'; }
+
+// The units of `line` that its first `columns` display columns hold (a character
+// at least, so that a line too narrow for it still moves on), and where the last
+// blank among them or right after them stands (npos for none).
+std::pair<std::size_t, std::size_t> fittingUnits(std::u16string_view line, int columns) {
+    std::size_t fits = 0, blank = std::u16string_view::npos;
+    for (int column = 0; fits < line.size();) {
+        std::size_t next = fits;
+        const char32_t ch = VynDisplayNextChar(line, next);
+        column += VynDisplayAdvance(ch, column);
+        if (column > columns && fits > 0) break;
+        if (isBlank(line[fits])) blank = fits;
+        fits = next;
+    }
+    if (fits < line.size() && isBlank(line[fits])) blank = fits;
+    return {fits, blank};
+}
+
+std::u16string_view withoutLeadingBlanks(std::u16string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::u16string_view withoutTrailingBlanks(std::u16string_view text) {
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// `line` in lines of at most `columns` display columns: broken at the last blank
+// that fits, a word longer than a line where the line is full.
+void wrap(std::u16string_view line, int columns, std::vector<std::u16string>& lines) {
+    while (VynDisplayWidth(line) > columns) {
+        const auto [fits, blank] = fittingUnits(line, columns);
+        const std::u16string_view words =
+            withoutTrailingBlanks(line.substr(0, blank == std::u16string_view::npos ? 0 : blank));
+        const std::size_t end = words.empty() ? fits : blank;
+        lines.emplace_back(words.empty() ? line.substr(0, fits) : words);
+        line = withoutLeadingBlanks(line.substr(end));
+        if (line.empty()) return;
+    }
+    lines.emplace_back(line);
+}
+
+// The message as it is shown in a frame at most `width` columns wide (0: no limit).
+std::vector<std::u16string> wrappedMessage(const VynDlgRun& how, int width) {
+    if (width <= sideRoom) return how.message;
+    std::vector<std::u16string> lines;
+    for (const std::u16string& line : how.message)
+        wrap(line, width - sideRoom, lines);
+    return lines;
+}
+
+// The width a frame shown before keeps: no more than the screen's. Its message is
+// wrapped to it, so that its lines stay as they were.
+int keptWidth(int width, int room) { return room ? std::min(width, room) : width; }
 
 // Built by appending: GCC's -Wrestrict misreads `u" " + string` at -O3.
 std::u16string sided(std::u16string_view inner, int width, char16_t side) {
@@ -58,15 +118,20 @@ bool hasAdditions(const VynDlgRun& how) { return how.okCancel || how.okOnly || !
 } // namespace
 
 VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynDlgRun& how, int width, int height,
-                                   VynDlgLook look)
-    : layout(window, width ? width : (hasAdditions(how) ? neededWidth(window, how) : 0), height) {
+                                   VynDlgLook look, int room)
+    : VynTerminalFrame(window, how, keptWidth(width, room), height, look,
+                       wrappedMessage(how, keptWidth(width, room) ? keptWidth(width, room) : room)) {}
+
+VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynDlgRun& how, int width, int height,
+                                   VynDlgLook look, const std::vector<std::u16string>& message)
+    : layout(window, width ? width : (hasAdditions(how) ? neededWidth(window, how, message) : 0), height) {
     const int frameWidth = layout.Window().width;
     rows = VynDlgRenderRows(window, layout, look);
     if (!hasAdditions(how) || frameWidth < sideRoom) return;
     const std::u16string bottom = rows.back();
     rows.pop_back();
     const char16_t side = VynDlgGlyphsOf(look).vertical;
-    for (const std::u16string& line : how.message)
+    for (const std::u16string& line : message)
         rows.push_back(sided(line, frameWidth, side));
     buttons = addedButtons(window, how, look);
     if (!buttons.empty()) {

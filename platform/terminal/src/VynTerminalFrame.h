@@ -22,7 +22,10 @@ struct VynTerminalAddedButton {
 // lines, a rule and the added buttons).
 struct VynTerminalFrame {
     // At the natural size, or filling `width` x `height` when those are non-zero.
-    VynTerminalFrame(VynDlgWindow& window, const VynDlgRun& how, int width, int height, VynDlgLook look);
+    // With `room` (the screen's width; 0 for no limit) the message lines are
+    // wrapped to fit it, and `width` goes no further.
+    VynTerminalFrame(VynDlgWindow& window, const VynDlgRun& how, int width, int height, VynDlgLook look,
+                     int room = 0);
 
     int Width() const { return layout.Window().width; }
     int Height() const { return static_cast<int>(rows.size()); }
@@ -31,6 +34,10 @@ struct VynTerminalFrame {
     VynDlgLayout layout;
     std::vector<std::u16string> rows; // all of one display width
     std::vector<VynTerminalAddedButton> buttons;
+
+private:
+    VynTerminalFrame(VynDlgWindow& window, const VynDlgRun& how, int width, int height, VynDlgLook look,
+                     const std::vector<std::u16string>& message);
 };
 
 // The inside of a box drawn with a border of one cell (lists, trees, multi-line editors).

@@ -117,6 +117,10 @@ private:
         std::u16string help = VynDlgFrontEndText("help", englishHelp);
         if (dynamic_cast<const VynDlgEditor*>(_layer.focus.widget))
             help += VynDlgFrontEndText("textHelp", englishTextHelp);
+        if (!_layer.how.keys.empty()) help += VynDlgFrontEndText("inThisWindow", u"\n\nIn this window:");
+        for (const VynDlgKeyHint& hint : _layer.how.keys) // in the columns of the keys above
+            help += u"\n" + hint.key + std::u16string(std::max<std::size_t>(1, 18 - hint.key.size()), u' ') +
+                    hint.action;
         return help;
     }
 

@@ -86,9 +86,8 @@ void keepFocus(Layer& layer) {
 // free (a document shows its own).
 void drawHints(VynTerminalScreen& screen, const Layer& top) {
     if (top.how.document || top.frame->Height() >= screen.Height()) return;
-    std::u16string line;
-    for (const VynDlgKeyHint& hint : VynDlgKeyHints(top.window, top.frame->layout))
-        line += (line.empty() ? u"" : u"  ") + hint.key + u" " + hint.action;
+    std::u16string line =
+        VynDlgHintLine(VynDlgKeyHints(top.window, top.frame->layout, top.how), screen.Width());
     line.resize(static_cast<std::size_t>(std::max(0, screen.Width())), u' ');
     screen.Put(0, screen.Height() - 1, line, VynTerminalStyle::Title);
 }
@@ -150,10 +149,11 @@ bool VynTerminalSession::Draw() {
     for (Layer* layer : _layers) {
         if (!layer->watch.IsAlive()) continue;
         const bool full = layer->how.document;
-        // A window keeps the width it had while it is shown: it may grow, never shrink.
+        // A window keeps the width it had while it is shown: it may grow, and shrinks
+        // only to the screen's width.
         const int width = full ? _screen->Width() : layer->frame ? layer->frame->Width() : 0;
         layer->frame.emplace(layer->window, layer->how, width, full ? _screen->Height() : 0,
-                             VynDlgLook::Screen);
+                             VynDlgLook::Screen, _screen->Width());
         layer->x = full ? 0 : std::max(0, (_screen->Width() - layer->frame->Width()) / 2);
         // Above a document the window sits at the bottom, leaving the top of the
         // document (where its selection is brought) in sight, and above it

@@ -44,6 +44,11 @@ struct VynDlgKey {
     bool ctrl = false; // with the keys that are not a `Char`
 };
 
+// A key and what it does, for a window's hint line and its help: {"Tab", "next"}.
+struct VynDlgKeyHint {
+    std::u16string key, action;
+};
+
 // How one window is worked by a front end.
 struct VynDlgRun {
     // A document window: it fills the terminal, and opens large on the desktop.
@@ -57,6 +62,9 @@ struct VynDlgRun {
     // Keys the window's owner handles first (with the focused widget); true when it
     // did. It may run windows of its own.
     std::function<bool(const VynDlgKey&, VynDialog* focused)> onKey;
+    // The keys `onKey` takes, named after the front end's own in its help (and its
+    // hint line, where there is one).
+    std::vector<VynDlgKeyHint> keys;
     // OK chosen (the added button, or Enter where there is no default button): the
     // run ends with `onOK`'s result, or goes on when that is negative.
     std::function<int()> onOK;

@@ -56,14 +56,15 @@ std::vector<VynDlgInteractive> VynDlgFocusOrder(VynDialog& window, const VynDlgL
 // the window's usable "Previous" or "Next" button; null when it has none.
 VynDialog* VynDlgGridStep(VynDialog& window, int direction);
 
-// A key and what it does, for a window's hint line: {"Tab", "next"}.
-struct VynDlgKeyHint {
-    std::u16string key, action;
-};
-// The keys that work `window`, as its widgets ask for them: moving the focus, the
-// widgets' own keys (toggling, moving in lists, trees and grids, paging), then
-// confirming, cancelling and help.
-std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout& layout);
+// The keys that work `window` run as `how` says, as its widgets ask for them:
+// moving the focus, the widgets' own keys (toggling, moving in lists, trees and
+// grids, paging), confirming, cancelling, Alt and a letter, then the keys of the
+// window's owner (`how.keys`), and help last.
+std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout& layout,
+                                          const VynDlgRun& how);
+// The hints in a line of `width` columns at most, two blanks apart: the last one
+// (help, which tells every key) always, the others in order while they fit beside it.
+std::u16string VynDlgHintLine(const std::vector<VynDlgKeyHint>& hints, int width);
 
 // The widget the focus starts on: the one that asked for it, else the first field
 // the user can type in, else the checked radio of a set; null when there is none

@@ -89,7 +89,8 @@ struct VynDlgGrid {
 /// wide as its tallest or widest widget, with one blank cell between columns; a
 /// widget spanning several tracks that needs more room widens the stretching ones
 /// among them (the last one when none stretches). Room beyond the natural size goes
-/// to the stretching rows and columns, in equal shares. The children of a window or
+/// to the stretching rows and columns, in equal shares (across a window none of
+/// whose columns stretch, to its last column). The children of a window or
 /// a frame without a cell take one from its attachments (a child attached on four
 /// sides fills cell (0, 0), which then stretches; vertical lists are read first and
 /// go down from their first widget's cell, horizontal lists go right from theirs; a

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "VynDisplayWidth.h"
 #include "VynDlgButtons.h"
 #include "VynDlgControl.h"
 #include "VynDlgEditor.h"
@@ -263,7 +264,8 @@ VynDialog* VynDlgGridStep(VynDialog& window, int direction) {
     return button && button->IsUsable() ? button : nullptr;
 }
 
-std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout& layout) {
+std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout& layout,
+                                          const VynDlgRun& how) {
     const std::vector<VynDlgInteractive> items = VynDlgInteractives(window, layout);
     const bool grid = std::any_of(items.begin(), items.end(), [](const VynDlgInteractive& item) {
         return VynDlgIsGridRadio(*item.widget);
@@ -279,7 +281,7 @@ std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout&
     if (hasAny<VynDlgCheckButton>(items) || (hasAny<VynDlgRadioButton>(items) && !grid))
         hint("Space", u"Space", "toggle", u"toggle");
     if (grid) hint("Arrows", u"Arrows", "choose", u"choose");
-    if (grid && VynDlgGridStep(window, -1) && VynDlgGridStep(window, 1))
+    if (grid && (VynDlgGridStep(window, -1) || VynDlgGridStep(window, 1)))
         hint("PageUpDown", u"PgUp/PgDn", "previousNext", u"previous/next");
     if (hasTree(items)) {
         hint("Arrows", u"Arrows", "move", u"move");
@@ -288,11 +290,28 @@ std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout&
         hint("Arrows", u"Arrows", "select", u"select");
     }
     if (hasAny<VynDlgTabContainer>(items)) hint("PageUpDown", u"PgUp/PgDn", "page", u"page");
-    if (hasMnemonic(items)) hint("AltLetter", u"Alt+letter", "jump", u"jump");
     hint("Enter", u"Enter", "ok", u"OK");
     hint("Escape", u"Esc", "cancel", u"cancel");
+    if (hasMnemonic(items)) hint("AltLetter", u"Alt+letter", "jump", u"jump"); // the underlines tell it too
+    hints.insert(hints.end(), how.keys.begin(), how.keys.end());
     hint("F1", u"F1", "help", u"help");
     return hints;
+}
+
+std::u16string VynDlgHintLine(const std::vector<VynDlgKeyHint>& hints, int width) {
+    constexpr int gap = 2;
+    const auto widthOf = [](const VynDlgKeyHint& hint) {
+        return VynDisplayWidth(hint.key) + 1 + VynDisplayWidth(hint.action);
+    };
+    if (hints.empty()) return {};
+    int left = width - widthOf(hints.back());
+    std::u16string line;
+    for (auto hint = hints.begin(); hint + 1 != hints.end(); ++hint) {
+        if (widthOf(*hint) + gap > left) continue;
+        left -= widthOf(*hint) + gap;
+        line += hint->key + u" " + hint->action + u"  ";
+    }
+    return line + hints.back().key + u" " + hints.back().action;
 }
 
 VynDialog* VynDlgFirstFocus(VynDialog& window, const VynDlgLayout& layout) {

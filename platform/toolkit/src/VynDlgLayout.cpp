@@ -31,6 +31,11 @@ struct Size {
 // Lines drawn in a box of one cell around them.
 Size boxed(Size lines) { return {lines.width + 2, lines.height + 2}; }
 
+// The rows of a list or a tree, with a blank after the longest, as the mark of a
+// selected row ("> ") stands before them: no row touches the right border, where
+// the scroll thumb runs.
+Size boxedRows(Size rows) { return boxed({rows.width + 1, rows.height}); }
+
 // The lines a box of `count` lines shows: its visible line count when it has one.
 int shownLines(const VynDialog& widget, int count) {
     return widget.GetVisibleLineCount() ? widget.GetVisibleLineCount() : std::max(1, count);
@@ -193,9 +198,10 @@ void share(std::vector<int>& sizes, const std::vector<int>& tracks, int extra) {
 }
 
 // Sizes the tracks for the spans they hold (narrow spans first), then gives what
-// `available` leaves over to the stretching ones.
+// `available` leaves over to the stretching ones; when none stretches, to the last
+// one if `fillsWhenFixed`.
 std::vector<int> solveTracks(std::vector<TrackSpan> spans, const std::vector<bool>& stretches, int gap,
-                             int available) {
+                             int available, bool fillsWhenFixed = false) {
     std::vector<int> sizes(stretches.size(), 0);
     std::stable_sort(spans.begin(), spans.end(),
                      [](const TrackSpan& a, const TrackSpan& b) { return a.count < b.count; });
@@ -205,7 +211,7 @@ std::vector<int> solveTracks(std::vector<TrackSpan> spans, const std::vector<boo
     }
     const int count = static_cast<int>(sizes.size());
     const int missing = available - extent(sizes, 0, count, gap);
-    if (missing > 0) share(sizes, stretchingTracks(stretches, 0, count, false), missing);
+    if (missing > 0) share(sizes, stretchingTracks(stretches, 0, count, fillsWhenFixed), missing);
     return sizes;
 }
 
@@ -287,7 +293,10 @@ private:
         const Size content = ContentNatural(widget);
         const Insets insets = insetsOf(widget);
         Size size{content.width + insets.left + insets.right, content.height + insets.top + insets.bottom};
-        if (VynDlgHasBorder(widget) && !widget.GetTitle().IsEmpty())
+        // A document's title (a file's name, where the caret is) is cut by its border
+        // rather than widening the document past the screen it fills.
+        if (VynDlgHasBorder(widget) && !widget.GetTitle().IsEmpty() &&
+            !dynamic_cast<VynDlgDocument*>(&widget))
             size.width = std::max(size.width, VynDisplayWidth(widget.GetTitle().View()) + titledBorderExtra);
         return size;
     }
@@ -329,7 +338,7 @@ private:
             list.GetLine(line, i);
             size.width = std::max(size.width, VynDisplayWidth(mark + std::u16string(line.View())));
         }
-        return boxed(size);
+        return boxedRows(size);
     }
 
     static Size TreeNatural(const VynDialog& widget, const VynDlgTreeView& tree) {
@@ -337,7 +346,7 @@ private:
         Size size{0, shownLines(widget, static_cast<int>(lines.size()))};
         for (const std::u16string& line : lines)
             size.width = std::max(size.width, VynDisplayWidth(line));
-        return boxed(size);
+        return boxedRows(size);
     }
 
     Size TabsNatural(const VynDlgTabContainer& tabs) {
@@ -366,7 +375,10 @@ private:
         for (int i = 0; i < rowCount; ++i)
             stretchingRows[i] = parent.IsGridRowResizable(i);
         stretchFourSided(parent, grid.cells, stretchingColumns, stretchingRows);
-        grid.columns = solveTracks(columnSpans, stretchingColumns, columnGap, available.width);
+        // A window kept wider than it needs (a tree's folder closed again) is filled
+        // across, its widgets not left short of its right side.
+        grid.columns = solveTracks(columnSpans, stretchingColumns, columnGap, available.width,
+                                   VynDlgKindOf(parent) == VynDlgKind::Window);
         grid.rows = solveTracks(rowSpans, stretchingRows, rowGap, available.height);
         grid.stretchingColumns = std::move(stretchingColumns);
         grid.stretchingRows = std::move(stretchingRows);
