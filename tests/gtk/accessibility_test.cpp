@@ -26,6 +26,16 @@ const AccessibleNode* findNode(const std::vector<AccessibleNode>& tree, const st
     return nullptr;
 }
 
+// The tree once it holds the window titled `title` (screen readers get it a little
+// after the window is drawn).
+std::vector<AccessibleNode> treeWithWindow(const AccessibilityBus& bus, const std::string& title) {
+    std::vector<AccessibleNode> tree;
+    for (int attempt = 0; attempt < 50 && !findNode(tree, "frame", title) && !findNode(tree, "window", title);
+         ++attempt)
+        tree = bus.Tree();
+    return tree;
+}
+
 struct WindowCase {
     const char* title;
     std::vector<std::string> arguments;
@@ -47,11 +57,7 @@ TEST_F(AccessibilityDesktop, EveryFocusableWidgetIsReadByItsOwnName) {
         gallery.UseSessionBus(bus.SessionAddress());
         gallery.Start(row.arguments);
         ASSERT_TRUE(gallery.WaitForWindow(row.title)) << gallery.Dump() << gallery.Error();
-        std::vector<AccessibleNode> tree;
-        for (int attempt = 0;
-             attempt < 50 && !findNode(tree, "frame", row.title) && !findNode(tree, "window", row.title);
-             ++attempt)
-            tree = bus.Tree();
+        const std::vector<AccessibleNode> tree = treeWithWindow(bus, row.title);
         ASSERT_TRUE(findNode(tree, "window", row.title)) << describe(tree);
         for (const AccessibleNode& node : tree)
             if (node.focusable && node.showing) {
@@ -61,6 +67,21 @@ TEST_F(AccessibilityDesktop, EveryFocusableWidgetIsReadByItsOwnName) {
         for (const auto& [role, name] : row.named)
             EXPECT_TRUE(findNode(tree, role, name)) << role << " \"" << name << "\" in\n" << describe(tree);
     }
+}
+
+// Taskbars group the program's windows by its X class, and a screen reader keeps
+// its settings for the application by name: both are the application's.
+TEST_F(AccessibilityDesktop, TheProgramIsKnownByTheApplicationsName) {
+    DesktopGallery gallery;
+    AccessibilityBus bus;
+    gallery.UseSessionBus(bus.SessionAddress());
+    gallery.Start({"login"});
+    ASSERT_TRUE(gallery.WaitForWindow("Log in")) << gallery.Dump() << gallery.Error();
+    EXPECT_EQ(gallery.WindowClass(), "vyndlg,vyndlg");
+    const std::vector<AccessibleNode> tree = treeWithWindow(bus, "Log in");
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree.front().role, "application");
+    EXPECT_EQ(tree.front().name, "vyndlg");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #ifdef VYNDLG_DESKTOP
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace {
@@ -274,6 +275,22 @@ void DesktopGallery::CloseBox() {
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XCloseDisplay(display); // which flushes the message
 #endif
+}
+
+std::string DesktopGallery::WindowClass() const {
+    std::string names;
+#ifdef VYNDLG_DESKTOP
+    Display* display = XOpenDisplay(_server.Display().c_str());
+    if (!display) return names;
+    XClassHint hint{};
+    if (XGetClassHint(display, std::stoul(_top), &hint)) {
+        names = std::string(hint.res_name ? hint.res_name : "") + "," + (hint.res_class ? hint.res_class : "");
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    XCloseDisplay(display);
+#endif
+    return names;
 }
 
 int DesktopGallery::WaitExit() {

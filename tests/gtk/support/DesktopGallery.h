@@ -81,6 +81,9 @@ public:
     // The top window's close box, as a window manager reports it: the
     // WM_DELETE_WINDOW message through the server.
     void CloseBox();
+    // The top window's WM_CLASS as the X server holds it: its instance and class
+    // names joined by a comma ("" without).
+    std::string WindowClass() const;
 
     int WaitExit(); // the exit code, -1 when the program does not end
     std::string Output() const;
