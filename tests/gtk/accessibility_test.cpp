@@ -84,4 +84,46 @@ TEST_F(AccessibilityDesktop, TheProgramIsKnownByTheApplicationsName) {
     EXPECT_EQ(tree.front().name, "vyndlg");
 }
 
+struct OpeningCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string keys;  // sent once the first window is up
+    const char* title; // of the window that opens, as read
+    const char* focus; // the widget its focus starts on
+};
+
+// A window is shown, then focused on its first field or list (as in the terminal),
+// and the screen reader reads it with its title.
+TEST_F(AccessibilityDesktop, AWindowOpensWithItsTitleAndTheFocusOnItsFirstField) {
+    const OpeningCase cases[] = {
+        {"login", {"login"}, "", "Log in", "VynDlgPassword"}, // the user name (both fields have its name)
+        {"options", {"options"}, "", "Options", "editorPage/IconAndOptionsFrame/OptionsFrame/lineNumbers"},
+        {"path editor", {"path-editor", "/usr/lib"}, "", "Directories", "global/PathList"},
+        {"find dialog",
+         {"find-replace", "notes.txt"},
+         "ctrl+f",
+         "Find",
+         "container/pageFind/globalFrame/findFrame/whatFrame/findFind"},
+        {"quit question", {"find-replace", "notes.txt"}, "x ctrl+q", "Quit", "cancel"}, // keeps the work
+    };
+    for (const OpeningCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        DesktopGallery gallery;
+        AccessibilityBus bus;
+        gallery.Folder().WriteFile("notes.txt", "one\n");
+        gallery.UseSessionBus(bus.SessionAddress());
+        gallery.Start(row.arguments);
+        ASSERT_TRUE(gallery.WaitForWindow([](const ShownWindow&) { return true; })) << gallery.Dump();
+        if (!row.keys.empty()) {
+            gallery.Keys(row.keys);
+            ASSERT_TRUE(gallery.WaitUntil([](const std::vector<ShownWindow>& shown) {
+                return shown.size() == 2;
+            })) << gallery.Dump();
+        }
+        const std::vector<AccessibleNode> tree = treeWithWindow(bus, row.title);
+        EXPECT_TRUE(findNode(tree, "window", row.title)) << describe(tree);
+        EXPECT_EQ(gallery.Windows().back().focus, row.focus) << gallery.Dump();
+    }
+}
+
 } // namespace

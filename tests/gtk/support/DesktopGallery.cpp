@@ -106,8 +106,8 @@ std::vector<ShownWindow> ParseStructure(const std::string& dump) {
     std::istringstream lines(dump);
     for (std::string line; std::getline(lines, line);) {
         const std::vector<std::string> part = fields(line);
-        if (part[0] == "window" && part.size() == 5)
-            windows.push_back({part[1], std::stoi(part[2]), std::stoi(part[3]), part[4], {}});
+        if (part[0] == "window" && part.size() == 6)
+            windows.push_back({part[1], std::stoi(part[2]), std::stoi(part[3]), part[4], part[5], {}});
         else if (part[0] == "widget" && part.size() == 10 && !windows.empty())
             windows.back().widgets.push_back({part[1], part[2], std::stoi(part[3]), std::stoi(part[4]),
                                               std::stoi(part[5]), std::stoi(part[6]), part[7] == "1", part[8],
@@ -284,7 +284,8 @@ std::string DesktopGallery::WindowClass() const {
     if (!display) return names;
     XClassHint hint{};
     if (XGetClassHint(display, std::stoul(_top), &hint)) {
-        names = std::string(hint.res_name ? hint.res_name : "") + "," + (hint.res_class ? hint.res_class : "");
+        names =
+            std::string(hint.res_name ? hint.res_name : "") + "," + (hint.res_class ? hint.res_class : "");
         XFree(hint.res_name);
         XFree(hint.res_class);
     }

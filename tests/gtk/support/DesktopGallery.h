@@ -31,6 +31,7 @@ struct ShownWindow {
     std::string title;
     int width = 0, height = 0;
     std::string xWindow; // its number on the X server
+    std::string focus;   // the path of the widget that has its focus
     std::vector<ShownWidget> widgets;
     const ShownWidget* Find(const std::string& path) const;
 };
