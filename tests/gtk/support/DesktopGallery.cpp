@@ -294,6 +294,21 @@ std::string DesktopGallery::WindowClass() const {
     return names;
 }
 
+bool DesktopGallery::FixedSize() const {
+    bool fixed = false;
+#ifdef VYNDLG_DESKTOP
+    Display* display = XOpenDisplay(_server.Display().c_str());
+    if (!display) return fixed;
+    XSizeHints hints{};
+    long supplied = 0;
+    if (XGetWMNormalHints(display, std::stoul(_top), &hints, &supplied))
+        fixed = (hints.flags & PMinSize) && (hints.flags & PMaxSize) && hints.min_width == hints.max_width &&
+                hints.min_height == hints.max_height;
+    XCloseDisplay(display);
+#endif
+    return fixed;
+}
+
 int DesktopGallery::WaitExit() {
     int status = 0;
     const bool ended = waitFor([&] { return waitpid(_pid, &status, WNOHANG) == _pid; });

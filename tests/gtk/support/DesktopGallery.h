@@ -85,6 +85,9 @@ public:
     // The top window's WM_CLASS as the X server holds it: its instance and class
     // names joined by a comma ("" without).
     std::string WindowClass() const;
+    // The top window asks the window manager for a size it keeps (its smallest and
+    // largest sizes are one): it cannot be resized or maximised.
+    bool FixedSize() const;
 
     int WaitExit(); // the exit code, -1 when the program does not end
     std::string Output() const;
