@@ -47,7 +47,13 @@ TEST_F(AccessibilityDesktop, EveryFocusableWidgetIsReadByItsOwnName) {
         {"Log in", {"login"}, {{"text box", "User name:"}, {"text box", "Password:"}, {"button", "OK"}}},
         {"Options", {"options"}, {{"spin button", "Tab width:"}, {"combo box", "Theme:"}}},
         {"Directories", {"path-editor"}, {{"button", "Add a directory"}, {"list item", "/usr/lib"}}},
-        {"Calendar", {"calendar", "2024-02-29"}, {{"button", "Previous"}}},
+        {"Calendar",
+         {"calendar", "2024-02-29"},
+         {{"button", "Previous"},
+          {"button", "Sunday 28 January 2024"},
+          {"button", "Thursday 29 February 2024"},
+          {"button", "Friday 1 March 2024"},
+          {"label", "February"}}}, // the month chosen, inside its combo box
         {"Choose a folder", {"folder", "/"}, {}},
     };
     for (const WindowCase& row : cases) {
