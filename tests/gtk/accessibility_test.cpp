@@ -132,4 +132,19 @@ TEST_F(AccessibilityDesktop, AWindowOpensWithItsTitleAndTheFocusOnItsFirstField)
     }
 }
 
+// The document's text is named after its file and read with the file's own line
+// breaks.
+TEST_F(AccessibilityDesktop, TheDocumentIsReadByItsNameWithTheFilesBreaks) {
+    DesktopGallery gallery;
+    AccessibilityBus bus;
+    gallery.Folder().WriteFile("notes.txt", "one\ntwo\n");
+    gallery.UseSessionBus(bus.SessionAddress());
+    gallery.Start({"find-replace", "notes.txt"});
+    ASSERT_TRUE(gallery.WaitForWindow("notes.txt  Ln 1, Col 1")) << gallery.Dump() << gallery.Error();
+    const std::vector<AccessibleNode> tree = treeWithWindow(bus, "notes.txt  Ln 1, Col 1");
+    const AccessibleNode* text = findNode(tree, "text box", "notes.txt");
+    ASSERT_NE(text, nullptr) << describe(tree);
+    EXPECT_EQ(bus.Text(*text), "one\\ntwo\\n");
+}
+
 } // namespace
