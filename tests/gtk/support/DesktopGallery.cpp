@@ -147,7 +147,7 @@ void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
     _spawned = true;
     _pid = fork();
     if (_pid != 0) return;
-    if (chdir(_folder.Path().c_str()) != 0) _exit(127);
+    if (chdir((_workingFolder.empty() ? _folder.Path() : _workingFolder).c_str()) != 0) _exit(127);
     setenv("DISPLAY", _server.Display().c_str(), 1);
     setenv("VYNDLG_GTK_DUMP", (_folder / "structure").c_str(), 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);

@@ -55,6 +55,9 @@ public:
     // Runs the program on that session bus with accessibility on (Accessibility.h);
     // else it runs without.
     void UseSessionBus(const std::string& address) { _sessionBus = address; }
+    // The program runs in `folder` from now on, instead of Folder() (which still
+    // holds what it writes for the test).
+    void WorkIn(const std::filesystem::path& folder) { _workingFolder = folder; }
     void Start(const std::vector<std::string>& arguments);
     // Runs the program to its end (a screenshot); its exit code.
     int RunToEnd(const std::vector<std::string>& arguments);
@@ -104,6 +107,7 @@ private:
     bool _spawned = false;
     std::string _top; // the X window worked
     std::string _sessionBus;
+    std::filesystem::path _workingFolder;
 };
 
 std::string ReadFile(const std::filesystem::path& path);
