@@ -43,6 +43,7 @@ public:
         _find.emplace(gallery, *_editor, *_history, [this](const std::string& note) { ShowStatus(note); });
         _editor->SetVisibleTextWidth(editorWidth);
         _editor->SetVisibleLineCount(editorLines);
+        _editor->SetShortHelp(DocumentName().c_str()); // what a screen reader calls the text
         _editor->SetGridConstraints(1, 0, 1, 1, 0);
         _status = new VynDlgLabel(&_window, "status", 0);
         _status->SetGridConstraints(0, 0, 1, 1, VynDlgJustifyLeft); // above: dialogs cover the bottom
@@ -193,13 +194,15 @@ private:
         return end > start ? place + " (" + std::to_string(end - start) + " selected)" : place;
     }
 
+    std::string DocumentName() const { return _file ? ShownName(_file->path) : "Sample text (not saved)"; }
+
     // The keys in the status line, which keeps its width; the caret, whether the
     // text is modified and the last note in the title, which the border clips.
     void ShowStatus(const std::string& note) {
         _state = note;
         const std::string keys = "^F Find  ^R Replace  ^G Go to line  ^Z Undo  Esc Quit";
         _status->SetTitle((_file ? "^S Save  " + keys : keys).c_str());
-        const std::string name = _file ? ShownName(_file->path) : "Sample text (not saved)";
+        const std::string name = DocumentName();
         const std::string state = (Modified() ? "  Modified" : "") + (note.empty() ? "" : "  " + note);
         _window.SetTitle((name + "  " + CaretPlace() + state).c_str());
     }

@@ -71,6 +71,20 @@ TEST_P(GridTest, FirstAndLastDaysSitAtTheEdgesOfTheMonth) {
     EXPECT_EQ(DateOf(Calendar()->GetDate()), DateText(row.year, row.month, row.days));
 }
 
+// Each cell's short help is its whole date (here in the C locale), so that a screen
+// reader tells the 28th of the month before from this month's.
+TEST(GridDates, EachCellIsNamedByItsWholeDate) {
+    CalendarFixture calendar;
+    calendar.OpenOn(2024, 2, 29);
+    const std::pair<int, const char*> cells[] = {
+        {0, "Sunday 28 January 2024"}, {4, "Thursday 1 February 2024"}, {32, "Thursday 29 February 2024"},
+        {33, "Friday 1 March 2024"},   {41, "Saturday 9 March 2024"},
+    };
+    for (const auto& [index, date] : cells) {
+        EXPECT_EQ(calendar.Cell(index)->GetShortHelp().ConvertToChar(), std::string(date)) << index;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Months, GridTest, ::testing::ValuesIn(gridRows), NamedRows::RowName());
 
 } // namespace

@@ -26,6 +26,16 @@ const AccessibleNode* findNode(const std::vector<AccessibleNode>& tree, const st
     return nullptr;
 }
 
+// The tree once it holds the window titled `title` (screen readers get it a little
+// after the window is drawn).
+std::vector<AccessibleNode> treeWithWindow(const AccessibilityBus& bus, const std::string& title) {
+    std::vector<AccessibleNode> tree;
+    for (int attempt = 0; attempt < 50 && !findNode(tree, "frame", title) && !findNode(tree, "window", title);
+         ++attempt)
+        tree = bus.Tree();
+    return tree;
+}
+
 struct WindowCase {
     const char* title;
     std::vector<std::string> arguments;
@@ -37,7 +47,13 @@ TEST_F(AccessibilityDesktop, EveryFocusableWidgetIsReadByItsOwnName) {
         {"Log in", {"login"}, {{"text box", "User name:"}, {"text box", "Password:"}, {"button", "OK"}}},
         {"Options", {"options"}, {{"spin button", "Tab width:"}, {"combo box", "Theme:"}}},
         {"Directories", {"path-editor"}, {{"button", "Add a directory"}, {"list item", "/usr/lib"}}},
-        {"Calendar", {"calendar", "2024-02-29"}, {{"button", "Previous"}}},
+        {"Calendar",
+         {"calendar", "2024-02-29"},
+         {{"button", "Previous"},
+          {"button", "Sunday 28 January 2024"},
+          {"button", "Thursday 29 February 2024"},
+          {"button", "Friday 1 March 2024"},
+          {"label", "February"}}}, // the month chosen, inside its combo box
         {"Choose a folder", {"folder", "/"}, {}},
     };
     for (const WindowCase& row : cases) {
@@ -47,11 +63,7 @@ TEST_F(AccessibilityDesktop, EveryFocusableWidgetIsReadByItsOwnName) {
         gallery.UseSessionBus(bus.SessionAddress());
         gallery.Start(row.arguments);
         ASSERT_TRUE(gallery.WaitForWindow(row.title)) << gallery.Dump() << gallery.Error();
-        std::vector<AccessibleNode> tree;
-        for (int attempt = 0;
-             attempt < 50 && !findNode(tree, "frame", row.title) && !findNode(tree, "window", row.title);
-             ++attempt)
-            tree = bus.Tree();
+        const std::vector<AccessibleNode> tree = treeWithWindow(bus, row.title);
         ASSERT_TRUE(findNode(tree, "window", row.title)) << describe(tree);
         for (const AccessibleNode& node : tree)
             if (node.focusable && node.showing) {
@@ -61,6 +73,78 @@ TEST_F(AccessibilityDesktop, EveryFocusableWidgetIsReadByItsOwnName) {
         for (const auto& [role, name] : row.named)
             EXPECT_TRUE(findNode(tree, role, name)) << role << " \"" << name << "\" in\n" << describe(tree);
     }
+}
+
+// Taskbars group the program's windows by its X class, and a screen reader keeps
+// its settings for the application by name: both are the application's.
+TEST_F(AccessibilityDesktop, TheProgramIsKnownByTheApplicationsName) {
+    DesktopGallery gallery;
+    AccessibilityBus bus;
+    gallery.UseSessionBus(bus.SessionAddress());
+    gallery.Start({"login"});
+    ASSERT_TRUE(gallery.WaitForWindow("Log in")) << gallery.Dump() << gallery.Error();
+    EXPECT_EQ(gallery.WindowClass(), "vyndlg,vyndlg");
+    const std::vector<AccessibleNode> tree = treeWithWindow(bus, "Log in");
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree.front().role, "application");
+    EXPECT_EQ(tree.front().name, "vyndlg");
+}
+
+struct OpeningCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string keys;  // sent once the first window is up
+    const char* title; // of the window that opens, as read
+    const char* focus; // the widget its focus starts on
+};
+
+// A window is shown, then focused on its first field or list (as in the terminal),
+// and the screen reader reads it with its title.
+TEST_F(AccessibilityDesktop, AWindowOpensWithItsTitleAndTheFocusOnItsFirstField) {
+    const OpeningCase cases[] = {
+        {"login", {"login"}, "", "Log in", "VynDlgPassword"}, // the user name (both fields have its name)
+        {"options", {"options"}, "", "Options", "editorPage/IconAndOptionsFrame/OptionsFrame/lineNumbers"},
+        {"path editor", {"path-editor", "/usr/lib"}, "", "Directories", "global/PathList"},
+        {"find dialog",
+         {"find-replace", "notes.txt"},
+         "ctrl+f",
+         "Find",
+         "container/pageFind/globalFrame/findFrame/whatFrame/findFind"},
+        {"quit question", {"find-replace", "notes.txt"}, "x ctrl+q", "Quit", "cancel"}, // keeps the work
+    };
+    for (const OpeningCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        DesktopGallery gallery;
+        AccessibilityBus bus;
+        gallery.Folder().WriteFile("notes.txt", "one\n");
+        gallery.UseSessionBus(bus.SessionAddress());
+        gallery.Start(row.arguments);
+        ASSERT_TRUE(gallery.WaitForWindow([](const ShownWindow&) { return true; })) << gallery.Dump();
+        if (!row.keys.empty()) {
+            gallery.Keys(row.keys);
+            ASSERT_TRUE(gallery.WaitUntil([](const std::vector<ShownWindow>& shown) {
+                return shown.size() == 2;
+            })) << gallery.Dump();
+        }
+        const std::vector<AccessibleNode> tree = treeWithWindow(bus, row.title);
+        EXPECT_TRUE(findNode(tree, "window", row.title)) << describe(tree);
+        EXPECT_EQ(gallery.Windows().back().focus, row.focus) << gallery.Dump();
+    }
+}
+
+// The document's text is named after its file and read with the file's own line
+// breaks.
+TEST_F(AccessibilityDesktop, TheDocumentIsReadByItsNameWithTheFilesBreaks) {
+    DesktopGallery gallery;
+    AccessibilityBus bus;
+    gallery.Folder().WriteFile("notes.txt", "one\ntwo\n");
+    gallery.UseSessionBus(bus.SessionAddress());
+    gallery.Start({"find-replace", "notes.txt"});
+    ASSERT_TRUE(gallery.WaitForWindow("notes.txt  Ln 1, Col 1")) << gallery.Dump() << gallery.Error();
+    const std::vector<AccessibleNode> tree = treeWithWindow(bus, "notes.txt  Ln 1, Col 1");
+    const AccessibleNode* text = findNode(tree, "text box", "notes.txt");
+    ASSERT_NE(text, nullptr) << describe(tree);
+    EXPECT_EQ(bus.Text(*text), "one\\ntwo\\n");
 }
 
 } // namespace

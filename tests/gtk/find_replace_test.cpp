@@ -86,6 +86,8 @@ TEST_F(FindReplaceDesktop, TheNotFoundBoxClosesWithEscapeAndWithOK) {
         ASSERT_TRUE(Gallery().WaitForWindow([](const ShownWindow& window) {
             return window.title == "Find" && window.Find("+Cannot find \"zebra\"") && window.Find("+OK");
         })) << Gallery().Dump();
+        EXPECT_EQ(Gallery().Windows().back().focus, "+OK");
+        EXPECT_TRUE(Gallery().FixedSize()) << "a message box keeps its size";
         Gallery().Keys(key);
         ASSERT_TRUE(Gallery().WaitForWindow(showsPage("pageFind"))) << Gallery().Dump();
         EXPECT_EQ(Gallery().Windows().size(), 2u) << "the box closed, the dialog stayed";

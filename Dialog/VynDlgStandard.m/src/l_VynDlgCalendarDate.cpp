@@ -132,15 +132,20 @@ void l_VynDlgCalendar::UpdateDayGrid() {
     setDay(day);
 }
 
-// Every cell shows a day number, those of the neighbouring months included; only
-// the month's own cells are enabled. The step of one day and one hour, then back
-// to midnight, lands on the next day whatever the length of the day.
+// Every cell shows a day number, those of the neighbouring months included, and
+// has its whole date as short help ("Thursday 29 February 2024" in the user's
+// locale), which tells it from the same number in another month; only the month's
+// own cells are enabled. The step of one day and one hour, then back to midnight,
+// lands on the next day whatever the length of the day.
 void l_VynDlgCalendar::relabelCells() {
     const VynTime first(_year, _month, 1, 0, 0, 0, 0);
     const int leading = first.GetDayOfWeek(0) - 1;
     VynTime shown = first - VynTimeSpan(leading, 0, 0, 0);
     for (VynDlgRadioButton* cell : _cells) {
-        if (cell) cell->SetTitle(decimal(shown.GetDay(0)));
+        if (cell) {
+            cell->SetTitle(decimal(shown.GetDay(0)));
+            cell->SetShortHelp(shown.ConvertToString("%A %-d %B %Y", 0));
+        }
         shown += VynTimeSpan(1, 1, 0, 0);
         shown.SetTime(0, 0, 0, 0);
     }

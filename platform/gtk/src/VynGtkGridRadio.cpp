@@ -104,6 +104,10 @@ public:
             (gtk_button_get_label(GTK_BUTTON(button)) ? gtk_button_get_label(GTK_BUTTON(button)) : ""))
             gtk_button_set_label(GTK_BUTTON(button), title.c_str());
         gtk_toggle_button_set_active(button, _radio.GetState() == VynDlgStateOn);
+        // Read by its short help where it has one: a calendar day by its whole date.
+        const std::string help = VynGtkUtf8(_radio.GetShortHelp().View()), name = help.empty() ? title : help;
+        if (name != _name) VynGtkNameField(Outer(), _radio, title, nullptr);
+        _name = name;
     }
     void JoinGroupOf(GtkWidget* first) {
         gtk_toggle_button_set_group(GTK_TOGGLE_BUTTON(Outer()), GTK_TOGGLE_BUTTON(first));
@@ -142,6 +146,7 @@ private:
     }
 
     VynDlgRadioButton& _radio;
+    std::string _name; // read by screen readers
 };
 
 } // namespace

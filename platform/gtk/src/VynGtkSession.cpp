@@ -63,12 +63,15 @@ bool VynGtkSession::Available() { return gtk_init_check(); }
 
 namespace {
 
-// The program's name, which GTK asks for where it keeps files for it (the recently
-// used ones of its chooser): the application's.
+// The program's name and identity, the application's: GTK keeps its files under it
+// (the recently used ones of its chooser), the window system groups its windows by
+// it (WM_CLASS) and screen readers know the application by it.
 void nameTheProgram() {
     VynApplication* application = VynApplication::MainApplication();
     if (g_get_prgname() || !application) return;
-    g_set_prgname(application->GetName().ConvertToChar());
+    const VynString name = application->GetName();
+    g_set_prgname(name.ConvertToChar());
+    g_set_application_name(name.ConvertToChar());
 }
 
 } // namespace

@@ -58,12 +58,27 @@ void describeWidget(std::string& text, GtkWidget* gtk, GtkWidget* window, const 
     text += "widget\t" + path + line + oneLine(title) + "\t" + oneLine(shown) + "\n";
 }
 
+// The path of the widget that has the window's focus, '+' and its label for a
+// button the front end added; empty when none has.
+std::string focusOf(const VynGtkWindow& window) {
+    GtkWidget* focus = gtk_window_get_focus(window.Native());
+    if (!focus) return "";
+    for (GtkWidget* added : window.Added())
+        if (added == focus && GTK_IS_BUTTON(added))
+            return std::string("+") + gtk_button_get_label(GTK_BUTTON(added));
+    const VynGtkBinding* focused = nullptr; // the innermost whose widget takes the keys
+    for (const VynGtkBinding* binding : window.Bindings())
+        if (binding->Focusable() == focus || gtk_widget_is_ancestor(focus, binding->Focusable()))
+            focused = binding;
+    return focused ? pathOf(focused->Widget(), window.Toolkit()) : "";
+}
+
 void describe(std::string& text, const VynGtkWindow& window) {
     GtkWidget* native = GTK_WIDGET(window.Native());
     char line[160];
-    std::snprintf(line, sizeof line, "\t%d\t%d\t%lu\n", gtk_widget_get_width(native),
+    std::snprintf(line, sizeof line, "\t%d\t%d\t%lu\t", gtk_widget_get_width(native),
                   gtk_widget_get_height(native), xWindowOf(window.Native()));
-    text += "window\t" + oneLine(VynGtkTitle(window.Toolkit())) + line;
+    text += "window\t" + oneLine(VynGtkTitle(window.Toolkit())) + line + focusOf(window) + "\n";
     const VynDlgLayout layout(window.Toolkit());
     for (const VynGtkBinding* binding : window.Bindings()) {
         const VynDialog& widget = binding->Widget();

@@ -11,11 +11,12 @@ class VynGtkWindow;
 
 // The structure of the windows as a person sees it, one line a widget, fields
 // separated by tabs:
-//   window  TITLE  WIDTH  HEIGHT  X-WINDOW
+//   window  TITLE  WIDTH  HEIGHT  X-WINDOW  FOCUS
 //   widget  PATH  GTK-TYPE  X  Y  WIDTH  HEIGHT  MAPPED  TITLE  SHOWN-TEXT
 // for each widget the toolkit's layout places and shows (on the selected tab
-// pages), X-WINDOW being the X window's number (0 without X), PATH being the names from the
-// window down joined by '/', the rectangle in pixels of the window, TITLE the
+// pages), X-WINDOW being the X window's number (0 without X), FOCUS the PATH of
+// the widget with the window's focus (empty when none has), PATH being the names
+// from the window down joined by '/', the rectangle in pixels of the window, TITLE the
 // toolkit's text and SHOWN-TEXT what the GTK widget shows ('\n' for breaks);
 // what the front end adds (a message's lines, OK, Cancel) comes last, PATH being
 // '+' and its text.

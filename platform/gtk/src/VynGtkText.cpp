@@ -24,13 +24,19 @@ std::size_t pieceEnd(std::u16string_view text, std::size_t from) {
 
 } // namespace
 
+std::string VynGtkBufferText(std::u16string_view text) {
+    std::string utf8 = VynUtf8FromUtf16(text);
+    std::erase(utf8, '\r');
+    return utf8;
+}
+
 void VynGtkLoadBuffer(GtkTextBuffer* buffer, std::u16string_view text) {
     gtk_text_buffer_begin_irreversible_action(buffer);
     gtk_text_buffer_set_text(buffer, "", 0);
     GtkTextIter end;
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from);
-        const std::string piece = VynUtf8FromUtf16(text.substr(from, to - from));
+        const std::string piece = VynGtkBufferText(text.substr(from, to - from));
         gtk_text_buffer_get_end_iter(buffer, &end);
         gtk_text_buffer_insert(buffer, &end, piece.data(), static_cast<int>(piece.size()));
         from = to;

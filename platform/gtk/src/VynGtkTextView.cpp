@@ -48,6 +48,12 @@ public:
 
     GtkWidget* Focusable() const override { return GTK_WIDGET(_view); }
     void Sync() override {
+        // Named by its short help (the document), which the view does not show as a
+        // tooltip: the view is the whole document.
+        gtk_widget_set_has_tooltip(Outer(), FALSE);
+        const std::string name = VynGtkUtf8(_editor.GetShortHelp().View());
+        if (name != _name) VynGtkNameField(GTK_WIDGET(_view), _editor, "", nullptr);
+        _name = name;
         if (_editor.GetRevision() != _seenRevision) {
             int start = 0, removed = 0, inserted = 0;
             if (_seenRevision != ~0u && _editor.GetChangeSince(_seenRevision, start, removed, inserted))
@@ -86,12 +92,15 @@ private:
     }
     // The buffer's `removed` units from `start` (the same place in the text then and
     // now) become the editor's `inserted` units there, without an undo step of GTK.
+    // A break is one character of the buffer and two units ("\r\n") of the editor.
     void Replace(int start, int removed, int inserted) {
         GtkTextIter from = IterAt(start), to = from;
-        for (int units = 0; units < removed && !gtk_text_iter_is_end(&to); gtk_text_iter_forward_char(&to))
-            units += gtk_text_iter_get_char(&to) >= 0x10000 ? 2 : 1;
+        for (int units = 0; units < removed && !gtk_text_iter_is_end(&to); gtk_text_iter_forward_char(&to)) {
+            const gunichar ch = gtk_text_iter_get_char(&to);
+            units += ch >= 0x10000 || ch == '\n' ? 2 : 1;
+        }
         const VynUnicodeString text = _editor.GetText();
-        const std::string piece = VynUtf8FromUtf16(
+        const std::string piece = VynGtkBufferText(
             text.View().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(inserted)));
         gtk_text_buffer_begin_irreversible_action(_buffer);
         gtk_text_buffer_delete(_buffer, &from, &to);
@@ -137,6 +146,7 @@ private:
     VynDlgEditor& _editor;
     GtkTextView* _view;
     GtkTextBuffer* _buffer;
+    std::string _name; // read by screen readers
     unsigned _seenRevision = ~0u;
     int _seenStart = -1, _seenEnd = -1;
 };

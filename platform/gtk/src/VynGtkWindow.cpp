@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "VynDlgButtons.h"
+#include "VynDlgControl.h"
 #include "VynDlgEditor.h"
 #include "VynDlgInteraction.h"
 #include "VynDlgUser.h"
@@ -46,6 +47,17 @@ void align(GtkWidget* gtk, const VynDialog& widget, int justification) {
     gtk_widget_set_valign(gtk, vertical);
 }
 
+// The window's title; one without a title of its own is called after the tab page
+// it shows (the find dialog's "Find", "Replace" or "Go To").
+std::string titleOf(const VynDlgWindow& window) {
+    const std::string title = VynGtkTitle(window);
+    if (!title.empty()) return title;
+    for (const VynDialog* child : window.GetChildren())
+        if (const auto* tabs = dynamic_cast<const VynDlgTabContainer*>(child))
+            if (const VynDialog* page = tabs->GetPage(tabs->GetSelectedPage())) return VynGtkTitle(*page);
+    return title;
+}
+
 } // namespace
 
 VynGtkWindow::VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, const VynDlgRun& how,
@@ -75,9 +87,11 @@ VynGtkWindow::VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, 
     g_signal_connect_swapped(_native, "realize", G_CALLBACK(+[](VynGtkWindow* self) { self->WatchFrames(); }),
                              this);
     Sync();
-    FocusFirst();
     if (how.document) gtk_window_set_default_size(_native, 900, 640);
+    if (!how.message.empty()) gtk_window_set_resizable(_native, FALSE); // a message box
+    // Shown first, then focused: a screen reader announces the window, then its focus.
     gtk_window_present(_native);
+    FocusFirst();
 }
 
 void VynGtkWindow::WatchFrames() {
@@ -126,10 +140,19 @@ void VynGtkWindow::Answer(int result) {
     _result = result == VynDlgResultOK ? VynDlgAccept(_window, _how) : result;
 }
 
+// As the terminal: the widget the toolkit starts on, else the first stop of the
+// window, else the first button the front end added.
 void VynGtkWindow::FocusFirst() {
     const VynDlgLayout layout(_window);
-    if (VynGtkBinding* first = BindingOf(VynDlgFirstFocus(_window, layout)))
-        gtk_widget_grab_focus(first->Focusable());
+    VynDialog* first = VynDlgFirstFocus(_window, layout);
+    if (!first) {
+        const std::vector<VynDlgInteractive> order = VynDlgFocusOrder(_window, layout);
+        if (!order.empty()) first = order.front().widget;
+    }
+    if (VynGtkBinding* binding = BindingOf(first))
+        gtk_widget_grab_focus(binding->Focusable());
+    else if (_ok)
+        gtk_widget_grab_focus(_ok);
 }
 
 bool VynGtkWindow::Ended() const { return !IsAlive() || _result || VynDlgRunEnded(_window); }
@@ -161,7 +184,7 @@ void VynGtkWindow::Sync() {
         gtk_widget_set_tooltip_text(binding->Outer(), help.empty() ? nullptr : help.c_str());
         binding->Sync();
     }
-    gtk_window_set_title(_native, VynGtkTitle(_window).c_str());
+    gtk_window_set_title(_native, titleOf(_window).c_str());
     if (VynGtkBinding* button = BindingOf(_window.GetDefaultButton()))
         gtk_window_set_default_widget(_native, button->Outer());
     if (_ok) gtk_widget_set_sensitive(_ok, _window.GetOKSensitivity() == VynDlgEnable);

@@ -75,6 +75,7 @@ void AccessibilityBus::Walk(const std::string& application, const std::string& p
     };
     AccessibleNode node;
     node.depth = depth;
+    node.path = path;
     node.role = between(Call(application, path, "org.a11y.atspi.Accessible.GetRoleName"), "('", "'");
     const std::string name = property("Name"); // (<'the name'>,)
     const std::size_t nameStart = name.find("<'"), nameEnd = name.rfind("'>");
@@ -104,5 +105,11 @@ std::vector<AccessibleNode> AccessibilityBus::Tree() const {
     for (std::size_t at = 0; (at = registered.find("(':", at)) != std::string::npos; ++at)
         application = between(registered, "('", "'", at);
     if (!application.empty()) Walk(application, root, 0, nodes);
+    _application = application;
     return nodes;
+}
+
+std::string AccessibilityBus::Text(const AccessibleNode& node) const {
+    // "--": -1 (to the end) is no option of gdbus
+    return between(Call(_application, node.path, "org.a11y.atspi.Text.GetText 0 -- -1"), "('", "',)");
 }

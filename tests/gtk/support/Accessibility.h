@@ -10,6 +10,7 @@ struct AccessibleNode {
     std::string role, name;
     bool focusable = false, showing = false;
     int depth = 0;
+    std::string path; // its object on the bus
 };
 
 // A private session bus (dbus-daemon) with its accessibility bus, removed with the
@@ -26,6 +27,9 @@ public:
     // The tree of the last program that registered, its application first, in
     // reading order; empty when none has.
     std::vector<AccessibleNode> Tree() const;
+    // The whole text of a node of the last tree read, as gdbus prints it (a line
+    // break as "\n", a carriage return as "\r").
+    std::string Text(const AccessibleNode& node) const;
 
 private:
     std::string Call(const std::string& destination, const std::string& path,
@@ -36,4 +40,5 @@ private:
     TemporaryFolder _runtime; // the buses' sockets
     pid_t _pid = -1;
     std::string _session, _accessibility;
+    mutable std::string _application; // of the last tree read
 };

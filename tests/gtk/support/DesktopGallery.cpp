@@ -14,6 +14,7 @@
 
 #ifdef VYNDLG_DESKTOP
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace {
@@ -105,8 +106,8 @@ std::vector<ShownWindow> ParseStructure(const std::string& dump) {
     std::istringstream lines(dump);
     for (std::string line; std::getline(lines, line);) {
         const std::vector<std::string> part = fields(line);
-        if (part[0] == "window" && part.size() == 5)
-            windows.push_back({part[1], std::stoi(part[2]), std::stoi(part[3]), part[4], {}});
+        if (part[0] == "window" && part.size() == 6)
+            windows.push_back({part[1], std::stoi(part[2]), std::stoi(part[3]), part[4], part[5], {}});
         else if (part[0] == "widget" && part.size() == 10 && !windows.empty())
             windows.back().widgets.push_back({part[1], part[2], std::stoi(part[3]), std::stoi(part[4]),
                                               std::stoi(part[5]), std::stoi(part[6]), part[7] == "1", part[8],
@@ -147,7 +148,7 @@ void DesktopGallery::Spawn(const std::vector<std::string>& arguments) {
     std::filesystem::remove(_folder / "structure"); // a run before's windows are not this one's
     _pid = fork();
     if (_pid != 0) return;
-    if (chdir(_folder.Path().c_str()) != 0) _exit(127);
+    if (chdir((_workingFolder.empty() ? _folder.Path() : _workingFolder).c_str()) != 0) _exit(127);
     setenv("DISPLAY", _server.Display().c_str(), 1);
     setenv("VYNDLG_GTK_DUMP", (_folder / "structure").c_str(), 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
@@ -290,6 +291,38 @@ void DesktopGallery::CloseBox() {
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XCloseDisplay(display); // which flushes the message
 #endif
+}
+
+std::string DesktopGallery::WindowClass() const {
+    std::string names;
+#ifdef VYNDLG_DESKTOP
+    Display* display = XOpenDisplay(_server.Display().c_str());
+    if (!display) return names;
+    XClassHint hint{};
+    if (XGetClassHint(display, std::stoul(_top), &hint)) {
+        names =
+            std::string(hint.res_name ? hint.res_name : "") + "," + (hint.res_class ? hint.res_class : "");
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    XCloseDisplay(display);
+#endif
+    return names;
+}
+
+bool DesktopGallery::FixedSize() const {
+    bool fixed = false;
+#ifdef VYNDLG_DESKTOP
+    Display* display = XOpenDisplay(_server.Display().c_str());
+    if (!display) return fixed;
+    XSizeHints hints{};
+    long supplied = 0;
+    if (XGetWMNormalHints(display, std::stoul(_top), &hints, &supplied))
+        fixed = (hints.flags & PMinSize) && (hints.flags & PMaxSize) && hints.min_width == hints.max_width &&
+                hints.min_height == hints.max_height;
+    XCloseDisplay(display);
+#endif
+    return fixed;
 }
 
 void DesktopGallery::Signal(int signal) {

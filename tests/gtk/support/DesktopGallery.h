@@ -31,6 +31,7 @@ struct ShownWindow {
     std::string title;
     int width = 0, height = 0;
     std::string xWindow; // its number on the X server
+    std::string focus;   // the path of the widget that has its focus
     std::vector<ShownWidget> widgets;
     const ShownWidget* Find(const std::string& path) const;
 };
@@ -54,6 +55,9 @@ public:
     // Runs the program on that session bus with accessibility on (Accessibility.h);
     // else it runs without.
     void UseSessionBus(const std::string& address) { _sessionBus = address; }
+    // The program runs in `folder` from now on, instead of Folder() (which still
+    // holds what it writes for the test).
+    void WorkIn(const std::filesystem::path& folder) { _workingFolder = folder; }
     void Start(const std::vector<std::string>& arguments);
     // Runs the program to its end (a screenshot); its exit code.
     int RunToEnd(const std::vector<std::string>& arguments);
@@ -82,6 +86,12 @@ public:
     // The top window's close box, as a window manager reports it: the
     // WM_DELETE_WINDOW message through the server.
     void CloseBox();
+    // The top window's WM_CLASS as the X server holds it: its instance and class
+    // names joined by a comma ("" without).
+    std::string WindowClass() const;
+    // The top window asks the window manager for a size it keeps (its smallest and
+    // largest sizes are one): it cannot be resized or maximised.
+    bool FixedSize() const;
 
     // Without waiting: the top window of the structure dump is worked from now on;
     // false when none is shown.
@@ -104,6 +114,7 @@ private:
     bool _spawned = false;
     std::string _top; // the X window worked
     std::string _sessionBus;
+    std::filesystem::path _workingFolder;
 };
 
 std::string ReadFile(const std::filesystem::path& path);
