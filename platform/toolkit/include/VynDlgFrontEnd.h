@@ -102,3 +102,24 @@ protected:
 private:
     VynModalDriver* _previous;
 };
+
+// A front end that a program loads at run time where it is installed, as the
+// desktop's (so that a program runs without it and never links its toolkit). Its
+// shared library exports the C function VynDlgFrontEndModuleEntry, which gives this.
+struct VynDlgFrontEndModule {
+    // The front end can run here (the desktop's opens its display).
+    bool (*available)();
+    // A new front end, for whoever made it to delete.
+    VynDlgFrontEnd* (*make)();
+    // From now on each window `frontEnd` runs is drawn once into `png`, its structure
+    // written to `structure` (when not empty), then cancelled.
+    void (*takeScreenshots)(VynDlgFrontEnd& frontEnd, const char* png, const char* structure);
+};
+extern "C" {
+typedef const VynDlgFrontEndModule* VynDlgFrontEndModuleEntryFunction();
+}
+
+// The front end of the shared library `file` in the folder of the package's own
+// libraries, loaded and never unloaded; null where it is not there, does not load
+// or is no front end, with why in `error`.
+const VynDlgFrontEndModule* VynDlgLoadFrontEnd(const std::string& file, std::string& error);
