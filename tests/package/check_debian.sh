@@ -38,7 +38,7 @@ grep -q 'libvyndlgstandard1 (= ' <<<"$(field libvyndlgstandard-dev Depends)" || 
 ! grep -qi 'gtk' <<<"$(field vyndlg Depends)" || { echo "gallery: depends on GTK"; exit 1; }
 if ls "$build_dir"/lib/libVynGtk.so.* >/dev/null 2>&1; then
   grep -q 'libgtk-4' <<<"$(field libvyndlgstandard-gtk1 Depends)" || { echo "desktop: no GTK dependency"; exit 1; }
-  dpkg-deb -c "$scratch"/debs/libvyndlgstandard-gtk1_*.deb | grep -q 'libVynGtk\.so\.1' ||
+  dpkg-deb -c "$scratch"/debs/libvyndlgstandard-gtk1_*.deb | grep 'libVynGtk\.so\.1' >/dev/null ||
     { echo "desktop: no front end in it"; exit 1; }
 fi
 dpkg-deb -c "$scratch"/debs/libvyndlgstandard1_*.deb | grep -q 'resources/Dialog.VynNls' ||
