@@ -82,6 +82,11 @@ public:
     // Works `window` until it closes or ends; 1 for OK, 0 for Cancel.
     virtual int Run(VynDlgWindow& window, const VynDlgRun& how) = 0;
     int Display(VynDlgWindow& window) final;
+    // Shows a modeless window, such as the find dialog, to a person until it is
+    // closed (its own buttons, Escape or the close box), with nothing added: its
+    // default button takes Enter. The window is shown first (built, for a dialog);
+    // the result is Run's. A modal dialog is shown by its DisplayBlocked.
+    int Show(VynDlgWindow& window);
     // A message box with OK, worked at once by the modal driver.
     static void Tell(std::u16string_view title, std::u16string_view message);
 

@@ -31,6 +31,11 @@ int VynDlgFrontEnd::Display(VynDlgWindow& window) {
     return Run(window, VynDlgRun::ModalOf(window));
 }
 
+int VynDlgFrontEnd::Show(VynDlgWindow& window) {
+    window.SetVisibility(VynDlgShow);
+    return Run(window, {});
+}
+
 void VynDlgFrontEnd::Tell(std::u16string_view title, std::u16string_view message) {
     VynDlgNotify box(VynApplication::MainApplication(), "notify", 0);
     box.DisplayBlocked(VynUnicodeString(message), VynUnicodeString(title));
