@@ -19,6 +19,10 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/de
 pids+=($!)
 waitFor '[ -s "$scratch/display" ]'
 export DISPLAY=:$(cat "$scratch/display")
+# Under the leak checker, GTK's own allocations are those the desktop tests suppress,
+# with stacks deep enough for the suppressions to see past GLib's allocator.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0:malloc_context_size=8
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")/../../tests/gtk/support" && pwd)/leaks.supp
 VYNDLG_GTK_DUMP=$scratch/structure GSETTINGS_BACKEND=memory G_DEBUG=fatal-criticals GTK_A11Y=none \
   GSK_RENDERER=cairo GDK_DEBUG=gl-disable "$program" >"$scratch/output" 2>"$scratch/error" &
 program_pid=$!
