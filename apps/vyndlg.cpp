@@ -10,8 +10,8 @@
 #include "VynEndingSignals.h"
 #include "VynTerminalSession.h"
 #include "vyndlg/Gallery.h"
-#ifdef VYNDLG_DESKTOP
-#include "VynGtkSession.h"
+#ifdef VYNDLG_DESKTOP_LINKED
+extern "C" VynDlgFrontEndModuleEntryFunction VynDlgFrontEndModuleEntry;
 #endif
 
 namespace {
@@ -95,15 +95,41 @@ Outcome runCommand(Gallery& gallery, const std::vector<std::string>& words) {
 // drawing instead of waiting for keys), in the terminal, or on the desktop.
 enum class FrontEnd { Printer, Terminal, Desktop };
 
-#ifdef VYNDLG_DESKTOP
-bool desktopBuilt() { return true; }
-bool desktopAvailable() {
-    return (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) && VynGtkSession::Available();
-}
+bool displayThere() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// The desktop front end, loaded where it is installed (linked in where the
+// libraries are static); null, with why in `error`, where it is not.
+const VynDlgFrontEndModule* desktopModule(std::string& error) {
+#if defined(VYNDLG_DESKTOP_LINKED)
+    (void)error;
+    return VynDlgFrontEndModuleEntry();
+#elif defined(VYNDLG_DESKTOP_MODULE)
+    static std::string why;
+    static const VynDlgFrontEndModule* const desktop = VynDlgLoadFrontEnd(VYNDLG_DESKTOP_MODULE, why);
+    error = why;
+    return desktop;
 #else
-bool desktopBuilt() { return false; }
-bool desktopAvailable() { return false; }
+    error = "not built";
+    return nullptr;
 #endif
+}
+
+// Where a display is there and the desktop front end installed, it opens it.
+bool desktopAvailable(std::string& error) {
+    if (!displayThere()) {
+        error = "no display for the desktop front end (DISPLAY or WAYLAND_DISPLAY)";
+        return false;
+    }
+    std::string why;
+    const VynDlgFrontEndModule* desktop = desktopModule(why);
+    if (!desktop) {
+        error = "the desktop front end is not installed (" + why + ")";
+        return false;
+    }
+    if (desktop->available()) return true;
+    error = "the desktop front end could not open the display";
+    return false;
+}
 
 // Printing commands print; the others open a desktop window where a display is
 // there, else work in the terminal, else print. --gtk and --terminal choose.
@@ -115,28 +141,26 @@ std::optional<FrontEnd> frontEndFor(std::vector<std::string>& words, std::string
     if (command == "render" || command == "filters" || command == "--help" || command == "-h")
         return FrontEnd::Printer;
     if (desktopWanted || command == "screenshot") {
-        if (desktopAvailable()) return FrontEnd::Desktop;
-        error = desktopBuilt() ? "no display for the desktop front end (DISPLAY or WAYLAND_DISPLAY)"
-                               : "the desktop front end is not built";
+        if (desktopAvailable(error)) return FrontEnd::Desktop;
         return std::nullopt;
     }
-    if (!terminalWanted && desktopAvailable()) return FrontEnd::Desktop;
+    if (std::string unused; !terminalWanted && desktopAvailable(unused)) return FrontEnd::Desktop;
     return VynTerminalScreen::IsInteractive() ? FrontEnd::Terminal : FrontEnd::Printer;
 }
 
 // The front end chosen; for `screenshot NAME FILE` one that draws each window into
 // FILE (its structure into the file VYNDLG_GTK_DUMP names, when set) and cancels it.
 std::unique_ptr<VynDlgFrontEnd> makeFrontEnd(FrontEnd frontEnd, const std::vector<std::string>& words) {
-#ifdef VYNDLG_DESKTOP
-    if (frontEnd == FrontEnd::Desktop) {
-        auto desktop = std::make_unique<VynGtkSession>();
+    if (frontEnd == FrontEnd::Desktop) { // its module was loaded when it was chosen
+        std::string unused;
+        const VynDlgFrontEndModule* desktop = desktopModule(unused);
+        std::unique_ptr<VynDlgFrontEnd> session(desktop->make());
         if (words.size() == 3 && words.front() == "screenshot") {
             const char* structure = std::getenv("VYNDLG_GTK_DUMP");
-            desktop->TakeScreenshots(words.back(), structure ? structure : "");
+            desktop->takeScreenshots(*session, words.back().c_str(), structure ? structure : "");
         }
-        return desktop;
+        return session;
     }
-#endif
     if (frontEnd == FrontEnd::Terminal) return std::make_unique<VynTerminalSession>();
     return std::make_unique<VynTerminalPrinter>();
 }

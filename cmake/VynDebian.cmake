@@ -32,11 +32,12 @@ vyn_debian_package(development libvyndlgstandard-dev "headers, CMake and pkg-con
   "${runtime} ${same_version}")
 vyn_debian_package(desktop libvyndlgstandard-gtk${PROJECT_VERSION_MAJOR} "the desktop front end on GTK 4"
   "${runtime} ${same_version}")
-set(gallery_depends "${runtime} ${same_version}")
-if(TARGET VynGtk)
-  list(APPEND gallery_depends "libvyndlgstandard-gtk${PROJECT_VERSION_MAJOR} ${same_version}")
+# The gallery loads the desktop front end where it is installed, and runs in the
+# terminal without it.
+vyn_debian_package(gallery vyndlg "the gallery of the dialogs, vyndlg" "${runtime} ${same_version}")
+if(TARGET VynGtk AND BUILD_SHARED_LIBS)
+  set(CPACK_DEBIAN_GALLERY_PACKAGE_SUGGESTS "libvyndlgstandard-gtk${PROJECT_VERSION_MAJOR} ${same_version}")
 endif()
-vyn_debian_package(gallery vyndlg "the gallery of the dialogs, vyndlg" ${gallery_depends})
 set(CPACK_DEBIAN_GALLERY_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 

@@ -33,6 +33,14 @@ field() { dpkg-deb -f "$scratch"/debs/"$1"_*.deb "$2"; }
 grep -q 'libicu' <<<"$(field libvyndlgstandard1 Depends)" || { echo "runtime: no ICU dependency"; exit 1; }
 grep -q 'libncursesw' <<<"$(field libvyndlgstandard1 Depends)" || { echo "runtime: no ncursesw dependency"; exit 1; }
 grep -q 'libvyndlgstandard1 (= ' <<<"$(field libvyndlgstandard-dev Depends)" || { echo "dev: no runtime dependency"; exit 1; }
+# The gallery runs in the terminal without GTK; the desktop front end it loads
+# where installed is in its own package, with GTK.
+! grep -qi 'gtk' <<<"$(field vyndlg Depends)" || { echo "gallery: depends on GTK"; exit 1; }
+if ls "$build_dir"/lib/libVynGtk.so.* >/dev/null 2>&1; then
+  grep -q 'libgtk-4' <<<"$(field libvyndlgstandard-gtk1 Depends)" || { echo "desktop: no GTK dependency"; exit 1; }
+  dpkg-deb -c "$scratch"/debs/libvyndlgstandard-gtk1_*.deb | grep 'libVynGtk\.so\.1' >/dev/null ||
+    { echo "desktop: no front end in it"; exit 1; }
+fi
 dpkg-deb -c "$scratch"/debs/libvyndlgstandard1_*.deb | grep -q 'resources/Dialog.VynNls' ||
   { echo "runtime: no resources"; exit 1; }
 ! dpkg-deb -c "$scratch"/debs/libvyndlgstandard1_*.deb | grep -qE '\.h$|\.pc$|\.cmake$' ||
@@ -52,6 +60,11 @@ read -ra flags <<<"$(pkg-config --cflags --libs vyndlgstandard)"
 c++ "$scratch/dialogs/consumer.cpp" "${flags[@]}" -o "$scratch/pkgconfig-consumer"
 "$scratch/pkgconfig-consumer"
 /usr/bin/vyndlg render calendar | grep -q "Previous" || { echo "the installed vyndlg did not draw the calendar"; exit 1; }
+if [ -e /usr/lib/libVynGtk.so.1 ] || ls /usr/lib/*/libVynGtk.so.1 >/dev/null 2>&1; then
+  # The desktop front end is found where the package installed it (no display here).
+  error=$(DISPLAY=:99999 /usr/bin/vyndlg --gtk calendar 2>&1 </dev/null || true)
+  grep -q "could not open the display" <<<"$error" || { echo "installed vyndlg --gtk said: $error"; exit 1; }
+fi
 echo "consumers built with CMake and pkg-config against the installed packages, run, and vyndlg run"
 
 apt-get remove --purge -y "${packages[@]}" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log"; exit 1; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the package into fresh prefixes: each part alone (a front end with the
-# core it is built on, the gallery with the libraries it runs with), and all of
+# core it is built on, the gallery with the libraries it runs with but not the
+# desktop front end), and all of
 # it, which it then moves. With the source and build trees hidden, consumers.sh
 # builds and runs consumers against them with the compiler's default language
 # standard and no LD_LIBRARY_PATH: with CMake one per part, one that links only
@@ -25,7 +26,8 @@ cp "$build_dir/VynPackageParts.txt" "$scratch/parts.txt"
 while read -r part _; do
   install "$scratch/parts/$part" Core CoreDevelopment "$part" "${part}Development"
 done <"$scratch/parts.txt"
-install "$scratch/parts/Gallery" $(cut -d' ' -f1 "$scratch/parts.txt") Gallery
+# The gallery with the libraries it runs with, and without the desktop front end.
+install "$scratch/parts/Gallery" $(cut -d' ' -f1 "$scratch/parts.txt" | grep -vx Gtk) Gallery
 cmake --install "$build_dir" --prefix "$scratch/installed" >/dev/null
 mv "$scratch/installed" "$scratch/moved"
 cp -r "$here/dialogs" "$here/terminal" "$here/component" "$here/consumers.sh" "$scratch/"

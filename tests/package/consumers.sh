@@ -30,15 +30,33 @@ build() { # the consumer in SCRATCH/$1 against the prefix $2, more cmake options
   cmake --build "$scratch/$consumer/build" >/dev/null
 }
 
+waitFor() { # what the screen or a file must show, within ten seconds
+  for _ in $(seq 100); do
+    eval "$1" && return 0
+    sleep 0.1
+  done
+  echo "timed out waiting for: $1"; "${tmux[@]}" capture-pane -p 2>/dev/null; exit 1
+}
+tmux=(tmux -S "$scratch/tmux")
+
 while read -r part libraries; do
   prefix=$scratch/parts/$part
   checkLoads "$prefix"
   build component "$prefix" -DCOMPONENT="$part" -DTARGETS="${libraries// /;}"
   "$scratch/component/build/consumer"
 done <"$scratch/parts.txt"
+# The gallery without the desktop front end: it draws, helps, and says that the
+# desktop is not installed.
+gallery=$scratch/parts/Gallery/bin/vyndlg
 checkLoads "$scratch/parts/Gallery"
-"$scratch/parts/Gallery/bin/vyndlg" render calendar | grep -q "Previous" ||
-  { echo "vyndlg installed with the libraries alone did not draw the calendar"; exit 1; }
+! ls "$scratch/parts/Gallery/lib" | grep -q Gtk || { echo "the desktop front end installed with the gallery"; exit 1; }
+"$gallery" render calendar | grep -q "Previous" ||
+  { echo "vyndlg installed without the desktop did not draw the calendar"; exit 1; }
+"$gallery" --help | grep -q "^Usage: vyndlg" || { echo "vyndlg installed without the desktop gave no help"; exit 1; }
+if error=$(DISPLAY=:99999 "$gallery" --gtk calendar 2>&1 </dev/null); then
+  echo "vyndlg --gtk succeeded without the desktop front end"; exit 1
+fi
+grep -q "^vyndlg: the desktop front end is not installed" <<<"$error" || { echo "vyndlg --gtk said: $error"; exit 1; }
 echo "each part installed alone: versioned, found without LD_LIBRARY_PATH, found and linked by CMake"
 
 # A component that is not installed is named in find_package's error.
@@ -51,6 +69,16 @@ echo "a missing component is named in find_package's error"
 checkLoads "$scratch/moved"
 "$scratch/moved/bin/vyndlg" render calendar | grep -q "Previous" ||
   { echo "installed vyndlg did not draw the calendar with its texts"; exit 1; }
+# With the desktop front end installed too, the gallery opens a dialog on the desktop.
+if [ -e "$scratch/moved/lib/libVynGtk.so" ]; then
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+  xvfb=$!
+  waitFor '[ -s "$scratch/display" ]'
+  DISPLAY=:$(cat "$scratch/display") "$scratch/moved/bin/vyndlg" screenshot calendar "$scratch/calendar.png" \
+    2>"$scratch/desktop.log" || { cat "$scratch/desktop.log"; exit 1; }
+  kill "$xvfb"
+  echo "installed vyndlg loaded the desktop front end and drew the calendar on it"
+fi
 build dialogs "$scratch/moved"
 "$scratch/dialogs/build/consumer"
 echo "dialog library: found, linked, texts read from the installed resources"
@@ -67,15 +95,7 @@ c++ "$scratch/terminal/consumer.cpp" "${flags[@]}" -o "$scratch/pkgconfig-termin
 echo "pkg-config: the dialog library's consumer built and run, the terminal one built"
 
 build terminal "$scratch/moved"
-tmux=(tmux -S "$scratch/tmux")
 "${tmux[@]}" new-session -d -x 80 -y 24 "'$scratch/terminal/build/consumer'; echo \$? >'$scratch/code'; sleep 60"
-waitFor() { # what the screen or a file must show, within ten seconds
-  for _ in $(seq 100); do
-    eval "$1" && return 0
-    sleep 0.1
-  done
-  echo "timed out waiting for: $1"; "${tmux[@]}" capture-pane -p; exit 1
-}
 waitFor '"${tmux[@]}" capture-pane -p | grep -q "Previous"'
 "${tmux[@]}" send-keys Down Right Space Enter
 waitFor '[ -s "$scratch/code" ]'

@@ -103,6 +103,11 @@ public:
     // Works `window` until it closes or ends; 1 for OK, 0 for Cancel.
     virtual int Run(VynDlgWindow& window, const VynDlgRun& how) = 0;
     int Display(VynDlgWindow& window) final;
+    // Shows a modeless window, such as the find dialog, to a person until it is
+    // closed (its own buttons, Escape or the close box), with nothing added: its
+    // default button takes Enter. The window is shown first (built, for a dialog);
+    // the result is Run's. A modal dialog is shown by its DisplayBlocked.
+    int Show(VynDlgWindow& window);
     // A message box with OK, worked at once by the modal driver.
     static void Tell(std::u16string_view title, std::u16string_view message);
 
@@ -123,3 +128,24 @@ protected:
 private:
     VynModalDriver* _previous;
 };
+
+// A front end that a program loads at run time where it is installed, as the
+// desktop's (so that a program runs without it and never links its toolkit). Its
+// shared library exports the C function VynDlgFrontEndModuleEntry, which gives this.
+struct VynDlgFrontEndModule {
+    // The front end can run here (the desktop's opens its display).
+    bool (*available)();
+    // A new front end, for whoever made it to delete.
+    VynDlgFrontEnd* (*make)();
+    // From now on each window `frontEnd` runs is drawn once into `png`, its structure
+    // written to `structure` (when not empty), then cancelled.
+    void (*takeScreenshots)(VynDlgFrontEnd& frontEnd, const char* png, const char* structure);
+};
+extern "C" {
+typedef const VynDlgFrontEndModule* VynDlgFrontEndModuleEntryFunction();
+}
+
+// The front end of the shared library `file` in the folder of the package's own
+// libraries, loaded and never unloaded; null where it is not there, does not load
+// or is no front end, with why in `error`.
+const VynDlgFrontEndModule* VynDlgLoadFrontEnd(const std::string& file, std::string& error);

@@ -1,5 +1,9 @@
 #include "VynDlgFrontEnd.h"
 
+#include <dlfcn.h>
+
+#include <filesystem>
+
 #include "VynApplication.h"
 #include "VynDlgFile.h"
 #include "VynDlgResources.h"
@@ -55,7 +59,49 @@ int VynDlgFrontEnd::Display(VynDlgWindow& window) {
     return Run(window, VynDlgRun::ModalOf(window));
 }
 
+int VynDlgFrontEnd::Show(VynDlgWindow& window) {
+    window.SetVisibility(VynDlgShow);
+    return Run(window, {});
+}
+
 void VynDlgFrontEnd::Tell(std::u16string_view title, std::u16string_view message) {
     VynDlgNotify box(VynApplication::MainApplication(), "notify", 0);
     box.DisplayBlocked(VynUnicodeString(message), VynUnicodeString(title));
+}
+
+namespace {
+
+// The folder of this library: that of the package's libraries, in the build tree
+// as in any installed or moved tree; empty where it cannot be found.
+std::filesystem::path libraryFolder() {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<const void*>(&VynDlgLoadFrontEnd), &info) || !info.dli_fname) return {};
+    std::error_code error;
+    const std::filesystem::path library = std::filesystem::weakly_canonical(info.dli_fname, error);
+    return error ? std::filesystem::path() : library.parent_path();
+}
+
+} // namespace
+
+const VynDlgFrontEndModule* VynDlgLoadFrontEnd(const std::string& file, std::string& error) {
+    const std::filesystem::path folder = libraryFolder();
+    const std::filesystem::path path = folder / file;
+    std::error_code missing;
+    if (folder.empty() || !std::filesystem::is_regular_file(path, missing)) {
+        error = path.string() + " not found";
+        return nullptr;
+    }
+    // Never closed: a toolkit such as GTK cannot be unloaded once it has run.
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        error = path.string() + " could not be loaded: " + dlerror();
+        return nullptr;
+    }
+    auto* entry =
+        reinterpret_cast<VynDlgFrontEndModuleEntryFunction*>(dlsym(library, "VynDlgFrontEndModuleEntry"));
+    if (!entry) {
+        error = path.string() + " is no front end (no VynDlgFrontEndModuleEntry)";
+        return nullptr;
+    }
+    return entry();
 }
