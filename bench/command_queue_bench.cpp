@@ -2,7 +2,8 @@
 // requested, then destroyed by one run of the queue, alternated round by round
 // with making and deleting 100,000 commands directly. Then the windows of one
 // application destroyed in the order they were made, per window, with 200,000
-// siblings against 3,000, alternated round by round.
+// siblings against 3,000, alternated round by round; and the same for the child
+// widgets of one window.
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -38,16 +39,25 @@ double direct(std::vector<VynCommand*>& made) {
     return seconds(start);
 }
 
-// Seconds per window to destroy `count` windows of the application, first made
+// Seconds per sibling to destroy `count` siblings made under `parent`, first made
 // first destroyed.
-double destroyedWindows(int count) {
-    std::vector<VynDlgDialog*> windows(count);
-    for (VynDlgDialog*& window : windows)
-        window = new VynDlgDialog(&bench::FindDialog::Application(), "window", 0);
+template <class Sibling> double destroyedSiblings(VynCommand* parent, int count) {
+    std::vector<Sibling*> siblings(count);
+    for (Sibling*& sibling : siblings)
+        sibling = new Sibling(parent, "sibling", 0);
     const Clock::time_point start = Clock::now();
-    for (VynDlgDialog* window : windows)
-        delete window;
+    for (Sibling* sibling : siblings)
+        delete sibling;
     return seconds(start) / count;
+}
+
+double destroyedWindows(int count) {
+    return destroyedSiblings<VynDlgDialog>(&bench::FindDialog::Application(), count);
+}
+
+double destroyedWidgets(int count) {
+    VynDlgDialog window(&bench::FindDialog::Application(), "window", 0);
+    return destroyedSiblings<VynDialog>(&window, count);
 }
 
 double median(std::vector<double> values) {
@@ -64,14 +74,18 @@ int main() {
         queue.push_back(delayed(made));
         plain.push_back(direct(made));
     }
-    std::vector<double> few, many;
+    std::vector<double> few, many, fewWidgets, manyWidgets;
     for (int round = 0; round < 5; ++round) {
         few.push_back(destroyedWindows(3'000));
         many.push_back(destroyedWindows(200'000));
+        fewWidgets.push_back(destroyedWidgets(3'000));
+        manyWidgets.push_back(destroyedWidgets(200'000));
     }
     bench::PrintMedians({{"command.delayed", median(queue)},
                          {"command.direct", median(plain)},
                          {"command.windows.many", median(many)},
-                         {"command.windows.few", median(few)}},
+                         {"command.windows.few", median(few)},
+                         {"widget.children.many", median(manyWidgets)},
+                         {"widget.children.few", median(fewWidgets)}},
                         "s");
 }

@@ -128,6 +128,8 @@ ROWS = [
      "new and delete of the same commands", "command.direct", 0, 3.0),
     (9, "Destroying windows of one application, per window, 200,000 siblings", "command.windows.many",
      "the same with 3,000 siblings", "command.windows.few", 0, 1.5),
+    (9, "Destroying child widgets of one window, per widget, 200,000 siblings", "widget.children.many",
+     "the same with 3,000 siblings", "widget.children.few", 0, 1.5),
     (10, "Terminal redraw after a key at 120 x 40, calendar", "terminal.key.calendar", "5 ms", None, 5 * MS, 1.0),
     (10, "Terminal redraw after a key at 120 x 40, find dialog", "terminal.key.find", "5 ms", None, 5 * MS, 1.0),
     (10, "Terminal redraw after a key at 120 x 40, folder tree", "terminal.key.folder", "2 ms", None, 2 * MS, 1.0),

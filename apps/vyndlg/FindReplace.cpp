@@ -121,7 +121,7 @@ private:
     // Ctrl-Home and Ctrl-End: the caret to the start or the end of the text.
     bool MovedToAnEnd(const VynDlgKey& key) {
         if (!key.ctrl || (key.code != VynDlgKey::Home && key.code != VynDlgKey::End)) return false;
-        const int caret = key.code == VynDlgKey::Home ? 0 : _editor->GetText().GetLengthInChar();
+        const int caret = key.code == VynDlgKey::Home ? 0 : _editor->GetTextLength();
         VynUser::Select(_editor, caret, caret);
         return true;
     }
@@ -184,11 +184,10 @@ private:
         int start = 0, end = 0;
         _editor->GetSelection(start, end);
         const int line = std::max(_editor->GetLineIndex(end), 0); // a search in the editor's line index
-        const VynUnicodeString text = _editor->GetText();         // shared, not copied
-        const std::u16string_view before = text.View().substr(0, static_cast<std::size_t>(end));
+        const int lineStart = _editor->GetLineStart(line);
+        const std::u16string_view before = _editor->GetUnits(lineStart, end - lineStart);
         int column = 1; // in characters: a surrogate pair is one
-        for (std::size_t at = static_cast<std::size_t>(_editor->GetLineStart(line)); at < before.size();
-             ++column)
+        for (std::size_t at = 0; at < before.size(); ++column)
             VynDisplayNextChar(before, at);
         std::string place = "Ln " + std::to_string(line + 1) + ", Col " + std::to_string(column);
         return end > start ? place + " (" + std::to_string(end - start) + " selected)" : place;

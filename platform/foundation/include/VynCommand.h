@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "VynBaseUnknown.h"
+#include "VynChildList.h"
 #include "VynIdentity.h"
 #include "VynString.h"
 
@@ -82,15 +83,10 @@ private:
     void Register(VynCommand* sender, VynNotification* notification, Callback member, void* data);
     void JoinFather(VynCommand* father);
     void LeaveFather();
-    void CloseChildrenGaps() const; ///< drops the nulls that leaving children left
 
     VynCommand* _father = nullptr;
-    std::size_t _placeInFather = 0; ///< its index in the father's _children
-    /// The children; a child that leaves leaves a null in its place, so that leaving takes constant
-    /// time; the gaps close when the children are next read, or when more than half
-    /// are gaps as another joins.
-    mutable std::vector<VynCommand*> _children;
-    mutable std::size_t _childrenGaps = 0;
+    std::size_t _placeInFather = 0; ///< its place in the father's _children
+    VynChildList<VynCommand, &VynCommand::_placeInFather> _children;
     VynString _name;
     std::uint64_t _destructionTicket = 0; ///< its place in the delayed-destruction queue, 0 for none
 };

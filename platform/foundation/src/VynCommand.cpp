@@ -87,26 +87,12 @@ VynCommand::~VynCommand() {
     if (_destructionTicket) state().pendingDestruction[_destructionTicket - state().firstTicket] = nullptr;
     for (VynCommandWatch* watch : state().watches)
         if (watch->_command == this) watch->_command = nullptr;
-    for (VynCommand* child : _children)
-        if (child) child->_father = nullptr;
+    for (VynCommand* child : _children.Read())
+        child->_father = nullptr;
     LeaveFather();
 }
 
-const std::vector<VynCommand*>& VynCommand::GetChildren() const {
-    if (_childrenGaps) CloseChildrenGaps();
-    return _children;
-}
-
-void VynCommand::CloseChildrenGaps() const {
-    std::size_t kept = 0;
-    for (VynCommand* child : _children) {
-        if (!child) continue;
-        child->_placeInFather = kept;
-        _children[kept++] = child;
-    }
-    _children.resize(kept);
-    _childrenGaps = 0;
-}
+const std::vector<VynCommand*>& VynCommand::GetChildren() const { return _children.Read(); }
 
 void VynCommand::SetFather(VynCommand* father) {
     if (father == _father || father == this) return;
@@ -116,21 +102,12 @@ void VynCommand::SetFather(VynCommand* father) {
 
 void VynCommand::JoinFather(VynCommand* father) {
     _father = father;
-    if (!father) return;
-    if (father->_childrenGaps > father->_children.size() / 2) father->CloseChildrenGaps();
-    _placeInFather = father->_children.size();
-    father->_children.push_back(this);
+    if (father) father->_children.Join(this);
 }
 
 void VynCommand::LeaveFather() {
     if (!_father) return;
-    auto& siblings = _father->_children;
-    siblings[_placeInFather] = nullptr;
-    ++_father->_childrenGaps;
-    while (!siblings.empty() && !siblings.back()) { // the last ones leave no gap
-        siblings.pop_back();
-        --_father->_childrenGaps;
-    }
+    _father->_children.Leave(this);
     _father = nullptr;
 }
 

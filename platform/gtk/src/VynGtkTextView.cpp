@@ -77,12 +77,10 @@ private:
     // Lines are the same on both sides; inside a line the toolkit counts UTF-16
     // units and the buffer characters.
     GtkTextIter IterAt(int position) const {
-        const VynUnicodeString text = _editor.GetText();
         const int line = std::max(0, _editor.GetLineIndex(position));
         const int lineStart = _editor.GetLineStart(line);
         const int offset = std::clamp(position - lineStart, 0, _editor.GetLineLength(line));
-        const std::u16string_view units =
-            text.View().substr(static_cast<std::size_t>(lineStart), static_cast<std::size_t>(offset));
+        const std::u16string_view units = _editor.GetUnits(lineStart, offset);
         int characters = 0;
         for (std::size_t at = 0; at < units.size(); ++at, ++characters)
             if (VynIsSurrogatePairAt(units, at)) ++at;
@@ -99,19 +97,15 @@ private:
             const gunichar ch = gtk_text_iter_get_char(&to);
             units += ch >= 0x10000 || ch == '\n' ? 2 : 1;
         }
-        const VynUnicodeString text = _editor.GetText();
-        const std::string piece = VynGtkBufferText(
-            text.View().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(inserted)));
+        const std::string piece = VynGtkBufferText(_editor.GetUnits(start, inserted));
         gtk_text_buffer_begin_irreversible_action(_buffer);
         gtk_text_buffer_delete(_buffer, &from, &to);
         gtk_text_buffer_insert(_buffer, &from, piece.data(), static_cast<int>(piece.size()));
         gtk_text_buffer_end_irreversible_action(_buffer);
     }
     int PositionOf(const GtkTextIter& iter) const {
-        const VynUnicodeString text = _editor.GetText();
-        const int lineStart = _editor.GetLineStart(gtk_text_iter_get_line(&iter));
-        const std::u16string_view rest =
-            text.View().substr(static_cast<std::size_t>(std::min(lineStart, text.GetLengthInChar())));
+        const int line = gtk_text_iter_get_line(&iter), lineStart = _editor.GetLineStart(line);
+        const std::u16string_view rest = _editor.GetUnits(lineStart, _editor.GetLineLength(line));
         std::size_t units = 0;
         for (int characters = gtk_text_iter_get_line_offset(&iter); characters > 0 && units < rest.size();
              --characters)

@@ -42,6 +42,12 @@ int stepBack(std::u16string_view text, int position) {
     return position - start;
 }
 
+int stepBack(const VynTerminalText& lines, int position) {
+    int start = 0;
+    const std::u16string_view around = lines.Around(position, start);
+    return stepBack(around, position - start);
+}
+
 int stepForward(std::u16string_view text, int position) {
     const int size = static_cast<int>(text.size());
     if (position >= size) return 0;
@@ -53,15 +59,21 @@ int stepForward(std::u16string_view text, int position) {
     return static_cast<int>(end) - position;
 }
 
+int stepForward(const VynTerminalText& lines, int position) {
+    int start = 0;
+    const std::u16string_view around = lines.Around(position, start);
+    return stepForward(around, position - start);
+}
+
 // Where a moving key takes the caret; -1 for a key that does not move.
 int moved(const VynTerminalText& lines, int caret, const Key& key, int pageLines) {
     const int line = lines.LineOf(caret);
     const int column = lines.ColumnOf(caret);
     switch (key.code) {
     case Key::Left:
-        return caret - stepBack(lines.View(), caret);
+        return caret - stepBack(lines, caret);
     case Key::Right:
-        return caret + stepForward(lines.View(), caret);
+        return caret + stepForward(lines, caret);
     case Key::Home:
         return lines.LineStart(line);
     case Key::End:
@@ -85,17 +97,16 @@ bool isVertical(const Key& key) {
 }
 
 // The selection replaced by `with`, caret after it; no change when it is `with` already.
-std::optional<VynTerminalChange> replaceSelection(std::u16string_view text, VynTerminalCaret& caret,
+std::optional<VynTerminalChange> replaceSelection(const VynTerminalText& text, VynTerminalCaret& caret,
                                                   std::u16string_view with) {
     const int start = caret.Start(), end = caret.End();
     caret.caret = caret.anchor = start + static_cast<int>(with.size());
-    if (text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)) == with)
-        return std::nullopt;
+    if (text.Units(start, end - start) == with) return std::nullopt;
     return VynTerminalChange{start, end, std::u16string(with)};
 }
 
 // Backspace or Delete: the selection, or the character on that side.
-std::optional<VynTerminalChange> erase(std::u16string_view text, VynTerminalCaret& caret, bool forward) {
+std::optional<VynTerminalChange> erase(const VynTerminalText& text, VynTerminalCaret& caret, bool forward) {
     if (caret.anchor == caret.caret) {
         if (forward)
             caret.caret += stepForward(text, caret.caret);
@@ -106,6 +117,18 @@ std::optional<VynTerminalChange> erase(std::u16string_view text, VynTerminalCare
 }
 
 } // namespace
+
+std::u16string_view VynTerminalText::Units(int start, int length) const {
+    if (!_masked) return _editor.GetUnits(start, length);
+    _mask.assign(_editor.GetUnits(start, length).size(), u'*');
+    return _mask;
+}
+
+std::u16string_view VynTerminalText::Around(int position, int& start) const {
+    const int line = LineOf(position);
+    start = std::max(LineStart(line) - 2, 0);
+    return Units(start, LineStart(line) + LineLength(line) + 2 - start);
+}
 
 int VynTerminalText::LineCount() const { return std::max(_editor.GetLineCount(), 1); }
 
@@ -121,13 +144,11 @@ int VynTerminalText::LineOf(int position) const { return std::max(_editor.GetLin
 
 int VynTerminalText::ColumnOf(int position) const {
     const int start = LineStart(LineOf(position));
-    return VynDisplayWidth(
-        _text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(position - start)));
+    return VynDisplayWidth(Units(start, position - start));
 }
 
 int VynTerminalText::PositionAt(int line, int column) const {
-    const std::u16string_view shown =
-        _text.substr(static_cast<std::size_t>(LineStart(line)), static_cast<std::size_t>(LineLength(line)));
+    const std::u16string_view shown = Units(LineStart(line), LineLength(line));
     std::size_t at = 0;
     for (int drawn = 0; at < shown.size();) {
         std::size_t next = at;
@@ -153,10 +174,10 @@ bool VynTerminalEdit(const VynTerminalText& text, VynTerminalCaret& caret, const
     if (!typing && !breaking && key.code != Key::Backspace && key.code != Key::Delete) return false;
     if (readOnly) return true;
     if (typing)
-        change = replaceSelection(text.View(), caret, unitsOf(key.ch));
+        change = replaceSelection(text, caret, unitsOf(key.ch));
     else if (breaking)
-        change = replaceSelection(text.View(), caret, lineBreak);
+        change = replaceSelection(text, caret, lineBreak);
     else
-        change = erase(text.View(), caret, key.code == Key::Delete);
+        change = erase(text, caret, key.code == Key::Delete);
     return true;
 }

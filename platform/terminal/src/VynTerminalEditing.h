@@ -11,9 +11,14 @@ class VynDlgEditor;
 // empty text reads as one empty line.
 class VynTerminalText {
 public:
-    // `text` is the editor's text, or a mask of it of the same length.
-    VynTerminalText(const VynDlgEditor& editor, std::u16string_view text) : _editor(editor), _text(text) {}
-    std::u16string_view View() const { return _text; }
+    // `masked` reads every unit as '*', as a password is drawn.
+    explicit VynTerminalText(const VynDlgEditor& editor, bool masked = false)
+        : _editor(editor), _masked(masked) {}
+    // The units [start, start + length), valid until the next call or edit.
+    std::u16string_view Units(int start, int length) const;
+    // The units of the line that holds `position`, with the breaks on either side,
+    // and where they start.
+    std::u16string_view Around(int position, int& start) const;
     int LineCount() const;
     int LineStart(int line) const;
     int LineLength(int line) const;
@@ -26,7 +31,8 @@ public:
 
 private:
     const VynDlgEditor& _editor;
-    std::u16string_view _text;
+    bool _masked;
+    mutable std::u16string _mask;
 };
 
 // The caret and the other end of the selection in an editor.

@@ -27,7 +27,7 @@ void VynTerminalFocus(VynTerminalSession::Layer& layer, const VynTerminalFocusab
     item.widget->SetFocusOn();
     auto* editor = dynamic_cast<VynDlgEditor*>(item.widget);
     if (!editor || (editor->GetStyle() & VynDlgEditorMultiLine)) return;
-    const int length = editor->GetText().GetLengthInChar();
+    const int length = editor->GetTextLength();
     VynUser::Select(editor, 0, length);
     layer.carets[editor] = {0, length};
 }

@@ -329,14 +329,9 @@ private:
     bool EditText(VynDlgEditor& editor, const Key& key) {
         VynTerminalCaret caret = VynTerminalCaretOf(_layer, editor);
         std::optional<VynTerminalChange> change;
-        {
-            // Let go before the edit, which a shared text would make copy it whole.
-            const VynUnicodeString shown = editor.GetText();
-            if (!VynTerminalEdit(VynTerminalText(editor, shown.View()), caret, key,
-                                 editor.GetStyle() & VynDlgEditorMultiLine,
-                                 editor.GetStyle() & VynDlgEditorReadOnly, PageOf(editor), change))
-                return false;
-        }
+        if (!VynTerminalEdit(VynTerminalText(editor), caret, key, editor.GetStyle() & VynDlgEditorMultiLine,
+                             editor.GetStyle() & VynDlgEditorReadOnly, PageOf(editor), change))
+            return false;
         VynCommandWatch watch(&editor);
         if (change)
             VynUser::Edit(&editor, change->start, change->end,

@@ -119,10 +119,7 @@ private:
         const VynTerminalScroll& scroll = _layer.scrolls[&editor];
         // Columns count as the editor is drawn: a password one '*' per unit, and
         // its text is neither copied nor read here.
-        const VynUnicodeString text = editor.GetText();
-        const std::u16string stars =
-            editor.GetStyle() & VynDlgEditorPassword ? std::u16string(text.View().size(), u'*') : u"";
-        const int position = VynTerminalText(editor, stars.empty() ? text.View() : std::u16string_view(stars))
+        const int position = VynTerminalText(editor, editor.GetStyle() & VynDlgEditorPassword)
                                  .PositionAt(scroll.top + _y - area.y, scroll.left + _x - area.x);
         VynTerminalCaret caret = VynTerminalCaretOf(_layer, editor);
         caret = {extend ? caret.anchor : position, position};

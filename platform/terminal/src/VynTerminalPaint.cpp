@@ -119,8 +119,7 @@ private:
     void PaintEditor(VynDlgEditor& editor, const VynDlgRect& rect, bool focused) {
         const VynDlgRect area = VynTerminalTextArea(editor, rect);
         if (area.width <= 0 || area.height <= 0) return;
-        const VynUnicodeString text = editor.GetText(); // shared: a password is not copied
-        const VynTerminalText lines(editor, text.View());
+        const VynTerminalText lines(editor);
         const VynTerminalCaret caret = VynTerminalCaretOf(_layer, editor);
         const int caretLine = lines.LineOf(caret.caret);
         const int caretColumn =

@@ -70,7 +70,7 @@ public:
     void* GetWindowHandle() const;      ///< non-null once built
     VynDialog* GetParentWidget() const; ///< null for top-level windows
     /// The child widgets, in the order they were made.
-    const std::vector<VynDialog*>& GetChildren() const { return _children; }
+    const std::vector<VynDialog*>& GetChildren() const { return _children.Read(); }
     VynDialog* GetWindow(); ///< the nearest window holding this widget, itself included
 
     /// Texts. A text set by the program wins over the resource files.
@@ -159,7 +159,8 @@ private:
 
     l_VynDialog* _letter = nullptr;
     std::uint64_t _style = 0;
-    std::vector<VynDialog*> _children;
+    std::size_t _placeInParent = 0; ///< its place in the parent's _children
+    VynChildList<VynDialog, &VynDialog::_placeInParent> _children;
     VynDialog* _parentWidget = nullptr;
     bool _listedInParent = false; ///< among its parent's children (copies are not)
     bool _ownedByParent = false;  ///< a heap widget whose parent destroys it

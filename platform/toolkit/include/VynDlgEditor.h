@@ -27,19 +27,23 @@ struct VynDlgEditorEdit {
 /// A change of an editor's text, made by one call: its replacements, and the units
 /// they removed, one after the other.
 struct VynDlgEditorChange {
-    unsigned revision = 0; ///< the revision it made
+    unsigned revision = 0;               ///< the revision it made
     std::vector<VynDlgEditorEdit> edits; ///< its replacements
     VynUnicodeString removed;            ///< the units the replacements removed, in order
-    bool breaks = false; ///< a line break was removed or inserted
+    bool breaks = false;                 ///< a line break was removed or inserted
     /// The edits that take the change back, in the text after it.
     std::vector<VynDlgEditorEdit> Inverse() const;
 };
 
-/// A text field. The text is kept as one UTF-16 string whose breaks are all "\r\n",
-/// with the position of every line's first character in an index that each edit
-/// keeps up to date: GetText hands out a shared copy in constant time, line and
-/// position conversions are binary searches, and an edit costs the move of the text
-/// after it, never a join or a split of the whole text. SetText accepts "\r\n",
+/// A text field. The text is kept as one UTF-16 buffer whose breaks are all "\r\n",
+/// with a gap of spare units where the last edit was, and the position of every
+/// line's first character in an index whose entries after that edit carry their
+/// shift lazily: an edit costs what it changes plus the distance from the last one
+/// (a key at the caret moves no text), line and position conversions are binary
+/// searches, and GetLine and GetUnits read a part at the cost of that part. GetText
+/// closes the gap, moving the text after it once, and then hands out a shared copy
+/// in constant time until the next edit: what runs per key reads lines or units,
+/// never the whole text. SetText accepts "\r\n",
 /// "\n" or "\r" breaks, so lines and text round-trip exactly (a trailing break is a
 /// last, empty line). An empty text has no line; a text made of lines has at least
 /// one, which may be empty. Positions count characters of GetText() from 0, each
@@ -53,7 +57,18 @@ public:
     /// `notify` 1 emits the modify notification as when the user changes the text.
     /// The caret goes to the top.
     void SetText(const VynUnicodeString& text, int notify);
-    VynUnicodeString GetText() const; ///< constant time: shared until the text changes
+    /// The whole text; after an edit it costs the move of the text after the edit
+    /// once, then it is constant time, shared until the text changes.
+    VynUnicodeString GetText() const;
+    int GetTextLength() const; ///< the units of the text, each break two; constant time
+    /// The units [start, start + length) (clamped to the text), valid until the
+    /// editor's text is next changed or read: the cost of the part, or of the
+    /// distance from the last edit when the part holds it. A password's stay in
+    /// its secret storage.
+    std::u16string_view GetUnits(int start, int length) const;
+    /// The units the editor has moved in its buffer since it was made, to open,
+    /// move and close its gap: what an edit cost, for tests and profiles.
+    long GetUnitsMoved() const { return _unitsMoved; }
     /// Replaces the characters [start, end) by `text` with the result SetText of the
     /// edited text would give, breaks, caret and notification included; the cost
     /// follows the edit. Arguments are ordered and clamped to the text.
@@ -132,7 +147,20 @@ private:
     void NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed, bool breaks);
     void ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits); ///< alike, without breaks
     void RebuildWith(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted);
-    int TextLength() const;
+    /// The buffer with the gap closed: the text itself.
+    const VynUnicodeString& Closed() const;
+    /// The gap moved to `position` (a position of the text).
+    void MoveGapTo(int position) const;
+    /// The gap at `position`, `length` units at least.
+    void OpenGap(int position, int length);
+    char16_t UnitAt(int position) const;                 ///< 0 outside the text
+    VynUnicodeString Range(int start, int length) const; ///< a copy; clamped
+    /// The stored line start `index` with its pending shift.
+    int StartOf(std::size_t index) const;
+    std::size_t LinesUpTo(int position) const; ///< the number of line starts at or before it
+    /// Makes the shift pending from line `index` on, which then also moves by `moved`.
+    void ShiftLinesFrom(std::size_t index, int moved);
+    void SettleLineStarts(); ///< every line start made whole
     void Clear();
     void Adopt(const VynUnicodeString& text);       ///< the whole text, as lines
     void AppendLines(const VynUnicodeString& text); ///< after the last line
@@ -142,8 +170,16 @@ private:
 
     VynNotification _modify;
     VynNotification _modifyExt;
-    VynUnicodeString _text;       ///< breaks are "\r\n"
-    std::vector<int> _lineStarts; ///< ascending, 0 first; empty when there is no line
+    /// The text with `_gapLength` spare units at `_gapStart`; breaks are "\r\n".
+    mutable VynUnicodeString _text;
+    mutable int _gapStart = 0;
+    mutable int _gapLength = 0;
+    mutable long _unitsMoved = 0;
+    /// Ascending once shifted, 0 first; empty when there is no line. The entries
+    /// from `_shiftFrom` on are short of `_shift`.
+    std::vector<int> _lineStarts;
+    std::size_t _shiftFrom = 0;
+    int _shift = 0;
     int _selectionStart = 0;
     int _selectionEnd = 0;
     int _visibleWidth = 0;

@@ -56,7 +56,7 @@ VynDialog::VynDialog(VynCommand* parent, const VynString& name, std::uint64_t st
     : VynCommand(parent, name), _style(style), _onHeap(claimHeapBlock(this)) {
     _parentWidget = dynamic_cast<VynDialog*>(parent);
     if (!_parentWidget) return;
-    _parentWidget->_children.push_back(this);
+    _parentWidget->_children.Join(this);
     _listedInParent = true;
     _ownedByParent = _onHeap;
 }
@@ -102,8 +102,7 @@ void VynDialog::ReleaseContent() {
     if (_letter) _letter->DeleteCWnd();
     delete _letter;
     _letter = nullptr;
-    const std::vector<VynDialog*> children = std::move(_children);
-    _children.clear();
+    const std::vector<VynDialog*> children = _children.TakeAll();
     for (VynDialog* child : children) {
         if (child->_ownedByParent)
             delete child;
@@ -114,8 +113,7 @@ void VynDialog::ReleaseContent() {
 
 void VynDialog::LeaveParent() {
     if (!_parentWidget || !_listedInParent) return;
-    auto& siblings = _parentWidget->_children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    _parentWidget->_children.Leave(this);
     _parentWidget = nullptr;
 }
 

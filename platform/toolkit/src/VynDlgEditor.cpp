@@ -73,6 +73,10 @@ constexpr long journalUnits = 1L << 24;
 
 bool holdsBreak(std::u16string_view text) { return text.find_first_of(u"\r\n") != std::u16string_view::npos; }
 
+// The spare units a gap opens with beyond an edit's: a small part of the text, so
+// that reopening it, which moves the text after it, is rare.
+int spareUnits(int textLength) { return 1024 + textLength / 64; }
+
 } // namespace
 
 std::vector<VynDlgEditorEdit> VynDlgEditorChange::Inverse() const {
@@ -159,47 +163,159 @@ bool VynDlgEditor::GetChangeSince(unsigned revision, int& start, int& removedLen
     return true;
 }
 
-int VynDlgEditor::TextLength() const { return _text.GetLengthInChar(); }
+int VynDlgEditor::GetTextLength() const { return _text.GetLengthInChar() - _gapLength; }
+
+const VynUnicodeString& VynDlgEditor::Closed() const {
+    if (_gapLength > 0) {
+        _unitsMoved += GetTextLength() - _gapStart;
+        _text.Replace(_gapStart, _gapLength, VynUnicodeString());
+        _gapLength = 0;
+    }
+    return _text;
+}
+
+// The units between the gap and `position` cross it, one equal-length replace in
+// place.
+void VynDlgEditor::MoveGapTo(int position) const {
+    if (_gapLength == 0 || position == _gapStart) {
+        _gapStart = position;
+        return;
+    }
+    const std::u16string_view units = _text.View();
+    const int gapEnd = _gapStart + _gapLength;
+    if (position < _gapStart) {
+        const int count = _gapStart - position;
+        _text.Replace(gapEnd - count, count, VynUnicodeString(units.substr(position, count)));
+        _unitsMoved += count;
+    } else {
+        const int count = position - _gapStart;
+        _text.Replace(_gapStart, count, VynUnicodeString(units.substr(gapEnd, count)));
+        _unitsMoved += count;
+    }
+    _gapStart = position;
+}
+
+void VynDlgEditor::OpenGap(int position, int length) {
+    if (_gapLength >= length) return MoveGapTo(position);
+    Closed();
+    const int spare = length + spareUnits(GetTextLength());
+    _unitsMoved += GetTextLength() - position;
+    _text.Replace(position, 0, VynUnicodeString(std::u16string(static_cast<std::size_t>(spare), u'\0')));
+    _gapStart = position;
+    _gapLength = spare;
+}
+
+char16_t VynDlgEditor::UnitAt(int position) const {
+    if (position < 0 || position >= GetTextLength()) return 0;
+    return _text.GetChar(position < _gapStart ? position : position + _gapLength);
+}
+
+VynUnicodeString VynDlgEditor::Range(int start, int length) const {
+    start = std::clamp(start, 0, GetTextLength());
+    length = std::clamp(length, 0, GetTextLength() - start);
+    const int before = std::clamp(_gapStart - start, 0, length); // the units before the gap
+    VynUnicodeString part = _text.SubString(start, before);
+    if (before < length) part.Append(_text.SubString(start + before + _gapLength, length - before));
+    return part;
+}
+
+// The gap leaves the part by its nearer end.
+std::u16string_view VynDlgEditor::GetUnits(int start, int length) const {
+    start = std::clamp(start, 0, GetTextLength());
+    length = std::clamp(length, 0, GetTextLength() - start);
+    const int end = start + length;
+    if (_gapLength > 0 && start < _gapStart && _gapStart < end)
+        MoveGapTo(_gapStart - start < end - _gapStart ? start : end);
+    return _text.View().substr(static_cast<std::size_t>(start < _gapStart ? start : start + _gapLength),
+                               static_cast<std::size_t>(length));
+}
+
+int VynDlgEditor::StartOf(std::size_t index) const {
+    return _lineStarts[index] + (index >= _shiftFrom ? _shift : 0);
+}
+
+std::size_t VynDlgEditor::LinesUpTo(int position) const {
+    std::size_t low = 0, high = _lineStarts.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (StartOf(middle) <= position)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// The entries between the old boundary and the new one take the pending shift in
+// or out: an edit costs the lines between it and the last one.
+void VynDlgEditor::ShiftLinesFrom(std::size_t index, int moved) {
+    for (std::size_t line = _shiftFrom; line < index; ++line)
+        _lineStarts[line] += _shift;
+    for (std::size_t line = index; line < _shiftFrom && line < _lineStarts.size(); ++line)
+        _lineStarts[line] -= _shift;
+    _shiftFrom = index;
+    _shift += moved;
+}
+
+void VynDlgEditor::SettleLineStarts() {
+    ShiftLinesFrom(_lineStarts.size(), 0);
+    _shiftFrom = 0;
+    _shift = 0;
+}
 
 void VynDlgEditor::Adopt(const VynUnicodeString& text) {
     _lineStarts.assign(1, 0);
+    _shiftFrom = 0;
+    _shift = 0;
     const VynUnicodeString lines = indexedLines(text, 0, _lineStarts);
-    Note(0, _text, lines);
+    Note(0, Closed(), lines);
     _text = lines;
 }
 
 // The text grows in place, geometrically, and the index by the new lines' entries:
 // loading line by line costs about what appending to one string does.
 void VynDlgEditor::AppendLines(const VynUnicodeString& text) {
-    const int start = TextLength() + lineBreak.GetLengthInChar();
+    Closed();
+    SettleLineStarts();
+    const int start = GetTextLength() + lineBreak.GetLengthInChar();
     _lineStarts.push_back(start);
     const VynUnicodeString lines = indexedLines(text, start, _lineStarts);
-    Note(TextLength(), VynUnicodeString(), lineBreak + lines);
+    Note(GetTextLength(), VynUnicodeString(), lineBreak + lines);
     _text.Append(lineBreak).Append(lines);
 }
 
+// The edit is made at the gap, and the lines after it take its shift lazily.
 void VynDlgEditor::Splice(int start, int length, const VynUnicodeString& lines) {
-    if (_lineStarts.empty()) _lineStarts.push_back(0);
-    const int end = start + length;
-    const int moved = lines.GetLengthInChar() - length;
+    if (_lineStarts.empty()) { // a text emptied by an edit: no shift is pending
+        _lineStarts.assign(1, 0);
+        _shiftFrom = 0;
+        _shift = 0;
+    }
+    const int inserted = lines.GetLengthInChar();
     // The lines that start inside the replaced part go, those of `lines` come in.
-    const auto first = std::upper_bound(_lineStarts.begin(), _lineStarts.end(), start);
-    const auto last = std::upper_bound(first, _lineStarts.end(), end);
-    for (auto later = last; later != _lineStarts.end(); ++later)
-        *later += moved;
+    const std::size_t first = LinesUpTo(start), last = std::max(first, LinesUpTo(start + length));
+    ShiftLinesFrom(last, inserted - length);
     std::vector<int> added;
     addStartsAfterBreaks(lines.View(), start, added);
-    const auto at = _lineStarts.erase(first, last);
+    const auto at = _lineStarts.erase(_lineStarts.begin() + static_cast<std::ptrdiff_t>(first),
+                                      _lineStarts.begin() + static_cast<std::ptrdiff_t>(last));
     _lineStarts.insert(at, added.begin(), added.end());
-    Note(start, _text.SubString(start, length), lines);
-    _text.Replace(start, length, lines);
+    _shiftFrom = first + added.size();
+    Note(start, Range(start, length), lines);
+    OpenGap(start, inserted);
+    _gapLength += length;
+    _text.Replace(_gapStart, inserted, lines);
+    _gapStart += inserted;
+    _gapLength -= inserted;
 }
 
 // Empties the text and its index.
 void VynDlgEditor::Clear() {
-    Note(0, _text, VynUnicodeString());
+    Note(0, Closed(), VynUnicodeString());
     _text = VynUnicodeString();
     _lineStarts.clear();
+    _shiftFrom = 0;
+    _shift = 0;
 }
 
 void VynDlgEditor::SetText(const VynUnicodeString& text, int notify) {
@@ -213,21 +329,19 @@ void VynDlgEditor::SetText(const VynUnicodeString& text, int notify) {
     if (notify == 1) SendNotification(this, &_modify);
 }
 
-VynUnicodeString VynDlgEditor::GetText() const { return _text; }
+VynUnicodeString VynDlgEditor::GetText() const { return Closed(); }
 
 void VynDlgEditor::ReplaceText(int start, int end, const VynUnicodeString& text, int notify) {
-    const int length = TextLength();
+    const int length = GetTextLength();
     if (start > end) std::swap(start, end);
     start = std::clamp(start, 0, length);
     end = std::clamp(end, 0, length);
     // A break cut in two joins the edit whole, so the seams read as in the whole text.
-    const std::u16string_view old = _text.View();
-    const int from = start > 0 && old[start - 1] == u'\r' ? start - 1 : start;
-    const int to = end < length && old[end] == u'\n' ? end + 1 : end;
-    const VynUnicodeString edit =
-        VynUnicodeString(old.substr(from, start - from)) + text + VynUnicodeString(old.substr(end, to - end));
+    const int from = start > 0 && UnitAt(start - 1) == u'\r' ? start - 1 : start;
+    const int to = end < length && UnitAt(end) == u'\n' ? end + 1 : end;
+    const VynUnicodeString edit = Range(from, start - from) + text + Range(end, to - end);
     Splice(from, to - from, withCrLfBreaks(edit));
-    if (_text.IsEmpty()) _lineStarts.clear();
+    if (GetTextLength() == 0) _lineStarts.clear();
     _selectionStart = _selectionEnd = 0;
     Changed();
     if (notify == 1) SendNotification(this, &_modify);
@@ -235,11 +349,12 @@ void VynDlgEditor::ReplaceText(int start, int end, const VynUnicodeString& text,
 
 int VynDlgEditor::ReplaceAll(const VynTextSearch& search, const VynUnicodeString& replacement, int start,
                              int end, int notify) {
-    const int length = TextLength();
+    const int length = GetTextLength();
     if (start > end) std::swap(start, end);
     start = std::clamp(start, 0, length);
     end = std::clamp(end, 0, length);
-    const std::u16string_view region = _text.View().substr(start, end - start);
+    SettleLineStarts();
+    const std::u16string_view region = Closed().View().substr(start, end - start);
     const int found = static_cast<int>(search.Length()), inserted = replacement.GetLengthInChar();
     std::vector<VynDlgEditorEdit> edits;
     std::u16string removed;
@@ -291,17 +406,19 @@ void VynDlgEditor::NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnico
 
 void VynDlgEditor::ReplaceRanges(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted,
                                  int notify) {
-    const std::u16string_view text = _text.View();
-    const bool inPlace = std::all_of(edits.begin(), edits.end(),
-                                     [&](const VynDlgEditorEdit& edit) {
-                                         return edit.removedLength == edit.insertedLength &&
-                                                !holdsBreak(text.substr(edit.start, edit.removedLength));
-                                     }) &&
-                         !holdsBreak(inserted);
+    const auto inPlace = [&] {
+        const std::u16string_view text = Closed().View();
+        return std::all_of(edits.begin(), edits.end(),
+                           [&](const VynDlgEditorEdit& edit) {
+                               return edit.removedLength == edit.insertedLength &&
+                                      !holdsBreak(text.substr(edit.start, edit.removedLength));
+                           }) &&
+               !holdsBreak(inserted);
+    };
     if (edits.size() == 1) {
         Splice(edits[0].start, edits[0].removedLength,
                VynUnicodeString(inserted.substr(0, edits[0].insertedLength)));
-    } else if (inPlace) {
+    } else if (inPlace()) {
         std::u16string removed;
         std::size_t taken = 0;
         for (const VynDlgEditorEdit& edit : edits) {
@@ -314,7 +431,7 @@ void VynDlgEditor::ReplaceRanges(const std::vector<VynDlgEditorEdit>& edits, std
     } else {
         RebuildWith(edits, inserted);
     }
-    if (_text.IsEmpty()) _lineStarts.clear();
+    if (GetTextLength() == 0) _lineStarts.clear();
     _selectionStart = _selectionEnd = 0;
     Changed();
     if (notify == 1) SendNotification(this, &_modify);
@@ -322,7 +439,7 @@ void VynDlgEditor::ReplaceRanges(const std::vector<VynDlgEditorEdit>& edits, std
 
 // The edited text made in one pass, and indexed anew.
 void VynDlgEditor::RebuildWith(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted) {
-    const std::u16string_view text = _text.View();
+    const std::u16string_view text = Closed().View();
     std::u16string result, removed;
     std::size_t read = 0, taken = 0;
     for (const VynDlgEditorEdit& edit : edits) {
@@ -335,17 +452,19 @@ void VynDlgEditor::RebuildWith(const std::vector<VynDlgEditorEdit>& edits, std::
     result.append(text.substr(read));
     const VynUnicodeString before = _text, made(std::move(result));
     _lineStarts.assign(1, 0);
+    _shiftFrom = 0;
+    _shift = 0;
     _text = indexedLines(made, 0, _lineStarts);
     // A break that the edits cut in two was made whole: the change is then the whole text's.
     const bool breaks = holdsBreak(removed) || holdsBreak(inserted);
     if (_text.View().data() == made.View().data())
         NoteEdits(edits, VynUnicodeString(std::move(removed)), breaks);
     else
-        NoteEdits({{0, before.GetLengthInChar(), TextLength()}}, before, true);
+        NoteEdits({{0, before.GetLengthInChar(), GetTextLength()}}, before, true);
 }
 
 void VynDlgEditor::SetSelection(int start, int end) {
-    const int length = TextLength();
+    const int length = GetTextLength();
     if (start > end) std::swap(start, end);
     _selectionStart = std::clamp(start, 0, length);
     _selectionEnd = std::clamp(end, 0, length);
@@ -359,24 +478,22 @@ void VynDlgEditor::GetSelection(int& start, int& end) const {
 int VynDlgEditor::GetLineCount() const { return static_cast<int>(_lineStarts.size()); }
 
 void VynDlgEditor::GetLine(VynUnicodeString& out, int index) const {
-    out = _text.SubString(GetLineStart(index), GetLineLength(index)); // a password's stays secret
+    out = Range(GetLineStart(index), GetLineLength(index)); // a password's stays secret
 }
 
 int VynDlgEditor::GetLineStart(int index) const {
-    return index >= 0 && index < GetLineCount() ? _lineStarts[index] : 0;
+    return index >= 0 && index < GetLineCount() ? StartOf(static_cast<std::size_t>(index)) : 0;
 }
 
 int VynDlgEditor::GetLineLength(int index) const {
     if (index < 0 || index >= GetLineCount()) return 0;
-    const int next = index + 1 < GetLineCount() ? _lineStarts[index + 1] - 2 : TextLength();
-    return next - _lineStarts[index];
+    const int next = index + 1 < GetLineCount() ? GetLineStart(index + 1) - 2 : GetTextLength();
+    return next - GetLineStart(index);
 }
 
 int VynDlgEditor::GetLineIndex(int position) const {
     if (position < 0) return -1;
-    return static_cast<int>(std::upper_bound(_lineStarts.begin(), _lineStarts.end(), position) -
-                            _lineStarts.begin()) -
-           1;
+    return static_cast<int>(LinesUpTo(position)) - 1;
 }
 
 // Lines come in as SetLine splits them: at least one, even from an empty text.
@@ -384,7 +501,7 @@ void VynDlgEditor::SetLine(const VynUnicodeString& text, int index) {
     if (_lineStarts.empty()) {
         Adopt(text);
     } else if (index >= 0 && index < GetLineCount()) {
-        Splice(_lineStarts[index], 0, withCrLfBreaks(text) + lineBreak);
+        Splice(GetLineStart(index), 0, withCrLfBreaks(text) + lineBreak);
     } else {
         AppendLines(text);
     }
@@ -396,10 +513,10 @@ void VynDlgEditor::ClearLine(int index) {
     if (index == -1 || (count == 1 && index == 0)) {
         Clear();
     } else if (index >= 0 && index + 1 < count) {
-        Splice(_lineStarts[index], _lineStarts[index + 1] - _lineStarts[index], VynUnicodeString());
+        Splice(GetLineStart(index), GetLineStart(index + 1) - GetLineStart(index), VynUnicodeString());
     } else if (index >= 0 && index < count) {
         // The last line goes with the break before it.
-        Splice(_lineStarts[index] - 2, TextLength() - _lineStarts[index] + 2, VynUnicodeString());
+        Splice(GetLineStart(index) - 2, GetTextLength() - GetLineStart(index) + 2, VynUnicodeString());
     } else {
         return;
     }
@@ -409,6 +526,7 @@ void VynDlgEditor::ClearLine(int index) {
 // Nothing of the wiped text stays in the journal.
 void VynDlgEditor::WipeText() {
     _text.Wipe();
+    _gapStart = _gapLength = 0;
     ClearLine(-1);
     _journal.clear();
     _journalUnits = 0;

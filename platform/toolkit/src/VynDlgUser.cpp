@@ -63,7 +63,7 @@ int Hold(VynDlgPushButton* button, int repeats) {
 int Type(VynDlgEditor* editor, const VynUnicodeString& text) {
     if (!usable(editor) || (editor->GetStyle() & VynDlgEditorReadOnly)) return 0;
     editor->SetText(text, 0);
-    const int end = editor->GetText().GetLengthInChar();
+    const int end = editor->GetTextLength();
     editor->SetSelection(end, end);
     emit(editor, editor->GetEditModifyNotification());
     return 1;
@@ -71,12 +71,12 @@ int Type(VynDlgEditor* editor, const VynUnicodeString& text) {
 
 int Edit(VynDlgEditor* editor, int start, int end, const VynUnicodeString& text) {
     if (!usable(editor) || (editor->GetStyle() & VynDlgEditorReadOnly)) return 0;
-    const int length = editor->GetText().GetLengthInChar();
+    const int length = editor->GetTextLength();
     const int from = std::clamp(std::min(start, end), 0, length);
     const int to = std::clamp(std::max(start, end), 0, length);
     editor->ReplaceText(from, to, text, 0);
     // Breaks become "\r\n": the caret follows what the text grew by.
-    const int caret = to + editor->GetText().GetLengthInChar() - length;
+    const int caret = to + editor->GetTextLength() - length;
     editor->SetSelection(caret, caret);
     emit(editor, editor->GetEditModifyNotification());
     return 1;

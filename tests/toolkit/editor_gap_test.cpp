@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+#include "support/ToolkitFixture.h"
+
+namespace {
+
+// The editor's text as its lines and units read it, without asking for the whole.
+std::u16string readByLines(const VynDlgEditor& editor) {
+    std::u16string text;
+    for (int line = 0; line < editor.GetLineCount(); ++line) {
+        if (line > 0) text += u"\r\n";
+        VynUnicodeString units;
+        editor.GetLine(units, line);
+        text += units.View();
+        EXPECT_EQ(editor.GetLineStart(line) + editor.GetLineLength(line), static_cast<int>(text.size()));
+    }
+    return text;
+}
+
+std::u16string breakyUnits(std::mt19937& random, int maxLength) {
+    static constexpr char16_t units[] = {u'a', u'b', u'\r', u'\n', u'é'};
+    std::u16string text(std::uniform_int_distribution<int>(0, maxLength)(random), u'a');
+    for (char16_t& unit : text)
+        unit = units[random() % 5];
+    return text;
+}
+
+// The text with "\n" or "\r" alone made "\r\n", as the editor keeps it.
+std::u16string withCrLf(const std::u16string& text) {
+    std::u16string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        lines += text[i] == u'\r' || text[i] == u'\n' ? u"\r\n" : std::u16string(1, text[i]);
+    }
+    return lines;
+}
+
+} // namespace
+
+// Edits near one another and far apart, with and without breaks, read back only by
+// lines and units between them (the gap and the lines' shift stay open), agree with
+// the same edits made on a plain string; undone from the journal, the text comes back.
+TEST_F(ToolkitTest, EditsReadByLinesAndUnitsAgreeWithAPlainText) {
+    auto& editor = *Find<VynDlgEditor>("text");
+    std::mt19937 random(3);
+    for (int round = 0; round < 40; ++round) {
+        std::u16string model = withCrLf(breakyUnits(random, 200));
+        editor.SetText(VynUnicodeString(std::u16string_view(model)), 0);
+        const unsigned revision = editor.GetRevision();
+        std::vector<std::u16string> before;
+        int caret = static_cast<int>(model.size()) / 2;
+        for (int key = 0; key < 60; ++key) {
+            const int size = static_cast<int>(model.size());
+            caret = random() % 8 ? std::clamp(caret + static_cast<int>(random() % 7) - 3, 0, size)
+                                 : static_cast<int>(random() % (size + 1));
+            const int end = std::min(size, caret + static_cast<int>(random() % 3));
+            const std::u16string inserted =
+                random() % 4 ? std::u16string(random() % 3, u'x') : breakyUnits(random, 3);
+            before.push_back(model);
+            model = withCrLf(model.substr(0, caret) + inserted + model.substr(end));
+            editor.ReplaceText(caret, end, VynUnicodeString(std::u16string_view(inserted)), 0);
+            ASSERT_EQ(editor.GetTextLength(), static_cast<int>(model.size())) << round << " " << key;
+            ASSERT_EQ(readByLines(editor), model) << round << " " << key;
+            const int from = static_cast<int>(random() % (model.size() + 1));
+            const int length = static_cast<int>(random() % 9);
+            ASSERT_EQ(editor.GetUnits(from, length), std::u16string_view(model).substr(from, length));
+            const long breaksBefore = std::count(model.begin(), model.begin() + from, u'\n');
+            ASSERT_EQ(editor.GetLineIndex(from), model.empty() ? -1 : breaksBefore);
+        }
+        ASSERT_EQ(std::u16string(editor.GetText().View()), model) << round;
+        std::vector<const VynDlgEditorChange*> changes;
+        ASSERT_TRUE(editor.GetChangesSince(revision, changes));
+        std::vector<VynDlgEditorChange> undo;
+        for (const VynDlgEditorChange* change : changes)
+            undo.push_back(*change);
+        for (auto change = undo.rbegin(); change != undo.rend(); ++change) {
+            editor.ReplaceRanges(change->Inverse(), change->removed.View(), 0);
+            ASSERT_EQ(readByLines(editor), before.back()) << round;
+            before.pop_back();
+        }
+    }
+}
+
+// A key costs what it changes: typing and erasing at the caret in the middle of a
+// large text moves a few units each, not the text after the caret.
+TEST_F(ToolkitTest, AKeyInALargeTextMovesAFewUnits) {
+    auto& editor = *Find<VynDlgEditor>("text");
+    std::u16string text;
+    for (int line = 0; line < 100'000; ++line)
+        text += u"the quick brown fox jumps over the lazy dog\r\n";
+    editor.SetText(VynUnicodeString(std::move(text)), 0);
+    const int middle = editor.GetLineStart(editor.GetLineCount() / 2);
+    editor.ReplaceText(middle, middle, "x", 0); // the first key opens the gap
+    const long opened = editor.GetUnitsMoved();
+    constexpr int keys = 2000;
+    int caret = middle + 1;
+    for (int key = 0; key < keys; ++key) {
+        if (key % 3 == 2) { // Backspace
+            editor.ReplaceText(caret - 1, caret, "", 0);
+            --caret;
+        } else {
+            editor.ReplaceText(caret, caret, "y", 0);
+            ++caret;
+        }
+        VynUnicodeString line;
+        editor.GetLine(line, editor.GetLineIndex(caret)); // as a view draws it
+    }
+    EXPECT_LE(editor.GetUnitsMoved() - opened, 4L * keys);
+    EXPECT_EQ(editor.GetLineStart(editor.GetLineCount() - 1),
+              editor.GetTextLength()); // the empty line after the last break
+}
