@@ -30,23 +30,11 @@ constexpr unsigned focusableBit = 1u << 11, showingBit = 1u << 25;
 } // namespace
 
 AccessibilityBus::AccessibilityBus() {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return;
-    _pid = fork();
-    if (_pid == 0) {
-        dup2(pipeEnds[1], 3);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        setenv("XDG_RUNTIME_DIR", _runtime.Path().c_str(), 1);
-        execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=3", nullptr);
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    char ch;
-    while (read(pipeEnds[0], &ch, 1) == 1 && ch != '\n')
-        _session += ch;
-    close(pipeEnds[0]);
+    const auto runtimeFolder = [](const void* folder) {
+        setenv("XDG_RUNTIME_DIR", static_cast<const char*>(folder), 1);
+    };
+    _pid = StartServer({"dbus-daemon", "--session", "--nofork", "--print-address=3"}, _session, runtimeFolder,
+                       _runtime.Path().c_str());
     EXPECT_FALSE(_session.empty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
     _accessibility = between(CaptureOutput("DBUS_SESSION_BUS_ADDRESS='" + _session +
                                            "' gdbus call --session --dest org.a11y.Bus --object-path "

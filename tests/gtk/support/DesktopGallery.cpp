@@ -63,28 +63,35 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-XServer::XServer() {
-#ifndef VYNDLG_DESKTOP
-    return; // the tests skip: nothing to show
-#endif
+pid_t StartServer(const std::vector<const char*>& command, std::string& line, void (*prepare)(const void*),
+                  const void* data) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return;
-    _pid = fork();
-    if (_pid == 0) {
+    if (pipe(pipeEnds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
         dup2(pipeEnds[1], 3);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               nullptr);
+        if (prepare) prepare(data);
+        std::vector<const char*> arguments(command);
+        arguments.push_back(nullptr);
+        execvp(arguments.front(), const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     close(pipeEnds[1]);
-    std::string number;
-    char ch;
-    while (read(pipeEnds[0], &ch, 1) == 1 && ch != '\n')
-        number += ch;
+    for (char ch; pid > 0 && read(pipeEnds[0], &ch, 1) == 1 && ch != '\n';)
+        line += ch;
     close(pipeEnds[0]);
+    return pid;
+}
+
+XServer::XServer() {
+#ifndef VYNDLG_DESKTOP
+    return; // the tests skip: nothing to show
+#endif
+    std::string number;
+    _pid = StartServer({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, number);
     if (!number.empty()) _display = ":" + number;
     EXPECT_FALSE(_display.empty()) << "Xvfb did not start (scripts/deps.sh installs it)";
 }
