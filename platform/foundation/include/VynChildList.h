@@ -13,15 +13,18 @@ public:
     /// A copy holds no nulls, so that reading it never moves the places, which
     /// belong to the list the children joined.
     VynChildList(const VynChildList& other) : _children(other.Read()) {}
+    /// As the copy: the children without nulls.
     VynChildList& operator=(const VynChildList& other) {
         if (this != &other) _children = other.Read(), _gaps = 0;
         return *this;
     }
 
+    /// The children in the order they joined, the nulls closed first.
     const std::vector<Child*>& Read() const {
         if (_gaps) Close();
         return _children;
     }
+    /// Adds `child` at the end and gives it its place.
     void Join(Child* child) {
         if (_gaps > _children.size() / 2) Close();
         child->*Place = _children.size();
