@@ -39,7 +39,8 @@ public:
         _pid = forkpty(&_leader, nullptr, nullptr, &size);
         if (_pid == 0) {
             setenv("TERM", "xterm-256color", 1);
-            execl(VYNDLG_PATH, "vyndlg", "--terminal", "find-replace", path.c_str(), static_cast<char*>(nullptr));
+            execl(VYNDLG_PATH, "vyndlg", "--terminal", "find-replace", path.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         _reader = std::thread([this] { Read(); });

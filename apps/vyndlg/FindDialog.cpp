@@ -109,8 +109,7 @@ void FindDialog::Work(std::uint64_t page) {
         given.Give(*dialog);
         VynDlgRun how;
         how.onKey = [&](const VynDlgKey& key, VynDialog*) {
-            if (key.code != VynDlgKey::Resize || ExtendedFits(_gallery.Columns()) == extended)
-                return false;
+            if (key.code != VynDlgKey::Resize || ExtendedFits(_gallery.Columns()) == extended) return false;
             given.Take(*dialog);
             again = true;
             VynUser::Close(dialog);

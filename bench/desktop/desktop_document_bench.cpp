@@ -95,7 +95,9 @@ std::vector<double> plainKeys(const std::string& utf8) {
     return times;
 }
 
-void add(std::vector<double>& all, const std::vector<double>& times) { all.insert(all.end(), times.begin(), times.end()); }
+void add(std::vector<double>& all, const std::vector<double>& times) {
+    all.insert(all.end(), times.begin(), times.end());
+}
 
 } // namespace
 

@@ -219,7 +219,8 @@ TEST_P(RandomInputDesktop, NoCrashNoFindingNoGtkComplaintAndTheFileWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, RandomInputDesktop,
-                         ::testing::Values(CommandRow{"Menu", {}}, CommandRow{"Calendar", {"calendar", "2024-02-29"}},
+                         ::testing::Values(CommandRow{"Menu", {}},
+                                           CommandRow{"Calendar", {"calendar", "2024-02-29"}},
                                            CommandRow{"Login", {"login"}}, CommandRow{"Options", {"options"}},
                                            CommandRow{"PathEditor", {"path-editor", "/usr:/tmp"}}),
                          NamedRows::RowName());

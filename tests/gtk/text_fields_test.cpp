@@ -19,7 +19,8 @@ protected:
         return user ? user->text : "";
     }
     bool UserNameShows(const std::string& text) {
-        return gallery.WaitUntil([&](const std::vector<ShownWindow>& windows) { return UserName(windows) == text; });
+        return gallery.WaitUntil(
+            [&](const std::vector<ShownWindow>& windows) { return UserName(windows) == text; });
     }
     // Types `piece` until the field shows `after`: keys sent before the window has
     // the keyboard focus are lost, and so, on a loaded machine, is now and then a
@@ -41,7 +42,8 @@ TEST_F(TextFieldsDesktop, ASelectionAfterAnEmojiIsReplacedWhereItWasMade) {
     ASSERT_TRUE(gallery.WaitForWindow("Log in")) << gallery.Dump() << gallery.Error();
     const std::string smile = "\xF0\x9F\x98\x80", snake = "\xF0\x9F\x90\x8D";
     ASSERT_TRUE(TypeUntilShown(smile, smile) && TypeUntilShown("ab", smile + "ab") &&
-                TypeUntilShown(snake, smile + "ab" + snake) && TypeUntilShown("cd", smile + "ab" + snake + "cd"))
+                TypeUntilShown(snake, smile + "ab" + snake) &&
+                TypeUntilShown("cd", smile + "ab" + snake + "cd"))
         << gallery.Dump();
     gallery.Keys("Left Left shift+Left shift+Left");
     gallery.Type("X");

@@ -72,7 +72,8 @@ void addGroupRow(FilterRows& rows, const VynListValVynUnicodeString& group, cons
 // dropped from the list first (only the next neighbour is compared).
 void addExtensionRows(FilterRows& rows, VynListValVynUnicodeString& extensions) {
     for (int position = 1; position <= extensions.Size(); ++position) {
-        if (position < extensions.Size() && extensions[position + 1].Compare(extensions[position]) == VynStringEqual)
+        if (position < extensions.Size() &&
+            extensions[position + 1].Compare(extensions[position]) == VynStringEqual)
             extensions.RemovePosition(position + 1);
         const VynUnicodeString& extension = extensions[position];
         rows.Add(VynString(extension.ConvertToChar()), extension, VynUnicodeString("*.") + extension);

@@ -91,7 +91,8 @@ XServer::XServer() {
     return; // the tests skip: nothing to show
 #endif
     std::string number;
-    _pid = StartServer({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, number);
+    _pid =
+        StartServer({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, number);
     if (!number.empty()) _display = ":" + number;
     EXPECT_FALSE(_display.empty()) << "Xvfb did not start (scripts/deps.sh installs it)";
 }
