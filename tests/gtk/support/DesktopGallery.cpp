@@ -19,6 +19,29 @@
 
 namespace {
 
+#ifdef VYNDLG_DESKTOP
+// A connection of the test's own to the server. The program may close the window
+// asked about at any moment: the error that then comes back is no failure of the
+// test, and Xlib's default handler would end the whole test program on it.
+class XConnection {
+public:
+    explicit XConnection(const std::string& name)
+        : _display(XOpenDisplay(name.c_str())), _previous(XSetErrorHandler(ignore)) {}
+    ~XConnection() {
+        if (_display) XCloseDisplay(_display); // which flushes what was sent
+        XSetErrorHandler(_previous);
+    }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+    Display* get() const { return _display; }
+
+private:
+    static int ignore(Display*, XErrorEvent*) { return 0; }
+    Display* _display;
+    XErrorHandler _previous;
+};
+#endif
+
 constexpr auto patience = std::chrono::seconds(20); // generous for the sanitizer build
 constexpr auto pollInterval = std::chrono::milliseconds(40);
 
@@ -287,7 +310,8 @@ void DesktopGallery::Resize(int width, int height) {
 
 void DesktopGallery::CloseBox() {
 #ifdef VYNDLG_DESKTOP
-    Display* display = XOpenDisplay(_server.Display().c_str());
+    const XConnection connection(_server.Display());
+    Display* display = connection.get();
     ASSERT_NE(display, nullptr) << _server.Display();
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -297,14 +321,14 @@ void DesktopGallery::CloseBox() {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-    XCloseDisplay(display); // which flushes the message
 #endif
 }
 
 std::string DesktopGallery::WindowClass() const {
     std::string names;
 #ifdef VYNDLG_DESKTOP
-    Display* display = XOpenDisplay(_server.Display().c_str());
+    const XConnection connection(_server.Display());
+    Display* display = connection.get();
     if (!display) return names;
     XClassHint hint{};
     if (XGetClassHint(display, std::stoul(_top), &hint)) {
@@ -313,7 +337,6 @@ std::string DesktopGallery::WindowClass() const {
         XFree(hint.res_name);
         XFree(hint.res_class);
     }
-    XCloseDisplay(display);
 #endif
     return names;
 }
@@ -321,14 +344,14 @@ std::string DesktopGallery::WindowClass() const {
 bool DesktopGallery::FixedSize() const {
     bool fixed = false;
 #ifdef VYNDLG_DESKTOP
-    Display* display = XOpenDisplay(_server.Display().c_str());
+    const XConnection connection(_server.Display());
+    Display* display = connection.get();
     if (!display) return fixed;
     XSizeHints hints{};
     long supplied = 0;
     if (XGetWMNormalHints(display, std::stoul(_top), &hints, &supplied))
         fixed = (hints.flags & PMinSize) && (hints.flags & PMaxSize) && hints.min_width == hints.max_width &&
                 hints.min_height == hints.max_height;
-    XCloseDisplay(display);
 #endif
     return fixed;
 }
