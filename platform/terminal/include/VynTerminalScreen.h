@@ -2,38 +2,14 @@
 #include <cstdio>
 #include <string>
 
+#include "VynDlgFrontEnd.h"
+
 struct screen;
 
-// A key as the front end reads it. Printable characters and control keys come as
-// `Char` with their code point (Ctrl-S is 19); the others by their own code.
-struct VynTerminalKey {
-    enum Code {
-        Char,
-        Enter,
-        Escape,
-        Tab,
-        BackTab,
-        Backspace,
-        Delete,
-        Up,
-        Down,
-        Left,
-        Right,
-        Home,
-        End,
-        PageUp,
-        PageDown,
-        F1,
-        Mouse, // a click, a release or the wheel at `x`, `y`
-        Resize,
-        Interrupt, // Ctrl-C
-        None,      // nothing read (end of input, or a signal that asks the program to end)
-    };
-    Code code = None;
-    char32_t ch = 0;
-    bool shift = false; // with the arrows, Home and End
-    bool alt = false;   // Alt held (or Escape just before the key)
-    bool ctrl = false;  // with Home and End
+// A key as the front end reads it: the owner's key, with where the mouse is for a
+// `Mouse` event. Printable characters and control keys come as `Char` with their
+// code point (Ctrl-S is 19); Ctrl-C comes as `Interrupt`.
+struct VynTerminalKey : VynDlgKey {
     enum Press { ButtonDown, ButtonUp, WheelUp, WheelDown };
     Press press = ButtonDown; // of the mouse
     int x = 0, y = 0;         // where the mouse is, in screen cells

@@ -182,15 +182,20 @@ attr_t attributeOf(VynTerminalStyle style) {
     }
 }
 
-VynTerminalKey key(VynTerminalKey::Code code, bool shift = false, bool ctrl = false) {
-    return {code, 0, shift, false, ctrl};
+VynTerminalKey key(VynTerminalKey::Code code, bool shift = false, bool ctrl = false, char32_t ch = 0) {
+    VynTerminalKey made;
+    made.code = code;
+    made.ch = ch;
+    made.shift = shift;
+    made.ctrl = ctrl;
+    return made;
 }
 
 // The left button's presses and releases, and the wheel; nothing else of the mouse.
 VynTerminalKey mouseKey() {
     using K = VynTerminalKey;
     MEVENT event{};
-    if (getmouse(&event) != OK) return {K::Char, 0, false, false};
+    if (getmouse(&event) != OK) return key(K::Char);
     K mouse = key(K::Mouse);
     mouse.x = event.x;
     mouse.y = event.y;
@@ -199,7 +204,7 @@ VynTerminalKey mouseKey() {
                   : event.bstate & BUTTON4_PRESSED ? K::WheelUp
                   : event.bstate & BUTTON5_PRESSED ? K::WheelDown
                                                    : K::ButtonDown;
-    return mouse.press == K::ButtonDown ? K{K::Char, 0, false, false} : mouse;
+    return mouse.press == K::ButtonDown ? key(K::Char) : mouse;
 }
 
 VynTerminalKey functionKey(int code) {
@@ -242,8 +247,11 @@ VynTerminalKey functionKey(int code) {
         return key(K::Home, false, true);
     case keyCtrlEnd:
         return key(K::End, false, true);
-    case keyAltDown:
-        return {K::Down, 0, false, true};
+    case keyAltDown: {
+        VynTerminalKey altDown = key(K::Down);
+        altDown.alt = true;
+        return altDown;
+    }
     case KEY_PPAGE:
         return key(K::PageUp);
     case KEY_NPAGE:
@@ -281,7 +289,7 @@ VynTerminalKey characterKey(wint_t ch) {
     case 27:
         return key(K::Escape);
     default:
-        return {K::Char, static_cast<char32_t>(ch), false, false, false};
+        return key(K::Char, false, false, static_cast<char32_t>(ch));
     }
 }
 
@@ -299,14 +307,14 @@ VynTerminalKey readOne(bool wait) {
         const int kind = get_wch(&ch);
         nodelay(stdscr, FALSE);
         if (kind != ERR) return keyOf(kind, ch);
-        if (!wait) return {};
+        if (!wait) return key(VynTerminalKey::None);
         const VynInputWait waited = VynAwaitInputOrEndingSignal(saved.input);
-        if (waited == VynInputWait::Signal) return {};
+        if (waited == VynInputWait::Signal) return key(VynTerminalKey::None);
         if (waited == VynInputWait::Interrupted) continue;
         errno = 0;
         const int read = get_wch(&ch); // there is input, or its end
         if (read != ERR) return keyOf(read, ch);
-        if (errno != EINTR) return {};
+        if (errno != EINTR) return key(VynTerminalKey::None);
     }
 }
 

@@ -37,34 +37,8 @@ std::string VynTerminalSession::Drawing(VynDlgWindow& window, const VynDlgRun& h
 }
 
 VynDlgKey VynTerminalOwnerKey(const VynTerminalKey& key) {
-    static constexpr struct {
-        Key::Code read;
-        VynDlgKey::Code owned;
-    } codes[] = {{Key::Char, VynDlgKey::Char},
-                 {Key::Enter, VynDlgKey::Enter},
-                 {Key::Escape, VynDlgKey::Escape},
-                 {Key::Tab, VynDlgKey::Tab},
-                 {Key::BackTab, VynDlgKey::BackTab},
-                 {Key::Backspace, VynDlgKey::Backspace},
-                 {Key::Delete, VynDlgKey::Delete},
-                 {Key::Up, VynDlgKey::Up},
-                 {Key::Down, VynDlgKey::Down},
-                 {Key::Left, VynDlgKey::Left},
-                 {Key::Right, VynDlgKey::Right},
-                 {Key::Home, VynDlgKey::Home},
-                 {Key::End, VynDlgKey::End},
-                 {Key::PageUp, VynDlgKey::PageUp},
-                 {Key::PageDown, VynDlgKey::PageDown},
-                 {Key::F1, VynDlgKey::F1},
-                 {Key::Interrupt, VynDlgKey::Interrupt},
-                 {Key::Resize, VynDlgKey::Resize}};
-    VynDlgKey owned;
-    for (const auto& code : codes)
-        if (code.read == key.code) owned.code = code.owned;
-    owned.ch = key.ch;
-    owned.shift = key.shift;
-    owned.alt = key.alt;
-    owned.ctrl = key.ctrl;
+    VynDlgKey owned = key;
+    if (owned.code == VynDlgKey::Mouse || owned.code == VynDlgKey::None) owned.code = VynDlgKey::Other;
     return owned;
 }
 

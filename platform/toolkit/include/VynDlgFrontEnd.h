@@ -35,6 +35,8 @@ struct VynDlgKey {
         Interrupt, // Ctrl-C in the terminal: a request to quit
         Close,     // the window's close box
         Resize,    // the room for the windows changed (the terminal was resized)
+        Mouse,     // a pointer event, which the front end handles itself
+        None,      // nothing read: the input ended, or a signal asks the program to end
         Other,
     };
     Code code = Other;
