@@ -54,12 +54,9 @@ struct EditorOptions {
     VynDlgCombo* theme = nullptr;
 };
 
-// The frame's header names the page and its icon column shows a sign of what the
-// page is about (the pilcrow of text editors) instead of the icon's internal name.
+// The frame's header names the page.
 void nameThePage(VynDlgToolsOptionsFrame& page) {
     if (auto* header = VynDlgFind<VynDlgLabel>(&page, "HeaderFrame/Global")) header->SetTitle("Editor");
-    if (auto* icon = VynDlgFind<VynDlgLabel>(&page, "IconAndOptionsFrame/IconFrame/IconLabel"))
-        icon->SetTitle("\u00B6");
 }
 
 Outcome runOptions(Gallery& gallery, const std::vector<std::string>&) {

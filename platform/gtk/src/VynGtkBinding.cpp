@@ -106,6 +106,7 @@ const char* VynGtkThemeIcon(const std::string& toolkitIcon) {
         {"VynDlgMoveUp", "go-up-symbolic"},
         {"VynDlgMoveDown", "go-down-symbolic"},
         {"VynDlgDelete", "edit-delete-symbolic"},
+        {"I_Options", "preferences-system-symbolic"},
     };
     for (const auto& icon : icons)
         if (toolkitIcon == icon.toolkit) return icon.theme;

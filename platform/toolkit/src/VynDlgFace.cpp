@@ -48,6 +48,12 @@ std::u16string stateMark(int state, const char16_t* on, const char16_t* off) {
     return state == VynDlgStateOn ? on : off;
 }
 
+// A text front end draws no pictures: an icon with a sign of its own shows it
+// (the pilcrow of an editor's options), any other none.
+std::u16string iconSign(const VynDialog& widget) {
+    return std::string(widget.GetIconName().ConvertToChar()) == "I_Options" ? u"\u00B6" : u"";
+}
+
 } // namespace
 
 std::u16string VynDlgFaceText(const VynDialog& widget) {
@@ -114,7 +120,9 @@ VynDlgFace VynDlgUsableFaceOf(const VynDialog& widget) {
         line.rule = true;
         return line;
     }
-    VynDlgFace label = face(u"", VynDlgFaceText(widget), u"");
+    std::u16string text = VynDlgFaceText(widget);
+    if (text.empty()) text = iconSign(widget);
+    VynDlgFace label = face(u"", text, u"");
     label.centered = title.empty(); // an icon
     return label;
 }
