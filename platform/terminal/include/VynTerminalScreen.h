@@ -10,6 +10,10 @@ struct screen;
 // `Mouse` event. Printable characters and control keys come as `Char` with their
 // code point (Ctrl-S is 19); Ctrl-C comes as `Interrupt`.
 struct VynTerminalKey : VynDlgKey {
+    VynTerminalKey(Code read = None, char32_t character = 0) {
+        code = read;
+        ch = character;
+    }
     enum Press { ButtonDown, ButtonUp, WheelUp, WheelDown };
     Press press = ButtonDown; // of the mouse
     int x = 0, y = 0;         // where the mouse is, in screen cells

@@ -183,9 +183,7 @@ attr_t attributeOf(VynTerminalStyle style) {
 }
 
 VynTerminalKey key(VynTerminalKey::Code code, bool shift = false, bool ctrl = false, char32_t ch = 0) {
-    VynTerminalKey made;
-    made.code = code;
-    made.ch = ch;
+    VynTerminalKey made(code, ch);
     made.shift = shift;
     made.ctrl = ctrl;
     return made;
