@@ -1,6 +1,8 @@
 // The find dialog's GTK widgets built by hand, as a program would write it without
 // the toolkit: the same notebook of three pages and the same grids, labels,
-// entries, buttons, check and radio buttons and frame, with the same texts.
+// entries, buttons, check and radio buttons and frame, with the same texts and
+// the same spacing: its window is about as large as the dialog's, which its
+// drawing costs.
 #pragma once
 #include <gtk/gtk.h>
 #include <map>
@@ -8,6 +10,25 @@
 #include <string>
 
 namespace bench {
+
+// GNOME's spacing, which the desktop front end gives its windows: 6 pixels between
+// the widgets of a grid and inside a frame, 12 around a window's content and a
+// notebook page's.
+inline constexpr int spacing = 6, padding = 12;
+
+inline GtkWidget* withMargins(GtkWidget* widget, int margin) {
+    for (auto side : {gtk_widget_set_margin_top, gtk_widget_set_margin_bottom, gtk_widget_set_margin_start,
+                      gtk_widget_set_margin_end})
+        side(widget, margin);
+    return widget;
+}
+
+inline GtkWidget* spacedGrid() {
+    GtkWidget* grid = gtk_grid_new();
+    gtk_grid_set_row_spacing(GTK_GRID(grid), spacing);
+    gtk_grid_set_column_spacing(GTK_GRID(grid), spacing);
+    return grid;
+}
 
 enum class Piece { Notebook, Page, Row, Column, Frame, Label, Entry, Button, Check, Radio };
 
@@ -92,7 +113,7 @@ public:
         GtkWidget* widget = Make(row, parent);
         _made[path + "/"] = widget;
         if (row.piece == Piece::Frame) { // its radio buttons go into a row inside it
-            GtkWidget* inside = gtk_grid_new();
+            GtkWidget* inside = withMargins(spacedGrid(), spacing);
             gtk_frame_set_child(GTK_FRAME(widget), inside);
             _made[path + "/"] = inside;
         }
@@ -105,13 +126,17 @@ private:
         case Piece::Notebook:
             return gtk_notebook_new();
         case Piece::Page:
+            return withMargins(spacedGrid(), padding);
         case Piece::Row:
         case Piece::Column:
-            return gtk_grid_new();
+            return spacedGrid();
         case Piece::Frame:
             return gtk_frame_new(row.text);
-        case Piece::Label:
-            return gtk_label_new(row.text);
+        case Piece::Label: {
+            GtkWidget* label = gtk_label_new(row.text);
+            gtk_label_set_xalign(GTK_LABEL(label), 0);
+            return label;
+        }
         case Piece::Button:
             return gtk_button_new_with_label(row.text);
         case Piece::Check:
@@ -132,7 +157,11 @@ private:
     }
 
     void Place(GtkWidget* widget, const PieceRow& row, const std::string& parent) {
-        if (parent.empty()) return gtk_window_set_child(_window, widget);
+        if (parent.empty()) { // the window's content
+            GtkWidget* content = withMargins(gtk_box_new(GTK_ORIENTATION_VERTICAL, spacing), padding);
+            gtk_box_append(GTK_BOX(content), widget);
+            return gtk_window_set_child(_window, content);
+        }
         GtkWidget* into = _made.at(parent);
         if (GTK_IS_NOTEBOOK(into)) {
             gtk_notebook_append_page(GTK_NOTEBOOK(into), widget, gtk_label_new(row.text));

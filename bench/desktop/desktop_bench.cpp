@@ -8,6 +8,7 @@
 // named with the results.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -33,6 +34,15 @@ double secondsOf(const std::function<void()>& work) {
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The median of the ratios of the pairs timed in turns, which a loaded machine
+// slows alike; the table reads the ratio of the medians.
+double pairedRatio(const std::vector<double>& operation, const std::vector<double>& anchor) {
+    std::vector<double> ratios;
+    for (std::size_t pair = 0; pair < operation.size() && pair < anchor.size(); ++pair)
+        ratios.push_back(operation[pair] / anchor[pair]);
+    return median(ratios);
 }
 
 VynInteractiveApplication& application() { return bench::FindDialog::Application(); }
@@ -199,6 +209,8 @@ int main() {
             buffer.push_back(secondsOf([&] { loadBuffer(utf8); }));
         }
     }
+    std::fprintf(stderr, "paired ratios: find/byhand %.3g, open/copy %.3g, open/buffer %.3g\n",
+                 pairedRatio(find, byHand), pairedRatio(document, copy), pairedRatio(document, buffer));
     bench::PrintMedians({{"desktop.show.empty", median(empty)},
                          {"desktop.show.find", median(find)},
                          {"desktop.show.find.byhand", median(byHand)},

@@ -133,18 +133,26 @@ TEST_F(AccessibilityDesktop, AWindowOpensWithItsTitleAndTheFocusOnItsFirstField)
 }
 
 // The document's text is named after its file and read with the file's own line
-// breaks.
+// breaks, characters past ASCII (two bytes, three, a pair of UTF-16 units) whole.
 TEST_F(AccessibilityDesktop, TheDocumentIsReadByItsNameWithTheFilesBreaks) {
-    DesktopGallery gallery;
-    AccessibilityBus bus;
-    gallery.Folder().WriteFile("notes.txt", "one\ntwo\n");
-    gallery.UseSessionBus(bus.SessionAddress());
-    gallery.Start({"find-replace", "notes.txt"});
-    ASSERT_TRUE(gallery.WaitForWindow("notes.txt  Ln 1, Col 1")) << gallery.Dump() << gallery.Error();
-    const std::vector<AccessibleNode> tree = treeWithWindow(bus, "notes.txt  Ln 1, Col 1");
-    const AccessibleNode* text = findNode(tree, "text box", "notes.txt");
-    ASSERT_NE(text, nullptr) << describe(tree);
-    EXPECT_EQ(bus.Text(*text), "one\\ntwo\\n");
+    const struct {
+        const char *file, *read;
+    } cases[] = {
+        {"one\ntwo\n", "one\\ntwo\\n"},
+        {"\xC3\xAEle \xE2\x82\xAC\n\xF0\x9F\x98\x80 two", "\xC3\xAEle \xE2\x82\xAC\\n\xF0\x9F\x98\x80 two"},
+    };
+    for (const auto& [file, read] : cases) {
+        DesktopGallery gallery;
+        AccessibilityBus bus;
+        gallery.Folder().WriteFile("notes.txt", file);
+        gallery.UseSessionBus(bus.SessionAddress());
+        gallery.Start({"find-replace", "notes.txt"});
+        ASSERT_TRUE(gallery.WaitForWindow("notes.txt  Ln 1, Col 1")) << gallery.Dump() << gallery.Error();
+        const std::vector<AccessibleNode> tree = treeWithWindow(bus, "notes.txt  Ln 1, Col 1");
+        const AccessibleNode* text = findNode(tree, "text box", "notes.txt");
+        ASSERT_NE(text, nullptr) << describe(tree);
+        EXPECT_EQ(bus.Text(*text), read);
+    }
 }
 
 } // namespace

@@ -69,7 +69,8 @@ public:
     bool HoldsChildren() const override { return true; }
     void Adopt(VynGtkBinding& child) override {
         setMargins(child.Outer(), pagePadding);
-        gtk_notebook_append_page(GTK_NOTEBOOK(Outer()), child.Outer(), gtk_label_new(""));
+        gtk_notebook_append_page(GTK_NOTEBOOK(Outer()), child.Outer(),
+                                 gtk_label_new(VynGtkTitle(child.Widget()).c_str()));
     }
     void Drop(GtkWidget* childOuter) override {
         gtk_notebook_remove_page(GTK_NOTEBOOK(Outer()),
@@ -79,8 +80,13 @@ public:
         auto* notebook = GTK_NOTEBOOK(Outer());
         for (int page = 0; page < _tabs.GetPageCount(); ++page)
             if (VynDlgTabPage* tab = _tabs.GetPage(page))
-                if (VynGtkBinding* shown = _window.BindingOf(tab))
-                    gtk_notebook_set_tab_label_text(notebook, shown->Outer(), VynGtkTitle(*tab).c_str());
+                if (VynGtkBinding* shown = _window.BindingOf(tab)) {
+                    // Setting a tab's text makes it a new label: only a change is set.
+                    const std::string title = VynGtkTitle(*tab);
+                    const char* label = gtk_notebook_get_tab_label_text(notebook, shown->Outer());
+                    if (!label || title != label)
+                        gtk_notebook_set_tab_label_text(notebook, shown->Outer(), title.c_str());
+                }
         if (VynGtkBinding* selected = _window.BindingOf(_tabs.GetPage(_tabs.GetSelectedPage())))
             gtk_notebook_set_current_page(notebook, gtk_notebook_page_num(notebook, selected->Outer()));
     }

@@ -1,5 +1,6 @@
 #include "VynGtkText.h"
 
+#include <algorithm>
 #include <string>
 
 #include "VynGtkBinding.h"
@@ -22,21 +23,47 @@ std::size_t pieceEnd(std::u16string_view text, std::size_t from) {
     return end;
 }
 
+bool copiedAsIs(char16_t unit) { return unit < 0x80 && unit != u'\r'; }
+
+// Appends `text` to `out` as VynGtkBufferText gives it, in one pass: runs of ASCII
+// are copied whole, the rest goes through the codec.
+void appendBufferText(std::u16string_view text, std::string& out) {
+    for (auto at = text.begin(); at != text.end();) {
+        const auto run = std::find_if_not(at, text.end(), copiedAsIs);
+        const std::size_t size = out.size();
+        out.resize(size + static_cast<std::size_t>(run - at));
+        std::transform(at, run, out.begin() + static_cast<std::ptrdiff_t>(size),
+                       [](char16_t unit) { return static_cast<char>(unit); });
+        at = run;
+        if (at == text.end()) break;
+        if (*at == u'\r') {
+            ++at;
+            continue;
+        }
+        std::size_t next = static_cast<std::size_t>(at - text.begin());
+        VynAppendUtf8(VynDecodeUtf16(text, next), out);
+        at = text.begin() + static_cast<std::ptrdiff_t>(next);
+    }
+}
+
 } // namespace
 
 std::string VynGtkBufferText(std::u16string_view text) {
-    std::string utf8 = VynUtf8FromUtf16(text);
-    std::erase(utf8, '\r');
+    std::string utf8;
+    utf8.reserve(text.size());
+    appendBufferText(text, utf8);
     return utf8;
 }
 
 void VynGtkLoadBuffer(GtkTextBuffer* buffer, std::u16string_view text) {
     gtk_text_buffer_begin_irreversible_action(buffer);
     gtk_text_buffer_set_text(buffer, "", 0);
+    std::string piece; // one piece's room, used again by every piece
     GtkTextIter end;
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t to = pieceEnd(text, from);
-        const std::string piece = VynGtkBufferText(text.substr(from, to - from));
+        piece.clear();
+        appendBufferText(text.substr(from, to - from), piece);
         gtk_text_buffer_get_end_iter(buffer, &end);
         gtk_text_buffer_insert(buffer, &end, piece.data(), static_cast<int>(piece.size()));
         from = to;

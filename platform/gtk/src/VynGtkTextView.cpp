@@ -32,7 +32,7 @@ public:
         Connect(_buffer, "insert-text",
                 G_CALLBACK(+[](GtkTextBuffer*, GtkTextIter* at, char* text, int length, gpointer self) {
                     static_cast<TextBinding*>(self)->Inserted(
-                        *at, std::string(text, static_cast<std::size_t>(length)));
+                        *at, std::string_view(text, static_cast<std::size_t>(length)));
                 }));
         Connect(_buffer, "delete-range",
                 G_CALLBACK(+[](GtkTextBuffer*, GtkTextIter* start, GtkTextIter* end, gpointer self) {
@@ -112,19 +112,21 @@ private:
             units += VynIsSurrogatePairAt(rest, units) ? 2 : 1;
         return lineStart + static_cast<int>(units);
     }
-    void Edited(int start, int end, const VynUnicodeString& text) {
+    // The user's edit, made in the toolkit's editor too. What the front end puts in
+    // the buffer itself (a whole text loaded) is not even converted.
+    void Edit(int start, int end, const VynUnicodeString& text) {
+        VynUser::Edit(&_editor, start, end, text);
+        _seenRevision = _editor.GetRevision();
+        _editor.GetSelection(_seenStart, _seenEnd);
+    }
+    void Inserted(const GtkTextIter& at, std::string_view text) {
         Act([&] {
-            VynUser::Edit(&_editor, start, end, text);
-            _seenRevision = _editor.GetRevision();
-            _editor.GetSelection(_seenStart, _seenEnd);
+            const int position = PositionOf(at);
+            Edit(position, position, VynUnicodeString(std::string(text).c_str()));
         });
     }
-    void Inserted(const GtkTextIter& at, const std::string& text) {
-        const int position = PositionOf(at);
-        Edited(position, position, VynUnicodeString(text.c_str()));
-    }
     void Deleted(const GtkTextIter& start, const GtkTextIter& end) {
-        Edited(PositionOf(start), PositionOf(end), VynUnicodeString());
+        Act([&] { Edit(PositionOf(start), PositionOf(end), VynUnicodeString()); });
     }
     void Selected() {
         GtkTextIter from, to;

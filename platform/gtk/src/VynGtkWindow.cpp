@@ -58,6 +58,24 @@ std::string titleOf(const VynDlgWindow& window) {
     return title;
 }
 
+// The widget's short help as its tooltip. Setting a tooltip on a visible widget
+// asks the X server where the pointer is, even when it does not change it: only a
+// change is set.
+void showTooltip(GtkWidget* gtk, const VynDialog& widget) {
+    const std::string help = VynGtkUtf8(widget.GetShortHelp().View());
+    const char* shown = gtk_widget_get_tooltip_text(gtk);
+    if (help != (shown ? shown : "")) gtk_widget_set_tooltip_text(gtk, help.empty() ? nullptr : help.c_str());
+}
+
+// The binding of `widget`, its GTK widget hidden until the layout places it: GTK
+// then sets its tooltip without a question to the X server.
+std::unique_ptr<VynGtkBinding> makeHidden(VynGtkWindow& window, VynDialog& widget) {
+    auto made = VynGtkMakeBinding(window, widget);
+    gtk_widget_set_visible(made->Outer(), FALSE);
+    showTooltip(made->Outer(), widget);
+    return made;
+}
+
 } // namespace
 
 VynGtkWindow::VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, const VynDlgRun& how,
@@ -72,7 +90,7 @@ VynGtkWindow::VynGtkWindow(VynGtkSession::State& session, VynDlgWindow& window, 
     for (auto side : {gtk_widget_set_margin_top, gtk_widget_set_margin_bottom, gtk_widget_set_margin_start,
                       gtk_widget_set_margin_end})
         side(box, margin);
-    auto root = VynGtkMakeBinding(*this, window);
+    auto root = makeHidden(*this, window);
     gtk_widget_set_vexpand(root->Outer(), TRUE);
     gtk_box_append(GTK_BOX(box), root->Outer());
     _order.push_back(root.get());
@@ -180,8 +198,7 @@ void VynGtkWindow::Sync() {
     for (VynGtkBinding* binding : _order) {
         VynDialog& widget = binding->Widget();
         gtk_widget_set_sensitive(binding->Outer(), widget.GetSensitivity() == VynDlgEnable);
-        const std::string help = VynGtkUtf8(widget.GetShortHelp().View());
-        gtk_widget_set_tooltip_text(binding->Outer(), help.empty() ? nullptr : help.c_str());
+        showTooltip(binding->Outer(), widget);
         binding->Sync();
     }
     gtk_window_set_title(_native, titleOf(_window).c_str());
@@ -215,7 +232,7 @@ void VynGtkWindow::AddNewWidgets() {
     auto visit = [&](auto& self, VynDialog& widget) -> void {
         VynGtkBinding* binding = BindingOf(&widget);
         if (!binding) {
-            auto made = VynGtkMakeBinding(*this, widget);
+            auto made = makeHidden(*this, widget);
             binding = made.get();
             _bindings.emplace(&widget, std::move(made));
             if (VynGtkBinding* parent = BindingOf(widget.GetParentWidget())) {
