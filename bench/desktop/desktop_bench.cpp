@@ -2,8 +2,8 @@
 // until its first frame against an empty window shown the same way, and the find
 // dialog against its widgets built by hand with GTK alone; a key typed into the
 // find field until the next frame against the same in a plain GtkEntry; the
-// find-replace document opened on a large text against one UTF-16 copy of the
-// text and against setting it into a GTK text buffer shown the same way. Each
+// find-replace document opened on a large text against setting it into a GTK text
+// buffer shown the same way. Each
 // operation and its anchor alternate on the same data; the renderer GTK chose is
 // named with the results.
 #include <algorithm>
@@ -194,7 +194,7 @@ int main() {
         VynCommand::RunDelayedDestructions();
         typedPlain = typePlainKeys();
     }
-    std::vector<double> document, copy, buffer;
+    std::vector<double> document, buffer;
     {
         const std::u16string text = documentText();
         const std::string utf8 = utf8Of(text);
@@ -202,15 +202,11 @@ int main() {
         session.EndAtFirstFrame();
         for (int round = 0; round < documentRounds; ++round) {
             document.push_back(secondsOf([&] { openDocument(session, text); }));
-            copy.push_back(secondsOf([&] {
-                std::u16string copied(text);
-                benchmark::DoNotOptimize(copied.data());
-            }));
             buffer.push_back(secondsOf([&] { loadBuffer(utf8); }));
         }
     }
-    std::fprintf(stderr, "paired ratios: find/byhand %.3g, open/copy %.3g, open/buffer %.3g\n",
-                 pairedRatio(find, byHand), pairedRatio(document, copy), pairedRatio(document, buffer));
+    std::fprintf(stderr, "paired ratios: find/byhand %.3g, open/buffer %.3g\n", pairedRatio(find, byHand),
+                 pairedRatio(document, buffer));
     bench::PrintMedians({{"desktop.show.empty", median(empty)},
                          {"desktop.show.find", median(find)},
                          {"desktop.show.find.byhand", median(byHand)},
@@ -220,7 +216,6 @@ int main() {
                          {"desktop.key.frame", typed.empty() ? 1.0 : median(typed)},
                          {"desktop.key.plain", median(typedPlain)},
                          {"desktop.document.open", median(document)},
-                         {"desktop.document.copy", median(copy)},
                          {"desktop.document.buffer", median(buffer)}},
                         "s", {{"renderer", renderer}});
 }

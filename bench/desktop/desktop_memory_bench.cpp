@@ -1,6 +1,9 @@
 // The peak resident size of a program that opens the find-replace document on a
 // text of 100 million characters on the desktop (the editor's text, the view's
-// buffer, the window drawn), against the size of one UTF-16 copy of the text.
+// buffer, the window drawn), against the size of one UTF-16 copy of the text. The
+// window is drawn by the CPU: on a server without a graphics card, GL's renderer is
+// software whose buffers count in the program's memory, while on a card they do not.
+#include <cstdlib>
 #include <sys/resource.h>
 
 #include "BenchSupport.h"
@@ -27,6 +30,7 @@ void Work() {
 } // namespace
 
 int main() {
+    setenv("GSK_RENDERER", "cairo", 0);
     if (!VynGtkSession::Available()) return 0; // no display: nothing to measure
     Work();
     rusage usage{};
