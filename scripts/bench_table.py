@@ -157,6 +157,8 @@ ROWS = [
      "one UTF-16 copy of the text", "desktop.memory.copy", 0, 3.0),
     (12, "Terminal: CPU per key in the middle of a large document", "document.key.large",
      "the same in a 1 KB document", "document.key.small", 0, 2.0),
+    (12, "Terminal: CPU per Enter in the middle of a large document", "document.enter.large",
+     "the same in a 1 KB document", "document.enter.small", 0, 2.0),
     (12, "Terminal: peak resident size, typing and undoing in the large document", "document.memory.peak",
      "the file's size", "document.memory.file", 0, 3.0),
     (12, "Desktop: a key to its frame in the middle of the 100 M-character document", "desktop.document.key.large",
