@@ -92,7 +92,9 @@ public:
                    int notify);
     /// Makes `edits` (ascending and apart, in the text as it is) as one change, each
     /// range taking the next insertedLength units of `inserted`: an undo or a redo.
-    /// The caret goes to the top.
+    /// Where none holds a break, the text is edited in place (the text from the
+    /// first edit to the last crosses the gap once) and the change keeps only the
+    /// replaced units. The caret goes to the top.
     void ReplaceRanges(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted, int notify);
 
     /// Changes with every change of the text, so that a view of it knows when to
@@ -182,6 +184,10 @@ private:
     void Keep(VynDlgEditorChange change); ///< into the journal, the oldest forgotten
     void NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed, bool breaks);
     void ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits); ///< alike, without breaks
+    /// ReplaceRanges's ways: each edit in turn at the gap, each written over the
+    /// text (equal lengths, no break), or the text made anew.
+    void SpliceEach(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted);
+    void OverwriteEach(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted);
     void RebuildWith(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted);
     /// The buffer with the gap closed: the text itself.
     const VynUnicodeString& Closed() const;

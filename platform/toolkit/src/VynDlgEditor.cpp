@@ -315,8 +315,9 @@ void VynDlgEditor::Splice(int start, int length, const VynUnicodeString& lines) 
     addStartsAfterBreaks(lines.View(), start, added);
     _lineStarts.Replace(first, last, added, inserted - length);
     Note(start, Range(start, length), lines);
+    MoveGapTo(start);
+    _gapLength += length; // the removed units join the gap: an edit that grows nothing needs no room
     OpenGap(start, inserted);
-    _gapLength += length;
     _text.Replace(_gapStart, inserted, lines);
     _gapStart += inserted;
     _gapLength -= inserted;
@@ -415,37 +416,59 @@ void VynDlgEditor::NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnico
     _pending.breaks = breaks;
 }
 
+// Edits that hold no break are made where they are: of equal lengths over the text
+// itself, else one after the other at the gap, which crosses the text between them
+// once; the change then holds their units alone. Only edits with breaks make the
+// text anew.
 void VynDlgEditor::ReplaceRanges(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted,
                                  int notify) {
-    const auto inPlace = [&] {
-        const std::u16string_view text = Closed().View();
-        return std::all_of(edits.begin(), edits.end(),
-                           [&](const VynDlgEditorEdit& edit) {
-                               return edit.removedLength == edit.insertedLength &&
-                                      !holdsBreak(text.substr(edit.start, edit.removedLength));
-                           }) &&
-               !holdsBreak(inserted);
-    };
-    if (edits.size() == 1) {
-        Splice(edits[0].start, edits[0].removedLength,
-               VynUnicodeString(inserted.substr(0, edits[0].insertedLength)));
-    } else if (inPlace()) {
-        std::u16string removed;
-        std::size_t taken = 0;
-        for (const VynDlgEditorEdit& edit : edits) {
-            removed.append(_text.View().substr(edit.start, edit.removedLength));
-            _text.Replace(edit.start, edit.removedLength,
-                          VynUnicodeString(inserted.substr(taken, edit.insertedLength)));
-            taken += edit.insertedLength;
-        }
-        NoteEdits(edits, VynUnicodeString(std::move(removed)), false);
-    } else {
+    const bool breaks =
+        holdsBreak(inserted) || std::any_of(edits.begin(), edits.end(), [&](const auto& edit) {
+            return holdsBreak(GetUnits(edit.start, edit.removedLength));
+        });
+    const bool sameLengths = std::all_of(edits.begin(), edits.end(), [](const VynDlgEditorEdit& edit) {
+        return edit.removedLength == edit.insertedLength;
+    });
+    if (edits.size() == 1 || (!breaks && !sameLengths))
+        SpliceEach(edits, inserted);
+    else if (!breaks)
+        OverwriteEach(edits, inserted);
+    else
         RebuildWith(edits, inserted);
-    }
     if (GetTextLength() == 0) _lineStarts.Reset();
     _selectionStart = _selectionEnd = 0;
     Changed();
     if (notify == 1) SendNotification(this, &_modify);
+}
+
+// The gap opens once at most, with room for what the text grows by at most.
+void VynDlgEditor::SpliceEach(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted) {
+    int room = 0, grown = 0;
+    for (const VynDlgEditorEdit& edit : edits)
+        room = std::max(room, grown += edit.insertedLength - edit.removedLength);
+    if (room > 0) OpenGap(edits.front().start, room);
+    int moved = 0;
+    std::size_t taken = 0;
+    for (const VynDlgEditorEdit& edit : edits) {
+        Splice(edit.start + moved, edit.removedLength,
+               VynUnicodeString(inserted.substr(taken, edit.insertedLength)));
+        taken += edit.insertedLength;
+        moved += edit.insertedLength - edit.removedLength;
+    }
+    if (!_pending.edits.empty()) _pending.edits = edits; // as a change tells them: in the text before it
+}
+
+void VynDlgEditor::OverwriteEach(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted) {
+    Closed();
+    std::u16string removed;
+    std::size_t taken = 0;
+    for (const VynDlgEditorEdit& edit : edits) {
+        removed.append(_text.View().substr(edit.start, edit.removedLength));
+        _text.Replace(edit.start, edit.removedLength,
+                      VynUnicodeString(inserted.substr(taken, edit.insertedLength)));
+        taken += edit.insertedLength;
+    }
+    NoteEdits(edits, VynUnicodeString(std::move(removed)), false);
 }
 
 // The edited text made in one pass, and indexed anew.
