@@ -75,6 +75,9 @@ public:
         return CpuSeconds() - before;
     }
     double PeakBytes() const { return StatusField("VmHWM:") * 1024.0; }
+    double ResidentBytes() const { return StatusField("VmRSS:") * 1024.0; }
+    // The peak resident size counts again from the resident size now.
+    void ResetPeak() const { std::ofstream("/proc/" + std::to_string(_pid) + "/clear_refs") << "5"; }
 
 private:
     void Send(const std::string& bytes) const {
@@ -88,10 +91,19 @@ private:
             if (tail.find("^S Save") != std::string::npos) _ready = true;
         }
     }
-    // Until the program has used no CPU for a while: its work for what was sent is done.
+    // Until the program waits, having used no CPU for a while: its work for what was
+    // sent is done (on a loaded machine, a program not run for a while still waits
+    // to run).
     void Settle() const {
-        for (double last = -1, now; (now = CpuSeconds()) != last; last = now)
+        for (double last = -1, now; (now = CpuSeconds()) != last || !Sleeping(); last = now)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    bool Sleeping() const {
+        std::ifstream stat("/proc/" + std::to_string(_pid) + "/stat");
+        std::string pid, name;
+        char state = 0;
+        stat >> pid >> name >> state;
+        return state == 'S';
     }
     // The kernel's count of the time the program ran, in nanoseconds.
     double CpuSeconds() const {

@@ -1,6 +1,8 @@
 // The undo history of an editor's text: steps, joined typing, and whether the
 // text is the one saved.
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,36 @@ TEST_F(EditorHistoryTest, AReplaceAllIsOneStepUndoneAndRedoneExactly) {
     ASSERT_TRUE(_history.Redo());
     EXPECT_EQ(Text(), after);
     EXPECT_TRUE(_history.Modified());
+}
+
+// Undoing a Replace all of many words by longer ones in a large text takes each
+// back where it is: the text stays in its buffer, what lies between the first and
+// the last word crosses the editor's gap once, and the steps hold the words alone.
+TEST_F(EditorHistoryTest, UndoingAReplaceAllInALargeTextEditsItInPlace) {
+    constexpr int lines = 100'000;
+    std::u16string text;
+    for (int line = 0; line < lines; ++line)
+        text += u"the quick brown fox jumps over the lazy dog\r\n";
+    _editor->SetText(VynUnicodeString(std::move(text)), 0);
+    _history.Record();
+    const std::string before = Text();
+    ASSERT_EQ(_editor->ReplaceAll(VynTextSearch(u"fox", true), "wolf", 0, 1 << 30, 1), lines);
+    _history.Record(EditorHistory::Joining::Apart);
+    const std::string after = Text();
+    const char16_t* buffer = _editor->GetText().View().data();
+    const long moved = _editor->GetUnitsMoved();
+    ASSERT_TRUE(_history.Undo());
+    EXPECT_LE(_editor->GetUnitsMoved() - moved, _editor->GetTextLength());
+    std::vector<const VynDlgEditorChange*> undone;
+    ASSERT_TRUE(_editor->GetChangesSince(_editor->GetRevision() - 1, undone));
+    EXPECT_EQ(undone.back()->removed.GetLengthInChar(), 4 * lines) << "the longer words, nothing else";
+    EXPECT_EQ(_editor->GetText().View().data(), buffer);
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(_editor->GetLineCount(), lines + 1);
+    EXPECT_EQ(_editor->GetLineStart(lines / 2), lines / 2 * 45);
+    ASSERT_TRUE(_history.Redo());
+    EXPECT_EQ(Text(), after);
+    EXPECT_EQ(_editor->GetLineStart(lines / 2), lines / 2 * 46);
 }
 
 // Keys in a large text, the history looking after each as at idle: neither the

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "support/ToolkitFixture.h"
 
@@ -111,4 +112,51 @@ TEST_F(ToolkitTest, AKeyInALargeTextMovesAFewUnits) {
     EXPECT_LE(editor.GetUnitsMoved() - opened, 4L * keys);
     EXPECT_EQ(editor.GetLineStart(editor.GetLineCount() - 1),
               editor.GetTextLength()); // the empty line after the last break
+}
+
+// Enter and Backspace over a break in the middle of a large text cost the line
+// they add or remove: neither the text nor the line index after the caret moves.
+// A paste of more lines than the index has room for grows it once; lines and
+// positions then still read as in the text.
+TEST_F(ToolkitTest, ABreakInALargeTextMovesAFewLineStarts) {
+    auto& editor = *Find<VynDlgEditor>("text");
+    const std::u16string line = u"the quick brown fox jumps over the lazy dog\r\n";
+    constexpr int lines = 200'000;
+    std::u16string text;
+    for (int i = 0; i < lines; ++i)
+        text += line;
+    editor.SetText(VynUnicodeString(std::move(text)), 0);
+    const int middle = editor.GetLineStart(lines / 2);
+    editor.ReplaceText(middle, middle, "\n", 0); // the first break opens both gaps
+    const long units = editor.GetUnitsMoved(), starts = editor.GetLineStartsMoved();
+    constexpr int keys = 3000;
+    int caret = middle + 2;
+    for (int key = 0; key < keys; ++key) {
+        if (key % 3 == 2) { // Backspace over the break before the caret
+            editor.ReplaceText(caret - 2, caret, "", 0);
+            caret -= 2;
+        } else { // Enter
+            editor.ReplaceText(caret, caret, "\n", 0);
+            caret += 2;
+        }
+        ASSERT_EQ(editor.GetLineStart(editor.GetLineIndex(caret)), caret) << key;
+    }
+    EXPECT_LE(editor.GetUnitsMoved() - units, 4L * keys);
+    EXPECT_LE(editor.GetLineStartsMoved() - starts, 2L * keys);
+    EXPECT_EQ(editor.GetLineCount(), lines + 2 + keys / 3);
+
+    std::u16string pasted;
+    for (int i = 0; i < 10'000; ++i)
+        pasted += u"pasted\n";
+    editor.ReplaceText(caret, caret, VynUnicodeString(std::move(pasted)), 0);
+    const std::u16string model(editor.GetText().View());
+    std::vector<int> expected{0};
+    for (std::size_t at = model.find(u'\n'); at != std::u16string::npos; at = model.find(u'\n', at + 1))
+        expected.push_back(static_cast<int>(at) + 1);
+    ASSERT_EQ(editor.GetLineCount(), static_cast<int>(expected.size()));
+    for (int index = 1; index < editor.GetLineCount(); ++index) {
+        ASSERT_EQ(editor.GetLineStart(index), expected[index]) << index;
+        ASSERT_EQ(editor.GetLineIndex(expected[index]), index);
+        ASSERT_EQ(editor.GetLineIndex(expected[index] - 1), index - 1); // its break
+    }
 }

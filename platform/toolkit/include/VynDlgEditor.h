@@ -37,9 +37,10 @@ struct VynDlgEditorChange {
 
 /// A text field. The text is kept as one UTF-16 buffer whose breaks are all "\r\n",
 /// with a gap of spare units where the last edit was, and the position of every
-/// line's first character in an index whose entries after that edit carry their
-/// shift lazily: an edit costs what it changes plus the distance from the last one
-/// (a key at the caret moves no text), line and position conversions are binary
+/// line's first character in an index with a gap of spare entries there too, whose
+/// entries after it carry their shift lazily: an edit costs what it changes plus
+/// the distance from the last one (a key at the caret, Enter included, moves no
+/// text and no other line's entry), line and position conversions are binary
 /// searches, and GetLine and GetUnits read a part at the cost of that part. GetText
 /// closes the gap, moving the text after it once, and then hands out a shared copy
 /// in constant time until the next edit: what runs per key reads lines or units,
@@ -69,6 +70,9 @@ public:
     /// The units the editor has moved in its buffer since it was made, to open,
     /// move and close its gap: what an edit cost, for tests and profiles.
     long GetUnitsMoved() const { return _unitsMoved; }
+    /// The line-start entries the editor has moved or shifted since it was made, to
+    /// open and move the gap of its line index: what a break added or removed cost.
+    long GetLineStartsMoved() const { return _lineStarts.Moved(); }
     /// Replaces the characters [start, end) by `text` with the result SetText of the
     /// edited text would give, breaks, caret and notification included; the cost
     /// follows the edit. Arguments are ordered and clamped to the text.
@@ -88,7 +92,9 @@ public:
                    int notify);
     /// Makes `edits` (ascending and apart, in the text as it is) as one change, each
     /// range taking the next insertedLength units of `inserted`: an undo or a redo.
-    /// The caret goes to the top.
+    /// Where none holds a break, the text is edited in place (the text from the
+    /// first edit to the last crosses the gap once) and the change keeps only the
+    /// replaced units. The caret goes to the top.
     void ReplaceRanges(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted, int notify);
 
     /// Changes with every change of the text, so that a view of it knows when to
@@ -139,6 +145,38 @@ public:
     int RestoreWidgetState(VynMarshal& marshal) override;
 
 private:
+    /// The position of every line's first character, ascending, 0 first; empty when
+    /// there is no line. Spare entries, a gap, follow the lines of the last edit,
+    /// and the entries after the gap are short of a shift: an edit there changes
+    /// the shift instead of the entries, and moving the gap costs the entries it
+    /// crosses. Reading an entry is constant time, finding a position a binary search.
+    class LineStarts {
+    public:
+        std::size_t Size() const { return _starts.size() - _gapLength; }
+        bool Empty() const { return Size() == 0; }
+        int operator[](std::size_t index) const {
+            return index < _gapStart ? _starts[index] : _starts[index + _gapLength] + _shift;
+        }
+        std::size_t UpTo(int position) const; ///< the number of entries at or before it
+        /// Replaces the entries [first, last) by `added` (positions in the text
+        /// after the edit), the entries after them moving by `moved`.
+        void Replace(std::size_t first, std::size_t last, const std::vector<int>& added, int moved);
+        /// The entries as a plain vector, whole and without a gap, for what
+        /// rewrites or appends to them; valid until the next Replace.
+        std::vector<int>& Settled();
+        std::vector<int>& Reset();            ///< no entry: for a text indexed anew
+        long Moved() const { return _moved; } ///< the entries moved or shifted so far
+
+    private:
+        void MoveGapTo(std::size_t index);
+
+        std::vector<int> _starts; ///< with `_gapLength` spare entries at `_gapStart`
+        std::size_t _gapStart = 0;
+        std::size_t _gapLength = 0;
+        int _shift = 0; ///< what the entries after the gap are short of
+        long _moved = 0;
+    };
+
     void Changed(); ///< after every change of the lines: selection clamped, a password kept secret
     /// Notes, before a change, that the `removed` units at `start` become
     /// `insertedLength` units, for GetChangesSince.
@@ -146,6 +184,10 @@ private:
     void Keep(VynDlgEditorChange change); ///< into the journal, the oldest forgotten
     void NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed, bool breaks);
     void ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits); ///< alike, without breaks
+    /// ReplaceRanges's ways: each edit in turn at the gap, each written over the
+    /// text (equal lengths, no break), or the text made anew.
+    void SpliceEach(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted);
+    void OverwriteEach(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted);
     void RebuildWith(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted);
     /// The buffer with the gap closed: the text itself.
     const VynUnicodeString& Closed() const;
@@ -155,12 +197,6 @@ private:
     void OpenGap(int position, int length);
     char16_t UnitAt(int position) const;                 ///< 0 outside the text
     VynUnicodeString Range(int start, int length) const; ///< a copy; clamped
-    /// The stored line start `index` with its pending shift.
-    int StartOf(std::size_t index) const;
-    std::size_t LinesUpTo(int position) const; ///< the number of line starts at or before it
-    /// Makes the shift pending from line `index` on, which then also moves by `moved`.
-    void ShiftLinesFrom(std::size_t index, int moved);
-    void SettleLineStarts(); ///< every line start made whole
     void Clear();
     void Adopt(const VynUnicodeString& text);       ///< the whole text, as lines
     void AppendLines(const VynUnicodeString& text); ///< after the last line
@@ -175,11 +211,7 @@ private:
     mutable int _gapStart = 0;
     mutable int _gapLength = 0;
     mutable long _unitsMoved = 0;
-    /// Ascending once shifted, 0 first; empty when there is no line. The entries
-    /// from `_shiftFrom` on are short of `_shift`.
-    std::vector<int> _lineStarts;
-    std::size_t _shiftFrom = 0;
-    int _shift = 0;
+    LineStarts _lineStarts;
     int _selectionStart = 0;
     int _selectionEnd = 0;
     int _visibleWidth = 0;

@@ -73,9 +73,9 @@ constexpr long journalUnits = 1L << 24;
 
 bool holdsBreak(std::u16string_view text) { return text.find_first_of(u"\r\n") != std::u16string_view::npos; }
 
-// The spare units a gap opens with beyond an edit's: a small part of the text, so
-// that reopening it, which moves the text after it, is rare.
-int spareUnits(int textLength) { return 1024 + textLength / 64; }
+// The spare room a gap opens with beyond an edit's: a small part of the text or
+// of its line index, so that reopening it, which moves what follows it, is rare.
+std::size_t spareFor(std::size_t size) { return 1024 + size / 64; }
 
 } // namespace
 
@@ -198,7 +198,7 @@ void VynDlgEditor::MoveGapTo(int position) const {
 void VynDlgEditor::OpenGap(int position, int length) {
     if (_gapLength >= length) return MoveGapTo(position);
     Closed();
-    const int spare = length + spareUnits(GetTextLength());
+    const int spare = length + static_cast<int>(spareFor(static_cast<std::size_t>(GetTextLength())));
     _unitsMoved += GetTextLength() - position;
     _text.Replace(position, 0, VynUnicodeString(std::u16string(static_cast<std::size_t>(spare), u'\0')));
     _gapStart = position;
@@ -230,44 +230,63 @@ std::u16string_view VynDlgEditor::GetUnits(int start, int length) const {
                                static_cast<std::size_t>(length));
 }
 
-int VynDlgEditor::StartOf(std::size_t index) const {
-    return _lineStarts[index] + (index >= _shiftFrom ? _shift : 0);
+std::size_t VynDlgEditor::LineStarts::UpTo(int position) const {
+    const auto gap = _starts.begin() + static_cast<std::ptrdiff_t>(_gapStart);
+    const auto after = gap + static_cast<std::ptrdiff_t>(_gapLength);
+    if (after == _starts.end() || position < static_cast<long>(*after) + _shift)
+        return static_cast<std::size_t>(std::upper_bound(_starts.begin(), gap, position) - _starts.begin());
+    const long stored = static_cast<long>(position) - _shift; // as the entries after the gap hold it
+    return _gapStart + static_cast<std::size_t>(std::upper_bound(after, _starts.end(), stored) - after);
 }
 
-std::size_t VynDlgEditor::LinesUpTo(int position) const {
-    std::size_t low = 0, high = _lineStarts.size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (StartOf(middle) <= position)
-            low = middle + 1;
-        else
-            high = middle;
+// The entries that cross the gap take the shift in or out.
+void VynDlgEditor::LineStarts::MoveGapTo(std::size_t index) {
+    for (; _gapStart > index; ++_moved) {
+        --_gapStart;
+        _starts[_gapStart + _gapLength] = _starts[_gapStart] - _shift;
     }
-    return low;
+    for (; _gapStart < index; ++_gapStart, ++_moved)
+        _starts[_gapStart] = _starts[_gapStart + _gapLength] + _shift;
 }
 
-// The entries between the old boundary and the new one take the pending shift in
-// or out: an edit costs the lines between it and the last one.
-void VynDlgEditor::ShiftLinesFrom(std::size_t index, int moved) {
-    for (std::size_t line = _shiftFrom; line < index; ++line)
-        _lineStarts[line] += _shift;
-    for (std::size_t line = index; line < _shiftFrom && line < _lineStarts.size(); ++line)
-        _lineStarts[line] -= _shift;
-    _shiftFrom = index;
+// The gap goes after the replaced entries, takes them in and gives out the added
+// ones; a gap too small first grows, moving the entries after it once.
+void VynDlgEditor::LineStarts::Replace(std::size_t first, std::size_t last, const std::vector<int>& added,
+                                       int moved) {
+    MoveGapTo(last);
+    _gapStart = first;
+    _gapLength += last - first;
+    if (_gapLength < added.size()) {
+        const std::size_t spare = added.size() + spareFor(Size());
+        _moved += static_cast<long>(Size() - _gapStart);
+        _starts.insert(_starts.begin() + static_cast<std::ptrdiff_t>(_gapStart + _gapLength), spare, 0);
+        _gapLength += spare;
+    }
+    std::copy(added.begin(), added.end(), _starts.begin() + static_cast<std::ptrdiff_t>(_gapStart));
+    _gapStart += added.size();
+    _gapLength -= added.size();
     _shift += moved;
 }
 
-void VynDlgEditor::SettleLineStarts() {
-    ShiftLinesFrom(_lineStarts.size(), 0);
-    _shiftFrom = 0;
+std::vector<int>& VynDlgEditor::LineStarts::Settled() {
+    MoveGapTo(Size());
+    _starts.resize(Size());
+    _gapLength = 0;
     _shift = 0;
+    return _starts;
+}
+
+std::vector<int>& VynDlgEditor::LineStarts::Reset() {
+    _starts.clear();
+    _gapStart = _gapLength = 0;
+    _shift = 0;
+    return _starts;
 }
 
 void VynDlgEditor::Adopt(const VynUnicodeString& text) {
-    _lineStarts.assign(1, 0);
-    _shiftFrom = 0;
-    _shift = 0;
-    const VynUnicodeString lines = indexedLines(text, 0, _lineStarts);
+    std::vector<int>& starts = _lineStarts.Reset();
+    starts.assign(1, 0);
+    const VynUnicodeString lines = indexedLines(text, 0, starts);
     Note(0, Closed(), lines);
     _text = lines;
 }
@@ -276,34 +295,29 @@ void VynDlgEditor::Adopt(const VynUnicodeString& text) {
 // loading line by line costs about what appending to one string does.
 void VynDlgEditor::AppendLines(const VynUnicodeString& text) {
     Closed();
-    SettleLineStarts();
+    std::vector<int>& starts = _lineStarts.Settled();
     const int start = GetTextLength() + lineBreak.GetLengthInChar();
-    _lineStarts.push_back(start);
-    const VynUnicodeString lines = indexedLines(text, start, _lineStarts);
+    starts.push_back(start);
+    const VynUnicodeString lines = indexedLines(text, start, starts);
     Note(GetTextLength(), VynUnicodeString(), lineBreak + lines);
     _text.Append(lineBreak).Append(lines);
 }
 
-// The edit is made at the gap, and the lines after it take its shift lazily.
+// The edit is made at the gap of the text and at that of the line index, and the
+// lines after it take its shift lazily.
 void VynDlgEditor::Splice(int start, int length, const VynUnicodeString& lines) {
-    if (_lineStarts.empty()) { // a text emptied by an edit: no shift is pending
-        _lineStarts.assign(1, 0);
-        _shiftFrom = 0;
-        _shift = 0;
-    }
+    if (_lineStarts.Empty()) _lineStarts.Reset().assign(1, 0); // a text emptied by an edit
     const int inserted = lines.GetLengthInChar();
     // The lines that start inside the replaced part go, those of `lines` come in.
-    const std::size_t first = LinesUpTo(start), last = std::max(first, LinesUpTo(start + length));
-    ShiftLinesFrom(last, inserted - length);
+    const std::size_t first = _lineStarts.UpTo(start),
+                      last = std::max(first, _lineStarts.UpTo(start + length));
     std::vector<int> added;
     addStartsAfterBreaks(lines.View(), start, added);
-    const auto at = _lineStarts.erase(_lineStarts.begin() + static_cast<std::ptrdiff_t>(first),
-                                      _lineStarts.begin() + static_cast<std::ptrdiff_t>(last));
-    _lineStarts.insert(at, added.begin(), added.end());
-    _shiftFrom = first + added.size();
+    _lineStarts.Replace(first, last, added, inserted - length);
     Note(start, Range(start, length), lines);
+    MoveGapTo(start);
+    _gapLength += length; // the removed units join the gap: an edit that grows nothing needs no room
     OpenGap(start, inserted);
-    _gapLength += length;
     _text.Replace(_gapStart, inserted, lines);
     _gapStart += inserted;
     _gapLength -= inserted;
@@ -313,9 +327,7 @@ void VynDlgEditor::Splice(int start, int length, const VynUnicodeString& lines) 
 void VynDlgEditor::Clear() {
     Note(0, Closed(), VynUnicodeString());
     _text = VynUnicodeString();
-    _lineStarts.clear();
-    _shiftFrom = 0;
-    _shift = 0;
+    _lineStarts.Reset();
 }
 
 void VynDlgEditor::SetText(const VynUnicodeString& text, int notify) {
@@ -341,7 +353,7 @@ void VynDlgEditor::ReplaceText(int start, int end, const VynUnicodeString& text,
     const int to = end < length && UnitAt(end) == u'\n' ? end + 1 : end;
     const VynUnicodeString edit = Range(from, start - from) + text + Range(end, to - end);
     Splice(from, to - from, withCrLfBreaks(edit));
-    if (GetTextLength() == 0) _lineStarts.clear();
+    if (GetTextLength() == 0) _lineStarts.Reset();
     _selectionStart = _selectionEnd = 0;
     Changed();
     if (notify == 1) SendNotification(this, &_modify);
@@ -353,7 +365,6 @@ int VynDlgEditor::ReplaceAll(const VynTextSearch& search, const VynUnicodeString
     if (start > end) std::swap(start, end);
     start = std::clamp(start, 0, length);
     end = std::clamp(end, 0, length);
-    SettleLineStarts();
     const std::u16string_view region = Closed().View().substr(start, end - start);
     const int found = static_cast<int>(search.Length()), inserted = replacement.GetLengthInChar();
     std::vector<VynDlgEditorEdit> edits;
@@ -387,9 +398,10 @@ int VynDlgEditor::ReplaceAll(const VynTextSearch& search, const VynUnicodeString
 void VynDlgEditor::ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits) {
     const int moved = edits.front().insertedLength - edits.front().removedLength;
     if (moved == 0) return;
+    std::vector<int>& starts = _lineStarts.Settled();
     std::size_t before = 0;
-    for (auto line = std::upper_bound(_lineStarts.begin(), _lineStarts.end(), edits.front().start);
-         line != _lineStarts.end(); ++line) {
+    for (auto line = std::upper_bound(starts.begin(), starts.end(), edits.front().start);
+         line != starts.end(); ++line) {
         while (before < edits.size() && edits[before].start < *line)
             ++before;
         *line += static_cast<int>(before) * moved;
@@ -404,37 +416,59 @@ void VynDlgEditor::NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnico
     _pending.breaks = breaks;
 }
 
+// Edits that hold no break are made where they are: of equal lengths over the text
+// itself, else one after the other at the gap, which crosses the text between them
+// once; the change then holds their units alone. Only edits with breaks make the
+// text anew.
 void VynDlgEditor::ReplaceRanges(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted,
                                  int notify) {
-    const auto inPlace = [&] {
-        const std::u16string_view text = Closed().View();
-        return std::all_of(edits.begin(), edits.end(),
-                           [&](const VynDlgEditorEdit& edit) {
-                               return edit.removedLength == edit.insertedLength &&
-                                      !holdsBreak(text.substr(edit.start, edit.removedLength));
-                           }) &&
-               !holdsBreak(inserted);
-    };
-    if (edits.size() == 1) {
-        Splice(edits[0].start, edits[0].removedLength,
-               VynUnicodeString(inserted.substr(0, edits[0].insertedLength)));
-    } else if (inPlace()) {
-        std::u16string removed;
-        std::size_t taken = 0;
-        for (const VynDlgEditorEdit& edit : edits) {
-            removed.append(_text.View().substr(edit.start, edit.removedLength));
-            _text.Replace(edit.start, edit.removedLength,
-                          VynUnicodeString(inserted.substr(taken, edit.insertedLength)));
-            taken += edit.insertedLength;
-        }
-        NoteEdits(edits, VynUnicodeString(std::move(removed)), false);
-    } else {
+    const bool breaks =
+        holdsBreak(inserted) || std::any_of(edits.begin(), edits.end(), [&](const auto& edit) {
+            return holdsBreak(GetUnits(edit.start, edit.removedLength));
+        });
+    const bool sameLengths = std::all_of(edits.begin(), edits.end(), [](const VynDlgEditorEdit& edit) {
+        return edit.removedLength == edit.insertedLength;
+    });
+    if (edits.size() == 1 || (!breaks && !sameLengths))
+        SpliceEach(edits, inserted);
+    else if (!breaks)
+        OverwriteEach(edits, inserted);
+    else
         RebuildWith(edits, inserted);
-    }
-    if (GetTextLength() == 0) _lineStarts.clear();
+    if (GetTextLength() == 0) _lineStarts.Reset();
     _selectionStart = _selectionEnd = 0;
     Changed();
     if (notify == 1) SendNotification(this, &_modify);
+}
+
+// The gap opens once at most, with room for what the text grows by at most.
+void VynDlgEditor::SpliceEach(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted) {
+    int room = 0, grown = 0;
+    for (const VynDlgEditorEdit& edit : edits)
+        room = std::max(room, grown += edit.insertedLength - edit.removedLength);
+    if (room > 0) OpenGap(edits.front().start, room);
+    int moved = 0;
+    std::size_t taken = 0;
+    for (const VynDlgEditorEdit& edit : edits) {
+        Splice(edit.start + moved, edit.removedLength,
+               VynUnicodeString(inserted.substr(taken, edit.insertedLength)));
+        taken += edit.insertedLength;
+        moved += edit.insertedLength - edit.removedLength;
+    }
+    if (!_pending.edits.empty()) _pending.edits = edits; // as a change tells them: in the text before it
+}
+
+void VynDlgEditor::OverwriteEach(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted) {
+    Closed();
+    std::u16string removed;
+    std::size_t taken = 0;
+    for (const VynDlgEditorEdit& edit : edits) {
+        removed.append(_text.View().substr(edit.start, edit.removedLength));
+        _text.Replace(edit.start, edit.removedLength,
+                      VynUnicodeString(inserted.substr(taken, edit.insertedLength)));
+        taken += edit.insertedLength;
+    }
+    NoteEdits(edits, VynUnicodeString(std::move(removed)), false);
 }
 
 // The edited text made in one pass, and indexed anew.
@@ -451,10 +485,9 @@ void VynDlgEditor::RebuildWith(const std::vector<VynDlgEditorEdit>& edits, std::
     }
     result.append(text.substr(read));
     const VynUnicodeString before = _text, made(std::move(result));
-    _lineStarts.assign(1, 0);
-    _shiftFrom = 0;
-    _shift = 0;
-    _text = indexedLines(made, 0, _lineStarts);
+    std::vector<int>& starts = _lineStarts.Reset();
+    starts.assign(1, 0);
+    _text = indexedLines(made, 0, starts);
     // A break that the edits cut in two was made whole: the change is then the whole text's.
     const bool breaks = holdsBreak(removed) || holdsBreak(inserted);
     if (_text.View().data() == made.View().data())
@@ -475,14 +508,14 @@ void VynDlgEditor::GetSelection(int& start, int& end) const {
     end = _selectionEnd;
 }
 
-int VynDlgEditor::GetLineCount() const { return static_cast<int>(_lineStarts.size()); }
+int VynDlgEditor::GetLineCount() const { return static_cast<int>(_lineStarts.Size()); }
 
 void VynDlgEditor::GetLine(VynUnicodeString& out, int index) const {
     out = Range(GetLineStart(index), GetLineLength(index)); // a password's stays secret
 }
 
 int VynDlgEditor::GetLineStart(int index) const {
-    return index >= 0 && index < GetLineCount() ? StartOf(static_cast<std::size_t>(index)) : 0;
+    return index >= 0 && index < GetLineCount() ? _lineStarts[static_cast<std::size_t>(index)] : 0;
 }
 
 int VynDlgEditor::GetLineLength(int index) const {
@@ -493,12 +526,12 @@ int VynDlgEditor::GetLineLength(int index) const {
 
 int VynDlgEditor::GetLineIndex(int position) const {
     if (position < 0) return -1;
-    return static_cast<int>(LinesUpTo(position)) - 1;
+    return static_cast<int>(_lineStarts.UpTo(position)) - 1;
 }
 
 // Lines come in as SetLine splits them: at least one, even from an empty text.
 void VynDlgEditor::SetLine(const VynUnicodeString& text, int index) {
-    if (_lineStarts.empty()) {
+    if (_lineStarts.Empty()) {
         Adopt(text);
     } else if (index >= 0 && index < GetLineCount()) {
         Splice(GetLineStart(index), 0, withCrLfBreaks(text) + lineBreak);
