@@ -180,7 +180,7 @@ private:
     void Changed(); ///< after every change of the lines: selection clamped, a password kept secret
     /// Notes, before a change, that the `removed` units at `start` become
     /// `insertedLength` units, for GetChangesSince.
-    void Note(int start, const VynUnicodeString& removed, const VynUnicodeString& inserted);
+    void Note(int start, const VynUnicodeString& removed, std::u16string_view inserted);
     void Keep(VynDlgEditorChange change); ///< into the journal, the oldest forgotten
     void NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed, bool breaks);
     void ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits); ///< alike, without breaks

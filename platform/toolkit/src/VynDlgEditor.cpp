@@ -106,10 +106,10 @@ void VynDlgEditor::Changed() {
 }
 
 // A password's changes are not kept: what they removed must not outlive a wipe.
-void VynDlgEditor::Note(int start, const VynUnicodeString& removed, const VynUnicodeString& inserted) {
+void VynDlgEditor::Note(int start, const VynUnicodeString& removed, std::u16string_view inserted) {
     if (GetStyle() & VynDlgEditorPassword) return;
-    _pending.edits.push_back({start, removed.GetLengthInChar(), inserted.GetLengthInChar()});
-    _pending.breaks = _pending.breaks || holdsBreak(removed.View()) || holdsBreak(inserted.View());
+    _pending.edits.push_back({start, removed.GetLengthInChar(), static_cast<int>(inserted.size())});
+    _pending.breaks = _pending.breaks || holdsBreak(removed.View()) || holdsBreak(inserted);
     if (_pending.edits.size() == 1)
         _pending.removed = removed; // shared: a whole text set anew costs no copy
     else
@@ -287,7 +287,7 @@ void VynDlgEditor::Adopt(const VynUnicodeString& text) {
     std::vector<int>& starts = _lineStarts.Reset();
     starts.assign(1, 0);
     const VynUnicodeString lines = indexedLines(text, 0, starts);
-    Note(0, Closed(), lines);
+    Note(0, Closed(), lines.View());
     _text = lines;
 }
 
@@ -295,12 +295,13 @@ void VynDlgEditor::Adopt(const VynUnicodeString& text) {
 // loading line by line costs about what appending to one string does.
 void VynDlgEditor::AppendLines(const VynUnicodeString& text) {
     Closed();
+    const int end = GetTextLength();
     std::vector<int>& starts = _lineStarts.Settled();
-    const int start = GetTextLength() + lineBreak.GetLengthInChar();
+    const int start = end + lineBreak.GetLengthInChar();
     starts.push_back(start);
     const VynUnicodeString lines = indexedLines(text, start, starts);
-    Note(GetTextLength(), VynUnicodeString(), lineBreak + lines);
     _text.Append(lineBreak).Append(lines);
+    Note(end, VynUnicodeString(), _text.View().substr(static_cast<std::size_t>(end)));
 }
 
 // The edit is made at the gap of the text and at that of the line index, and the
@@ -314,7 +315,7 @@ void VynDlgEditor::Splice(int start, int length, const VynUnicodeString& lines) 
     std::vector<int> added;
     addStartsAfterBreaks(lines.View(), start, added);
     _lineStarts.Replace(first, last, added, inserted - length);
-    Note(start, Range(start, length), lines);
+    Note(start, Range(start, length), lines.View());
     MoveGapTo(start);
     _gapLength += length; // the removed units join the gap: an edit that grows nothing needs no room
     OpenGap(start, inserted);
@@ -325,7 +326,7 @@ void VynDlgEditor::Splice(int start, int length, const VynUnicodeString& lines) 
 
 // Empties the text and its index.
 void VynDlgEditor::Clear() {
-    Note(0, Closed(), VynUnicodeString());
+    Note(0, Closed(), {});
     _text = VynUnicodeString();
     _lineStarts.Reset();
 }
