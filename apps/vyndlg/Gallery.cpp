@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "VynDlgControl.h"
 #include "VynDlgWindow.h"
 
 void Gallery::Tell(const std::string& title, const std::string& message) {
@@ -15,11 +14,16 @@ void Gallery::Tell(const std::string& title, const std::string& message) {
     VynDlgFrontEnd::Tell(VynUnicodeString(title.c_str()).View(), VynUnicodeString(message.c_str()).View());
 }
 
+// The question is the window's message, as a message box's, so that the front end
+// wraps it to the room it has.
 bool Gallery::Ask(const std::string& title, const std::string& question) {
     VynDlgDialog dialog(&_application, "question", 0);
     dialog.SetTitle(title.c_str());
-    (new VynDlgLabel(&dialog, "question", 0))->SetTitle(question.c_str());
-    return dialog.DisplayBlocked() == VynDlgResultOK;
+    dialog.SetVisibility(VynDlgShow);
+    VynDlgRun how;
+    how.okCancel = true;
+    how.message = {std::u16string(VynUnicodeString(question.c_str()).View())};
+    return Show(dialog, how) == 1;
 }
 
 std::string RenderEntry(Gallery& gallery, const GalleryEntry& entry) {

@@ -2,10 +2,13 @@
 // Alt and a letter, Enter on a check, the calendar's keys, the mouse, F1.
 #include <gtest/gtest.h>
 
+#include "common/NamedRows.h"
 #include "common/ScopedEnvironment.h"
 #include "support/GalleryTerminal.h"
 
 namespace {
+
+using NamedRows::PrintTo;
 
 TEST(PathEditorTerminal, EnterOnTheAddToggleAddsTheFolderShownInsteadOfClosing) {
     GalleryTerminal terminal;
@@ -28,8 +31,8 @@ TEST(FindTerminal, AltAndALetterTogglesFocusesAndPressesAndTabFollowsTheScreen) 
     ASSERT_TRUE(terminal.WaitFor("^F Find")) << terminal.Screen();
     terminal.Keys({"C-f"});
     ASSERT_TRUE(terminal.WaitFor("[ ] Match case")) << terminal.Screen();
-    EXPECT_TRUE(
-        terminal.WaitFor("Tab next  Space toggle  PgUp/PgDn page  Enter OK  Esc cancel  Alt+letter jump"))
+    EXPECT_TRUE(terminal.WaitFor(
+        "Tab next  Space toggle  PgUp/PgDn page  Enter Find Next  Esc cancel  Alt+letter jump"))
         << terminal.Screen();
     terminal.Keys({"M-m"});
     ASSERT_TRUE(terminal.WaitFor("[x] Match case")) << terminal.Screen();
@@ -47,6 +50,62 @@ TEST(FindTerminal, AltAndALetterTogglesFocusesAndPressesAndTabFollowsTheScreen) 
     terminal.Keys({"Tab", "Tab", "Tab", "Tab", "Right"});
     EXPECT_TRUE(terminal.WaitFor("<Replace>")) << terminal.Screen();
 }
+
+struct EnterRow {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> before; // keys that open the window
+    const char* shown;               // a text of that window
+    const char* typed;               // then typed
+    const char* hint;                // what the hint line says Enter does
+    const char* after;               // shown once Enter did it
+};
+
+class EnterTerminal : public ::testing::TestWithParam<EnterRow> {};
+
+// The hint line names what Enter does, and Enter does that.
+TEST_P(EnterTerminal, TheHintLineNamesWhatEnterDoes) {
+    GalleryTerminal terminal;
+    terminal.Folder().WriteFile("notes.txt", "The quick brown fox\njumps over\nthe lazy dog.\nA fox.\n");
+    terminal.Start(GetParam().arguments);
+    ASSERT_TRUE(terminal.WaitFor("Esc")) << terminal.Screen();
+    terminal.Keys(GetParam().before);
+    ASSERT_TRUE(terminal.WaitFor(GetParam().shown)) << terminal.Screen();
+    terminal.Type(GetParam().typed);
+    EXPECT_TRUE(terminal.WaitFor(std::string("  Enter ") + GetParam().hint + "  Esc cancel"))
+        << terminal.Screen();
+    terminal.Keys({"Enter"});
+    EXPECT_TRUE(terminal.WaitFor(GetParam().after)) << terminal.Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EnterTerminal,
+    ::testing::Values(
+        EnterRow{
+            "Find", {"find-replace", "notes.txt"}, {"C-f"}, "Find what:", "fox", "Find Next", "(3 selected)"},
+        EnterRow{"Replace",
+                 {"find-replace", "notes.txt"},
+                 {"C-r"},
+                 "Replace with:",
+                 "fox",
+                 "Find Next",
+                 "(3 selected)"},
+        EnterRow{"GoTo",
+                 {"find-replace", "notes.txt"},
+                 {"C-g", "BSpace"},
+                 "Line number:",
+                 "3",
+                 "Go To",
+                 "Ln 3, Col 14"},
+        EnterRow{"QuitQuestion",
+                 {"find-replace", "notes.txt"},
+                 {"x", "Escape"},
+                 "unsaved changes",
+                 "",
+                 "Cancel",
+                 "xThe quick"},
+        EnterRow{"AddedOK", {"calendar", "2024-02-10"}, {}, "[10]", "", "OK", "2024-02-10"}),
+    NamedRows::RowName());
 
 TEST(CalendarTerminal, TabGoesMonthRowThenTheDaysThenOKAndArrowsCrossIntoTheNeighbouringMonths) {
     GalleryTerminal terminal;

@@ -1,6 +1,7 @@
 // A message longer than the terminal is wide is wrapped inside its box, at blanks
 // where it has them, and stays readable whole at 80 x 24 and after the terminal
-// narrows: the not-found message of a long search, the refusal of a save.
+// narrows: the not-found message of a long search, the refusal of a save, the
+// question before one.
 #include <algorithm>
 #include <chrono>
 #include <sstream>
@@ -130,12 +131,22 @@ void saveRefused(GalleryTerminal& terminal, const std::string&) {
     terminal.Keys({"C-s"});
 }
 
+// Saving the user's own read-only file asks first.
+void saveAsked(GalleryTerminal& terminal, const std::string&) {
+    terminal.Folder().WriteFile(longName, "a fox\n");
+    chmod((terminal.Folder() / longName).c_str(), 0444);
+    terminal.Start({"find-replace", longName}, 80, 24);
+    ASSERT_TRUE(terminal.WaitFor("^S Save")) << terminal.Screen();
+    terminal.Keys({"C-s"});
+}
+
 const MessageRow kMessages[] = {
     {"NotFound", "Find",
      "Cannot find \"a rather long phrase that is found nowhere in this small file of one line, then " +
          longWord + " and a short end\"",
      searchInVain},
     {"SaveRefused", "Save", longName + ": is read-only: it cannot be saved", saveRefused},
+    {"SaveQuestion", "Save", longName + " is read-only. Save it anyway?", saveAsked},
 };
 
 class MessageWrap : public ::testing::TestWithParam<MessageRow> {};

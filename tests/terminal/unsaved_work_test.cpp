@@ -116,6 +116,66 @@ INSTANTIATE_TEST_SUITE_P(
                                 "notes.txt.save.2"}),
     NamedRows::RowName());
 
+struct EndingRow {
+    const char* name;
+    void (*end)(GalleryTerminal& terminal);
+    int signal; // the program ends by it; 0 where its terminal is gone and nobody can tell
+};
+
+void hangUpThenTerminate(GalleryTerminal& terminal) {
+    kill(terminal.ProgramPid(), SIGHUP);
+    kill(terminal.ProgramPid(), SIGTERM);
+}
+
+void hangUpTwice(GalleryTerminal& terminal) {
+    kill(terminal.ProgramPid(), SIGHUP);
+    kill(terminal.ProgramPid(), SIGHUP);
+}
+
+void closeTerminal(GalleryTerminal& terminal) { terminal.CloseTerminal(); }
+
+class EndingTerminal : public UnsavedWorkTerminal, public ::testing::WithParamInterface<EndingRow> {};
+
+// Requests to end that come together are one: the program ends at once, but only
+// once the text is in its one emergency copy.
+TEST_P(EndingTerminal, EndsPromptlyWithTheTextInOneEmergencyCopy) {
+    OpenAndChange();
+    GetParam().end(Terminal());
+    if (GetParam().signal) {
+        EXPECT_EQ(Terminal().WaitExit(), 128 + GetParam().signal);
+        EXPECT_TRUE(Terminal().WaitFor("were written to notes.txt.save")) << Terminal().Screen();
+        EXPECT_THAT(Terminal().ModesLeftOn(), ::testing::IsEmpty());
+        EXPECT_EQ(Terminal().ModesAfter(), Terminal().ModesBefore());
+    }
+    EXPECT_TRUE(Terminal().WaitProgramGone());
+    EXPECT_EQ(Read("notes.txt.save"), "changed one\r\ntwo\r\n");
+    EXPECT_FALSE(Exists("notes.txt.save.1")) << "one copy";
+    EXPECT_EQ(Read("notes.txt"), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, EndingTerminal,
+                         ::testing::Values(EndingRow{"HangupThenTermination", hangUpThenTerminate, SIGHUP},
+                                           EndingRow{"HangupTwice", hangUpTwice, SIGHUP},
+                                           EndingRow{"TerminalClosed", closeTerminal, 0}),
+                         NamedRows::RowName());
+
+// A hang-up comes with a signal that continues the stopped: one that lands in a
+// check at exit which stops the program (the sanitizer build's leak check) must
+// not leave it waiting there for ever.
+TEST_F(UnsavedWorkTerminal, AHangupWhileTheProgramExitsEndsIt) {
+    Terminal().Folder().WriteFile("notes.txt", original);
+    Terminal().Start({"find-replace", "notes.txt"});
+    ASSERT_TRUE(Terminal().WaitFor("notes.txt")) << Terminal().Screen();
+    const int pid = Terminal().ProgramPid();
+    Terminal().Keys({"Escape"});
+    kill(pid, SIGHUP);
+    kill(pid, SIGCONT);
+    const int code = Terminal().WaitExit();
+    EXPECT_TRUE(code == 0 || code == 128 + SIGHUP) << code;
+    EXPECT_TRUE(Terminal().WaitProgramGone());
+    EXPECT_EQ(Read("notes.txt"), original);
+}
+
 TEST_F(UnsavedWorkTerminal, ACopyIsNeverWrittenThroughALinkOfThatName) {
     Terminal().Folder().WriteFile("elsewhere", "untouched");
     std::filesystem::create_symlink("elsewhere", Terminal().Folder() / "notes.txt.save");

@@ -97,7 +97,7 @@ TEST_F(InteractionTest, TheCalendarReadsMonthYearThenOneStopForItsDaysThenItsBut
     EXPECT_EQ(VynDlgGridStep(*calendar, 1), VynDlgFind<VynDialog>(calendar, "Next"));
 
     std::string keys;
-    for (const VynDlgKeyHint& hint : VynDlgKeyHints(*calendar, layout, {}))
+    for (const VynDlgKeyHint& hint : VynDlgKeyHints(*calendar, layout, VynDlgRun::ModalOf(*calendar)))
         keys += std::string(VynUnicodeString(std::u16string_view(hint.key)).ConvertToChar()) + " ";
     EXPECT_EQ(keys, "Tab Arrows PgUp/PgDn Enter Esc Alt+letter F1 ");
 }

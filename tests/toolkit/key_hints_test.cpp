@@ -8,6 +8,7 @@
 #include "VynApplication.h"
 #include "VynDlgButtons.h"
 #include "VynDlgCalendar.h"
+#include "VynDlgEditor.h"
 #include "VynDlgInteraction.h"
 #include "VynDlgWindow.h"
 #include "VynUnicodeString.h"
@@ -46,11 +47,51 @@ TEST(KeyHints, TheOwnersKeysComeAfterTheGeneralOnesAndHelpStaysLast) {
     (new VynDlgCheckButton(&window, "bold", 0))->SetTitle("Bold");
     window.SetVisibility(VynDlgShow);
     VynDlgRun how;
+    how.okCancel = true;
     how.keys = {{u"^S", u"save"}, {u"^Z, ^Y", u"undo, redo"}};
     std::string keys;
     for (const VynDlgKeyHint& hint : VynDlgKeyHints(window, VynDlgLayout(window), how))
         keys += utf8(hint.key) + "|";
     EXPECT_EQ(keys, "Tab|Space|Enter|Esc|Alt+letter|^S|^Z, ^Y|F1|");
+}
+
+struct EnterRow {
+    const char* name;
+    std::uint64_t style; // of the dialog
+    bool field;          // a single-line field before the buttons
+    bool cancelIsDefault;
+    bool okAdded;      // run with the OK and Cancel a front end adds
+    const char* enter; // what the Enter hint names; null for no Enter hint
+};
+
+// Enter is named after what it does where the focused widget has no use for it.
+TEST(KeyHints, EnterIsNamedAfterTheButtonItStandsFor) {
+    const EnterRow rows[] = {
+        {"TheDefaultButton", 0, true, true, false, "Cancel"},
+        {"TheDialogsOwnOK", VynDlgDialogOKCancel, true, false, false, "OK"},
+        {"TheAddedOK", 0, true, false, true, "OK"},
+        {"TheFirstButtonThatItsFieldsShare", 0, true, false, false, "Find Next"},
+        {"NothingWithoutAFieldForIt", 0, false, false, false, nullptr},
+    };
+    VynInteractiveApplication application("KeyHintsTest");
+    for (const EnterRow& row : rows) {
+        VynDlgDialog window(&application, "window", row.style);
+        if (row.field) (new VynDlgEditor(&window, "what", 0))->SetGridConstraints(0, 0, 1, 1, 0);
+        auto* next = new VynDlgPushButton(&window, "next", 0);
+        next->SetTitle("Find Next");
+        next->SetGridConstraints(0, 1, 1, 1, 0);
+        auto* cancel = new VynDlgPushButton(&window, "cancel", 0);
+        cancel->SetTitle("Cancel");
+        cancel->SetGridConstraints(1, 1, 1, 1, 0);
+        if (row.cancelIsDefault) window.SetDefaultButton(cancel);
+        window.SetVisibility(VynDlgShow);
+        VynDlgRun how;
+        how.okCancel = row.okAdded;
+        std::string enter;
+        for (const VynDlgKeyHint& hint : VynDlgKeyHints(window, VynDlgLayout(window), how))
+            if (hint.key == u"Enter") enter += utf8(hint.action) + "|";
+        EXPECT_EQ(enter, row.enter ? std::string(row.enter) + "|" : "") << row.name;
+    }
 }
 
 // At the ends of its years one of Previous and Next is dimmed; the other still pages.

@@ -5,8 +5,9 @@
 // front end's wait for input sees them through a pipe (VynEndingSignalDescriptor),
 // every run then ends as at the end of input, and the program keeps what it must
 // from ordinary code (an emergency copy of unsaved work), gives the screen back and
-// ends by the signal (VynEndByPendingSignal). The same signal again before that
-// ends the program at once, `restore` (when given) having given the screen back.
+// ends by the signal (VynEndByPendingSignal). An ending signal a second or more
+// after the first (one sooner is the same request: a hang-up comes twice) ends the
+// program at once, `restore` (when given) having given the screen back.
 void VynCatchEndingSignals(void (*restore)());
 
 // Notes `signal` as if it had come (Ctrl-C that no window took).
@@ -22,6 +23,9 @@ int VynEndingSignalDescriptor();
 enum class VynInputWait { Input, Interrupted, Signal };
 VynInputWait VynAwaitInputOrEndingSignal(int descriptor);
 
-// Ends the program by the pending signal's default action, standard output flushed;
-// returns when no signal is pending.
+// Ends the program by the pending signal's default action, standard output flushed.
+// When no signal is pending it returns, and from then on an ending signal ends the
+// program at once, not only noted while it exits (where a check at exit, such as a
+// leak checker's that stops the program, would wait for ever once a hang-up's
+// continue signal cancelled that stop).
 void VynEndByPendingSignal();

@@ -5,28 +5,63 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int endingSignals[] = {SIGHUP, SIGINT, SIGTERM};
+// Signals that come this soon after the first are the same request: a hang-up
+// comes from the terminal and again from the shell that ends with it, a
+// termination often right behind it.
+constexpr long sameRequestNanoseconds = 1'000'000'000;
 
 volatile std::sig_atomic_t pending = 0;
+timespec pendingSince{};
 int wakeUp[2] = {-1, -1}; // a pipe that the handler writes to and the input waits watch
 void (*restoreScreen)() = nullptr;
 
+timespec now() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return time;
+}
+
+bool askedAgain(const timespec& time) {
+    const long long elapsed =
+        (time.tv_sec - pendingSince.tv_sec) * 1'000'000'000LL + (time.tv_nsec - pendingSince.tv_nsec);
+    return pending && elapsed >= sameRequestNanoseconds;
+}
+
+void note(int signal, const timespec& time) {
+    if (pending) return;
+    pendingSince = time;
+    pending = signal;
+}
+
 void onEndingSignal(int signal) {
-    if (pending == signal) { // asked twice: the program does not wait any longer
+    const int savedErrno = errno;
+    const timespec time = now();
+    if (askedAgain(time)) { // the program does not wait any longer
         if (restoreScreen) restoreScreen();
         std::signal(signal, SIG_DFL);
         std::raise(signal);
         return;
     }
-    if (!pending) pending = signal;
-    const int savedErrno = errno;
+    note(signal, time);
     const char byte = 0;
     [[maybe_unused]] const ssize_t written = write(wakeUp[1], &byte, 1);
     errno = savedErrno;
+}
+
+// From now on an ending signal has its default action (one that nohup ignored
+// stays ignored).
+void releaseEndingSignals() {
+    for (int signal : endingSignals) {
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
+        if (before.sa_handler == onEndingSignal) std::signal(signal, SIG_DFL);
+    }
 }
 
 } // namespace
@@ -46,9 +81,7 @@ void VynCatchEndingSignals(void (*restore)()) {
     }
 }
 
-void VynNoteEndingSignal(int signal) {
-    if (!pending) pending = signal;
-}
+void VynNoteEndingSignal(int signal) { note(signal, now()); }
 
 int VynPendingEndingSignal() { return pending; }
 
@@ -64,7 +97,7 @@ VynInputWait VynAwaitInputOrEndingSignal(int descriptor) {
 
 void VynEndByPendingSignal() {
     const int signal = pending;
-    if (!signal) return;
+    if (!signal) return releaseEndingSignals();
     std::fflush(nullptr);
     std::signal(signal, SIG_DFL);
     std::raise(signal);

@@ -58,8 +58,10 @@ VynDialog* VynDlgGridStep(VynDialog& window, int direction);
 
 // The keys that work `window` run as `how` says, as its widgets ask for them:
 // moving the focus, the widgets' own keys (toggling, moving in lists, trees and
-// grids, paging), confirming, cancelling, Alt and a letter, then the keys of the
-// window's owner (`how.keys`), and help last.
+// grids, paging), Enter (named after what it does: the face of the window's default
+// button, else the added OK, else in a window whose fields act on Enter the face of
+// its first button), cancelling, Alt and a letter, then the keys of the window's
+// owner (`how.keys`), and help last.
 std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout& layout,
                                           const VynDlgRun& how);
 // The hints in a line of `width` columns at most, two blanks apart: the last one

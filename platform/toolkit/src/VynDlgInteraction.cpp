@@ -214,6 +214,25 @@ bool hasMnemonic(const std::vector<VynDlgInteractive>& items) {
                        [](const VynDlgInteractive& item) { return item.mnemonic; });
 }
 
+// What Enter does where the focused widget has no use of its own for it, as the
+// hint names it: the face of the window's default button; else the added OK's
+// (accepting); else, in a window whose fields act on Enter themselves (a modeless
+// one, as each page of the find dialog), its first button's, whose action they
+// share. Nothing when the window has none of them.
+std::optional<std::u16string> enterAction(VynDialog& window, const std::vector<VynDlgInteractive>& items,
+                                          const VynDlgRun& how) {
+    const auto* shown = dynamic_cast<VynDlgWindow*>(&window);
+    const VynDialog* wanted = shown ? shown->GetDefaultButton() : nullptr;
+    for (const VynDlgInteractive& item : items)
+        if (wanted && item.widget == wanted) return VynDlgFaceText(*item.widget);
+    if (how.okCancel || how.okOnly) return VynDlgFrontEndText("hint.ok", u"OK");
+    const auto first = std::find_if(items.begin(), items.end(), [](const VynDlgInteractive& item) {
+        return dynamic_cast<VynDlgPushButton*>(item.widget);
+    });
+    if (first == items.end() || !hasAny<VynDlgEditor>(items)) return std::nullopt;
+    return VynDlgFaceText(*first->widget);
+}
+
 } // namespace
 
 std::vector<VynDlgInteractive> VynDlgInteractives(VynDialog& window, const VynDlgLayout& layout) {
@@ -290,7 +309,8 @@ std::vector<VynDlgKeyHint> VynDlgKeyHints(VynDialog& window, const VynDlgLayout&
         hint("Arrows", u"Arrows", "select", u"select");
     }
     if (hasAny<VynDlgTabContainer>(items)) hint("PageUpDown", u"PgUp/PgDn", "page", u"page");
-    hint("Enter", u"Enter", "ok", u"OK");
+    if (const std::optional<std::u16string> action = enterAction(window, items, how))
+        hints.push_back({VynDlgFrontEndText("key.Enter", u"Enter"), *action});
     hint("Escape", u"Esc", "cancel", u"cancel");
     if (hasMnemonic(items)) hint("AltLetter", u"Alt+letter", "jump", u"jump"); // the underlines tell it too
     hints.insert(hints.end(), how.keys.begin(), how.keys.end());

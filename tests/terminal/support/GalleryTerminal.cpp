@@ -266,6 +266,18 @@ int GalleryTerminal::ProgramPid() const {
     return pid;
 }
 
+void GalleryTerminal::CloseTerminal() { Tmux("kill-server"); }
+
+// Gone, or a zombie that nobody reaps (the pane's shell that started it is gone).
+bool GalleryTerminal::WaitProgramGone() const {
+    const std::filesystem::path status = "/proc/" + std::to_string(ProgramPid()) + "/stat";
+    return waitUntil([&] {
+        const std::string line = ReadFile(status);
+        const std::size_t state = line.rfind(')');
+        return line.empty() || (state != std::string::npos && line.compare(state, 3, ") Z") == 0);
+    });
+}
+
 std::string GalleryTerminal::ModesBefore() const { return trimmed(ReadFile(_folder / "modes-before")); }
 std::string GalleryTerminal::ModesAfter() const { return trimmed(ReadFile(_folder / "modes-after")); }
 

@@ -43,7 +43,7 @@ public:
     // The screen as the terminal shows it: the alternate character set's line
     // letters (tmux keeps "q" for a line) as their Unicode box drawing.
     std::string ShownScreen() const;
-    int CursorColumn() const;                 // where the terminal's cursor is, from 0
+    int CursorColumn() const; // where the terminal's cursor is, from 0
     int CursorRow() const;
     bool CursorShown() const;
     // Waits (a few seconds at most) for `text` on the screen; false when it never comes.
@@ -60,6 +60,11 @@ public:
     // signal when a signal ended it), -1 when it does not end.
     int WaitExit() const;
     int ProgramPid() const;
+    // Closes the terminal, as closing its window does: the program's terminal hangs
+    // up, and the pane's shell ends (nothing tells the exit code any longer).
+    void CloseTerminal();
+    // Waits (as WaitExit) for the program's process to be gone; false when it stays.
+    bool WaitProgramGone() const;
     // The terminal modes before and after the program ("stty -g"), and whether the
     // terminal is still in its alternate screen.
     std::string ModesBefore() const;
