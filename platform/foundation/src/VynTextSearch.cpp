@@ -51,6 +51,10 @@ __m128i load(const char16_t* at) { return _mm_loadu_si128(reinterpret_cast<const
 
 constexpr int blockUnits = 8, stepBlocks = 4;
 constexpr std::size_t stepUnits = stepBlocks * blockUnits;
+// Reading downward, the memory ahead is asked for this far before it is scanned:
+// the processor's own prefetch follows a descending scan less well than an
+// ascending one.
+constexpr std::size_t prefetchUnits = 256;
 
 // The units of the two probes, each in every lane.
 template <int Units> class ProbeLanes {
@@ -158,7 +162,7 @@ int VynTextSearch::UnitsLoweringTo(std::size_t offset, char16_t* units) const {
     return count;
 }
 
-std::size_t VynTextSearch::MatchedUnits(std::u16string_view text, std::size_t start) const {
+inline std::size_t VynTextSearch::MatchedUnits(std::u16string_view text, std::size_t start) const {
     std::size_t j = 0;
 #ifdef __SSE2__
     // Several units at a time; ignoring case, while the text is ASCII, which lowers
@@ -183,7 +187,8 @@ std::size_t VynTextSearch::MatchedUnits(std::u16string_view text, std::size_t st
     return j;
 }
 
-bool VynTextSearch::OccursAt(std::u16string_view text, std::size_t start, std::size_t& compared) const {
+inline bool VynTextSearch::OccursAt(std::u16string_view text, std::size_t start,
+                                    std::size_t& compared) const {
     const std::size_t matched = MatchedUnits(text, start);
     compared += std::min(matched + 1, _pattern.size());
     return matched == _pattern.size();
@@ -329,6 +334,9 @@ std::size_t VynTextSearch::BackwardScan(std::u16string_view text, std::size_t la
     const ProbeLanes<Units> lanes(_rare, _other);
     while (i >= blockUnits) {
         if (i >= stepUnits && !lanes.AnyRareInStep(text.data() + i - stepUnits)) {
+            if (i >= stepUnits + prefetchUnits)
+                _mm_prefetch(reinterpret_cast<const char*>(text.data() + i - stepUnits - prefetchUnits),
+                             _MM_HINT_T0);
             i -= stepUnits;
             continue;
         }
