@@ -1,6 +1,7 @@
 #include "VynTextSearch.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -59,34 +60,44 @@ constexpr std::size_t prefetchUnits = 256;
 // The units of the two probes, each in every lane.
 template <int Units> class ProbeLanes {
 public:
-    template <class Probe>
-    ProbeLanes(const Probe& one, const Probe& two) : _oneOffset(one.offset), _twoOffset(two.offset) {
-        for (int k = 0; k < Units; ++k) {
-            _one[k] = _mm_set1_epi16(static_cast<short>(one.units[k]));
-            _two[k] = _mm_set1_epi16(static_cast<short>(two.units[k]));
+    template <class Probe> ProbeLanes(const Probe& one, const Probe& two) {
+        const Probe* probes[] = {&one, &two};
+        for (int probe = 0; probe < 2; ++probe) {
+            _offset[probe] = probes[probe]->offset;
+            for (int k = 0; k < Units; ++k)
+                _units[probe][k] = _mm_set1_epi16(static_cast<short>(probes[probe]->units[k]));
         }
     }
 
-    // Whether one of the stepUnits starts from `at` passes the first probe: most
-    // steps of a text have none, and are passed over at the cost of a plain scan.
-    bool AnyRareInStep(const char16_t* at) const {
-        __m128i any = hits<Units>(load(at + _oneOffset), _one);
-        for (int block = 1; block < stepBlocks; ++block)
-            any = _mm_or_si128(any, hits<Units>(load(at + _oneOffset + block * blockUnits), _one));
-        return _mm_movemask_epi8(any) != 0;
-    }
-
     // Bit 2k set when the occurrence that would start at at[k] passes both probes,
-    // for the blockUnits starts from `at`.
-    unsigned Candidates(const char16_t* at) const {
-        const __m128i both =
-            _mm_and_si128(hits<Units>(load(at + _oneOffset), _one), hits<Units>(load(at + _twoOffset), _two));
-        return static_cast<unsigned>(_mm_movemask_epi8(both)) & 0x5555;
+    // for the stepUnits starts from `at`. Most steps of a text have none and cost
+    // one probe's scan: the probe that failed last is tried first, so that the one
+    // the text holds less often soon comes first, whatever the guess that chose it.
+    std::uint64_t Candidates(const char16_t* at) {
+        const int first = _first, second = 1 - first;
+        __m128i firstHits[stepBlocks], any = _mm_setzero_si128();
+        for (int block = 0; block < stepBlocks; ++block)
+            any = _mm_or_si128(any, firstHits[block] = Hits(at + block * blockUnits, first));
+        if (_mm_movemask_epi8(any) == 0) return 0;
+        std::uint64_t candidates = 0;
+        for (int block = 0; block < stepBlocks; ++block) {
+            const __m128i both = _mm_and_si128(firstHits[block], Hits(at + block * blockUnits, second));
+            const auto lanes = static_cast<std::uint64_t>(_mm_movemask_epi8(both) & 0x5555);
+            candidates |= lanes << (2 * blockUnits * block);
+        }
+        if (candidates == 0) _first = second;
+        return candidates;
     }
 
 private:
-    std::size_t _oneOffset, _twoOffset;
-    __m128i _one[Units], _two[Units];
+    // Lanes of the blockUnits starts from `starts` that pass `probe`.
+    __m128i Hits(const char16_t* starts, int probe) const {
+        return hits<Units>(load(starts + _offset[probe]), _units[probe]);
+    }
+
+    std::size_t _offset[2];
+    __m128i _units[2][Units];
+    int _first = 0;
 };
 #endif
 
@@ -290,15 +301,11 @@ std::size_t VynTextSearch::ForwardScan(std::u16string_view text, std::size_t fro
     std::size_t i = from, compared = 0;
     auto overBudget = [&] { return compared > i - from + verifyAllowance(length); };
 #ifdef __SSE2__
-    const ProbeLanes<Units> lanes(_rare, _other);
-    while (i <= lastStart && lastStart - i >= blockUnits - 1) {
-        if (lastStart - i >= stepUnits - 1 && !lanes.AnyRareInStep(text.data() + i)) {
-            i += stepUnits;
-            continue;
-        }
-        std::size_t next = i + blockUnits;
-        for (unsigned mask = lanes.Candidates(text.data() + i); mask; mask &= mask - 1) {
-            const std::size_t start = i + (__builtin_ctz(mask) >> 1);
+    ProbeLanes<Units> lanes(_rare, _other);
+    while (i <= lastStart && lastStart - i >= stepUnits - 1) {
+        std::size_t next = i + stepUnits;
+        for (std::uint64_t mask = lanes.Candidates(text.data() + i); mask; mask &= mask - 1) {
+            const std::size_t start = i + (__builtin_ctzll(mask) >> 1);
             if (!OccursAt(text, start, compared)) continue;
             if (accept(start)) return start;
             next = start + length;
@@ -331,21 +338,16 @@ std::size_t VynTextSearch::BackwardScan(std::u16string_view text, std::size_t la
     // occurrences in the text before the unit that precedes it.
     auto passOver = [length](std::size_t start) { return start > length ? start - length : 0; };
 #ifdef __SSE2__
-    const ProbeLanes<Units> lanes(_rare, _other);
-    while (i >= blockUnits) {
-        if (i >= stepUnits && !lanes.AnyRareInStep(text.data() + i - stepUnits)) {
-            if (i >= stepUnits + prefetchUnits)
-                _mm_prefetch(reinterpret_cast<const char*>(text.data() + i - stepUnits - prefetchUnits),
-                             _MM_HINT_T0);
-            i -= stepUnits;
-            continue;
-        }
-        const std::size_t base = i - blockUnits;
+    ProbeLanes<Units> lanes(_rare, _other);
+    while (i >= stepUnits) {
+        const std::size_t base = i - stepUnits;
+        if (base >= prefetchUnits)
+            _mm_prefetch(reinterpret_cast<const char*>(text.data() + base - prefetchUnits), _MM_HINT_T0);
         std::size_t next = base;
-        for (unsigned mask = lanes.Candidates(text.data() + base); mask;) {
-            const int bit = 31 - __builtin_clz(mask);
+        for (std::uint64_t mask = lanes.Candidates(text.data() + base); mask;) {
+            const int bit = 63 - __builtin_clzll(mask);
             const std::size_t start = base + (bit >> 1);
-            mask &= ~(1u << bit);
+            mask &= ~(std::uint64_t{1} << bit);
             if (!OccursAt(text, start, compared)) continue;
             if (accept(start)) return start;
             next = passOver(start);
