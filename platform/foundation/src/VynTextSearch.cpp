@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -60,44 +61,42 @@ constexpr std::size_t prefetchUnits = 256;
 // The units of the two probes, each in every lane.
 template <int Units> class ProbeLanes {
 public:
-    template <class Probe> ProbeLanes(const Probe& one, const Probe& two) {
-        const Probe* probes[] = {&one, &two};
-        for (int probe = 0; probe < 2; ++probe) {
-            _offset[probe] = probes[probe]->offset;
-            for (int k = 0; k < Units; ++k)
-                _units[probe][k] = _mm_set1_epi16(static_cast<short>(probes[probe]->units[k]));
+    template <class Probe>
+    ProbeLanes(const Probe& one, const Probe& two) : _oneOffset(one.offset), _twoOffset(two.offset) {
+        for (int k = 0; k < Units; ++k) {
+            _one[k] = _mm_set1_epi16(static_cast<short>(one.units[k]));
+            _two[k] = _mm_set1_epi16(static_cast<short>(two.units[k]));
         }
     }
 
     // Bit 2k set when the occurrence that would start at at[k] passes both probes,
     // for the stepUnits starts from `at`. Most steps of a text have none and cost
-    // one probe's scan: the probe that failed last is tried first, so that the one
-    // the text holds less often soon comes first, whatever the guess that chose it.
+    // one probe's scan: the probes change places when the second fails, so that
+    // the one the text holds less often soon comes first, whatever the guess that
+    // chose them.
     std::uint64_t Candidates(const char16_t* at) {
-        const int first = _first, second = 1 - first;
         __m128i firstHits[stepBlocks], any = _mm_setzero_si128();
         for (int block = 0; block < stepBlocks; ++block)
-            any = _mm_or_si128(any, firstHits[block] = Hits(at + block * blockUnits, first));
+            any = _mm_or_si128(any, firstHits[block] =
+                                        hits<Units>(load(at + _oneOffset + block * blockUnits), _one));
         if (_mm_movemask_epi8(any) == 0) return 0;
         std::uint64_t candidates = 0;
         for (int block = 0; block < stepBlocks; ++block) {
-            const __m128i both = _mm_and_si128(firstHits[block], Hits(at + block * blockUnits, second));
+            const __m128i both = _mm_and_si128(firstHits[block],
+                                               hits<Units>(load(at + _twoOffset + block * blockUnits), _two));
             const auto lanes = static_cast<std::uint64_t>(_mm_movemask_epi8(both) & 0x5555);
             candidates |= lanes << (2 * blockUnits * block);
         }
-        if (candidates == 0) _first = second;
+        if (candidates == 0) {
+            std::swap(_oneOffset, _twoOffset);
+            std::swap(_one, _two);
+        }
         return candidates;
     }
 
 private:
-    // Lanes of the blockUnits starts from `starts` that pass `probe`.
-    __m128i Hits(const char16_t* starts, int probe) const {
-        return hits<Units>(load(starts + _offset[probe]), _units[probe]);
-    }
-
-    std::size_t _offset[2];
-    __m128i _units[2][Units];
-    int _first = 0;
+    std::size_t _oneOffset, _twoOffset;
+    __m128i _one[Units], _two[Units];
 };
 #endif
 
