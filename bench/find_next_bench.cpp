@@ -10,13 +10,20 @@
 // on every period of a text that fail after a few units, occurrences glued to each
 // other, and a pattern of surrogate pairs only. Then a press whose occurrence lies
 // 1,000 characters from the caret, which must cost the same whatever the text's
-// size.
+// size. Last the engine itself over every text of the search fuzz target's
+// corpus with every pattern of it, each repeated to a large size, in turns with
+// the same anchors: the worst pair's ratio, downward and upward.
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string_view>
 
 #include "BenchSupport.h"
+#include "VynTextSearch.h"
 
 namespace {
 
@@ -121,7 +128,12 @@ const Scan scans[] = {
      u"\U0001043C\U0001042F\U00010431\U00010449\U00010445\U00010428\U0001043B", false, false},
 };
 
-std::string Utf8(std::u16string_view units) { return VynUnicodeString(units).ConvertToChar(); }
+// The UTF-8 copy of `units`, lowered when asked.
+std::string Utf8(std::u16string_view units, bool lowered = false) {
+    VynUnicodeString converted(units);
+    if (lowered) converted.ToLower();
+    return converted.ConvertToChar();
+}
 
 // The offset of the needle's byte that is least frequent in `text`.
 std::size_t RarestByte(std::string_view text, std::string_view needle) {
@@ -319,6 +331,188 @@ void Near(benchmark::State& state, bool up, bool matchCase) {
     bench::ExpectSelection(state, dialog.editor, expected, expected + static_cast<int>(needle.size()));
 }
 
+// The search fuzz target's corpus: each input read as the target draws its case
+// from it (FuzzedDataProvider takes integers and booleans from the input's end,
+// a byte at a time), keeping the text, the pattern and whether case counts.
+struct CorpusCase {
+    std::u16string text, pattern;
+    bool ignoreCase = false;
+};
+
+class CaseReader {
+public:
+    explicit CaseReader(std::string_view bytes) : _bytes(bytes) {}
+
+    // A number in [low, high], as ConsumeIntegralInRange gives it.
+    long Integer(long low, long high) {
+        const std::uint64_t range = static_cast<std::uint64_t>(high - low);
+        std::uint64_t result = 0;
+        for (int offset = 0; offset < 64 && (range >> offset) > 0 && !_bytes.empty(); offset += 8) {
+            result = (result << 8) | static_cast<unsigned char>(_bytes.back());
+            _bytes.remove_suffix(1);
+        }
+        return low + static_cast<long>(result % (range + 1));
+    }
+    bool Bool() { return Integer(0, 255) & 1; }
+    // Up to `maxUnits` units, mostly of the target's alphabet.
+    std::u16string Units(long maxUnits) {
+        static constexpr std::u16string_view alphabet = u"aAbB \r\n.-\u00c9\u00e9\t";
+        std::u16string units;
+        const std::size_t length = static_cast<std::size_t>(Integer(0, maxUnits));
+        while (units.size() < length && !_bytes.empty()) {
+            const long pick = Integer(0, 255);
+            units +=
+                pick < 240 ? alphabet[pick % alphabet.size()] : static_cast<char16_t>(Integer(0, 0xFFFF));
+        }
+        return units;
+    }
+
+private:
+    std::string_view _bytes;
+};
+
+// The draws before the text: layout, lines, range only, the typed range, the
+// action, the page, upward, case, whole words.
+CorpusCase DrawCase(std::string_view input) {
+    CaseReader reader(input);
+    const bool extended = reader.Bool(), lines = reader.Bool();
+    if (extended && lines) reader.Bool();
+    reader.Integer(-2, 12), reader.Integer(-2, 12);
+    if (reader.Integer(0, 2) == 0) reader.Integer(0, 1);
+    reader.Bool();
+    CorpusCase drawn;
+    drawn.ignoreCase = reader.Bool();
+    reader.Bool();
+    drawn.text = reader.Units(60);
+    drawn.pattern = reader.Units(4);
+    return drawn;
+}
+
+// The corpus beside the sources, found from this file's path.
+std::vector<CorpusCase> SearchCorpus() {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(__FILE__).parent_path().parent_path() / "fuzz/corpus/search_fuzz";
+    std::vector<CorpusCase> cases;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        cases.push_back(DrawCase(std::string{std::istreambuf_iterator<char>(file), {}}));
+    }
+    return cases;
+}
+
+// A case's text repeated to a large size, with its UTF-8 copies as typed and
+// lowered: the engine ignoring case finds what a search in lowered copies finds.
+struct CorpusText {
+    explicit CorpusText(std::u16string_view units) {
+        const std::size_t characters = bench::LargeTextCharacters() / 10;
+        text.reserve(characters + units.size());
+        while (text.size() < characters)
+            text += units;
+        utf8 = Utf8(text, false);
+        lowered = Utf8(text, true);
+    }
+    std::u16string text;
+    std::string utf8, lowered;
+};
+
+// A case's pattern with its option, the needle of its anchor.
+struct CorpusPattern {
+    explicit CorpusPattern(const CorpusCase& drawn)
+        : search(drawn.pattern, drawn.ignoreCase), needle(Utf8(drawn.pattern, drawn.ignoreCase)),
+          ignoreCase(drawn.ignoreCase) {}
+    VynTextSearch search;
+    std::string needle;
+    bool ignoreCase;
+};
+
+// Every text of the corpus with every pattern of it (a case may hold no pattern),
+// each once.
+struct CorpusPair {
+    const CorpusText* text;
+    const CorpusPattern* pattern;
+    std::string_view utf8; // the copy the anchor searches
+    std::size_t rarest;
+};
+
+const std::vector<CorpusPair>& CorpusPairs() {
+    static std::vector<std::unique_ptr<CorpusText>> texts;
+    static std::vector<std::unique_ptr<CorpusPattern>> patterns;
+    static const std::vector<CorpusPair> pairs = [] {
+        std::set<std::u16string> textsSeen;
+        std::set<std::pair<std::u16string, bool>> patternsSeen;
+        for (const CorpusCase& drawn : SearchCorpus()) {
+            if (!drawn.text.empty() && textsSeen.insert(drawn.text).second)
+                texts.push_back(std::make_unique<CorpusText>(drawn.text));
+            if (!drawn.pattern.empty() && patternsSeen.insert({drawn.pattern, drawn.ignoreCase}).second)
+                patterns.push_back(std::make_unique<CorpusPattern>(drawn));
+        }
+        std::vector<CorpusPair> made;
+        for (const auto& text : texts) {
+            for (const auto& pattern : patterns) {
+                const std::string_view utf8 = pattern->ignoreCase ? text->lowered : text->utf8;
+                made.push_back({text.get(), pattern.get(), utf8, RarestByte(utf8, pattern->needle)});
+            }
+        }
+        return made;
+    }();
+    return pairs;
+}
+
+// Every occurrence passed over in one search, downward from the start or upward
+// from the end, as Find next passes over rejected candidates; gives their number.
+std::size_t EngineOccurrences(const CorpusPair& pair, bool up) {
+    std::size_t count = 0;
+    auto reject = [&count](std::size_t) { return ++count, false; };
+    const std::u16string& text = pair.text->text;
+    const VynTextSearch& search = pair.pattern->search;
+    up ? search.Backward(text, text.size(), reject) : search.Forward(text, 0, reject);
+    return count;
+}
+
+std::size_t AnchorOccurrences(const CorpusPair& pair, bool up) {
+    std::size_t count = 0;
+    const std::function<bool(std::size_t)> reject = [&count](std::size_t) { return ++count, false; };
+    const std::string& needle = pair.pattern->needle;
+    up ? MemrchrLoop(pair.utf8, needle, pair.rarest, pair.utf8.size() - 1, reject)
+       : MemmemLoop(pair.utf8, needle, 0, reject);
+    return count;
+}
+
+// Every pair in turns with its anchor, a few times within each iteration: the
+// counter "ratio" is the worst pair's median of its ratios, "worst" that pair's
+// index (texts in the corpus folder's order, each with every pattern).
+void Corpus(benchmark::State& state, bool up) {
+    constexpr int turns = 3;
+    const std::vector<CorpusPair>& pairs = CorpusPairs();
+    if (pairs.empty()) state.SkipWithError("no text with a pattern in the corpus");
+    std::vector<std::vector<double>> ratios(pairs.size());
+    std::vector<double> anchorSeconds;
+    for (auto _ : state) {
+        double engineTotal = 0, anchorTotal = 0;
+        for (std::size_t index = 0; index < pairs.size(); ++index) {
+            for (int turn = 0; turn < turns; ++turn) {
+                const double engine =
+                    bench::SecondsOf([&] { benchmark::DoNotOptimize(EngineOccurrences(pairs[index], up)); });
+                const double anchor =
+                    bench::SecondsOf([&] { benchmark::DoNotOptimize(AnchorOccurrences(pairs[index], up)); });
+                ratios[index].push_back(anchor > 0 ? engine / anchor : 0);
+                engineTotal += engine, anchorTotal += anchor;
+            }
+        }
+        state.SetIterationTime(engineTotal);
+        anchorSeconds.push_back(anchorTotal);
+    }
+    double worst = 0;
+    for (std::size_t index = 0; index < ratios.size(); ++index) {
+        if (const double ratio = bench::Median(ratios[index]); ratio > worst) {
+            worst = ratio;
+            state.counters["worst"] = static_cast<double>(index);
+        }
+    }
+    state.counters["ratio"] = worst;
+    state.counters["anchor"] = bench::Median(anchorSeconds);
+}
+
 const int registered = [] {
     using benchmark::RegisterBenchmark;
     RegisterScans();
@@ -326,6 +520,8 @@ const int registered = [] {
     RegisterBenchmark("find.near.down.nocase", Near, false, false);
     RegisterBenchmark("find.near.up.case", Near, true, true);
     RegisterBenchmark("find.near.up.nocase", Near, true, false);
+    RegisterBenchmark("find.corpus.down", Corpus, false)->UseManualTime();
+    RegisterBenchmark("find.corpus.up", Corpus, true)->UseManualTime();
     return 0;
 }();
 

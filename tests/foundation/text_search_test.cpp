@@ -105,6 +105,65 @@ TEST(TextSearch, CandidatesFailingEarlyOnRunsGiveTheSameResults) {
     }
 }
 
+// Every occurrence one call passes over when it rejects them all, and the same
+// found by one plain search per occurrence in a lowered copy.
+std::vector<std::size_t> everyOccurrence(const VynTextSearch& search, std::u16string_view text, bool up) {
+    std::vector<std::size_t> found;
+    auto reject = [&found](std::size_t at) { return found.push_back(at), false; };
+    up ? search.Backward(text, text.size(), reject) : search.Forward(text, 0, reject);
+    return found;
+}
+
+std::vector<std::size_t> everyOccurrenceNaively(std::u16string_view text, std::u16string_view pattern,
+                                                bool fold, bool up) {
+    const std::u16string t = fold ? lowered(text) : std::u16string(text);
+    const std::u16string p = fold ? lowered(pattern) : std::u16string(pattern);
+    std::vector<std::size_t> found;
+    if (!up) {
+        for (std::size_t at = 0; (at = naiveForward(t, p, at, false)) != VynTextSearch::npos; at += p.size())
+            found.push_back(at);
+        return found;
+    }
+    for (std::size_t end = t.size(), at; (at = naiveBackward(t, p, end, false)) != VynTextSearch::npos;
+         end = at - 1) {
+        found.push_back(at);
+        if (at == 0) break;
+    }
+    return found;
+}
+
+// Periodic texts with a few occurrences planted at every alignment of the scan's
+// steps: runs of "a" whose candidates fail early, a text without the unit guessed
+// rarest, and texts that hold the unit guessed rarest everywhere and the other
+// probe only where an occurrence is planted. Both directions find every one.
+TEST(TextSearch, PeriodicTextsGiveEveryOccurrenceInBothDirections) {
+    struct Case {
+        std::u16string period, pattern;
+    };
+    const Case cases[] = {
+        {std::u16string(12, u'a') + u"b", std::u16string(40, u'a') + u"b"},
+        {std::u16string(38, u'a') + u"b", std::u16string(40, u'a') + u"b"},
+        {std::u16string(78, u'a') + u"\r\n", std::u16string(63, u'a') + u"ba"},
+        {u"-.\r B", u"\n."},
+        {u"\u00e9\taAbB ", u"\u00c9."},
+    };
+    for (const Case& c : cases) {
+        std::u16string text;
+        while (text.size() < 4'000)
+            text += c.period;
+        for (const std::size_t at : {std::size_t{0}, std::size_t{7}, std::size_t{1000}, std::size_t{2049},
+                                     std::size_t{2110}, text.size() - c.pattern.size()})
+            text.replace(at, c.pattern.size(), c.pattern);
+        for (const bool fold : {false, true}) {
+            const VynTextSearch search(c.pattern, fold);
+            for (const bool up : {false, true})
+                EXPECT_EQ(everyOccurrence(search, text, up),
+                          everyOccurrenceNaively(text, c.pattern, fold, up))
+                    << c.pattern.size() << fold << up;
+        }
+    }
+}
+
 // Find next's loop over rejected candidates: downward the next search starts
 // after a rejected occurrence, upward it ends before the unit that precedes it.
 std::size_t loopForward(const VynTextSearch& search, std::u16string_view text, std::size_t from,

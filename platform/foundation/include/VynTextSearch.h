@@ -13,7 +13,9 @@
 /// the view it is given: the unit before the view is no context for lowering.
 ///
 /// The scan looks for two of the pattern's units, those least frequent in ordinary
-/// text, several units at a time, and compares the rest only where both match. The
+/// text, several units at a time, and compares the rest only where both match;
+/// it looks first for the one that failed last, so that the one this text holds
+/// less often soon comes first. The
 /// units it may compare beyond one per unit scanned are bounded over a whole call,
 /// occurrences the caller rejects included; past that bound the rest of the call is
 /// a Knuth-Morris-Pratt pass, so a call costs time linear in the text it covers

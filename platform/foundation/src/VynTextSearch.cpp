@@ -1,6 +1,8 @@
 #include "VynTextSearch.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -51,6 +53,10 @@ __m128i load(const char16_t* at) { return _mm_loadu_si128(reinterpret_cast<const
 
 constexpr int blockUnits = 8, stepBlocks = 4;
 constexpr std::size_t stepUnits = stepBlocks * blockUnits;
+// Reading downward, the memory ahead is asked for this far before it is scanned:
+// the processor's own prefetch follows a descending scan less well than an
+// ascending one.
+constexpr std::size_t prefetchUnits = 256;
 
 // The units of the two probes, each in every lane.
 template <int Units> class ProbeLanes {
@@ -63,21 +69,29 @@ public:
         }
     }
 
-    // Whether one of the stepUnits starts from `at` passes the first probe: most
-    // steps of a text have none, and are passed over at the cost of a plain scan.
-    bool AnyRareInStep(const char16_t* at) const {
-        __m128i any = hits<Units>(load(at + _oneOffset), _one);
-        for (int block = 1; block < stepBlocks; ++block)
-            any = _mm_or_si128(any, hits<Units>(load(at + _oneOffset + block * blockUnits), _one));
-        return _mm_movemask_epi8(any) != 0;
-    }
-
     // Bit 2k set when the occurrence that would start at at[k] passes both probes,
-    // for the blockUnits starts from `at`.
-    unsigned Candidates(const char16_t* at) const {
-        const __m128i both =
-            _mm_and_si128(hits<Units>(load(at + _oneOffset), _one), hits<Units>(load(at + _twoOffset), _two));
-        return static_cast<unsigned>(_mm_movemask_epi8(both)) & 0x5555;
+    // for the stepUnits starts from `at`. Most steps of a text have none and cost
+    // one probe's scan: the probes change places when the second fails, so that
+    // the one the text holds less often soon comes first, whatever the guess that
+    // chose them.
+    std::uint64_t Candidates(const char16_t* at) {
+        __m128i firstHits[stepBlocks], any = _mm_setzero_si128();
+        for (int block = 0; block < stepBlocks; ++block)
+            any = _mm_or_si128(any, firstHits[block] =
+                                        hits<Units>(load(at + _oneOffset + block * blockUnits), _one));
+        if (_mm_movemask_epi8(any) == 0) return 0;
+        std::uint64_t candidates = 0;
+        for (int block = 0; block < stepBlocks; ++block) {
+            const __m128i both = _mm_and_si128(firstHits[block],
+                                               hits<Units>(load(at + _twoOffset + block * blockUnits), _two));
+            const auto lanes = static_cast<std::uint64_t>(_mm_movemask_epi8(both) & 0x5555);
+            candidates |= lanes << (2 * blockUnits * block);
+        }
+        if (candidates == 0) {
+            std::swap(_oneOffset, _twoOffset);
+            std::swap(_one, _two);
+        }
+        return candidates;
     }
 
 private:
@@ -158,7 +172,7 @@ int VynTextSearch::UnitsLoweringTo(std::size_t offset, char16_t* units) const {
     return count;
 }
 
-std::size_t VynTextSearch::MatchedUnits(std::u16string_view text, std::size_t start) const {
+inline std::size_t VynTextSearch::MatchedUnits(std::u16string_view text, std::size_t start) const {
     std::size_t j = 0;
 #ifdef __SSE2__
     // Several units at a time; ignoring case, while the text is ASCII, which lowers
@@ -183,7 +197,8 @@ std::size_t VynTextSearch::MatchedUnits(std::u16string_view text, std::size_t st
     return j;
 }
 
-bool VynTextSearch::OccursAt(std::u16string_view text, std::size_t start, std::size_t& compared) const {
+inline bool VynTextSearch::OccursAt(std::u16string_view text, std::size_t start,
+                                    std::size_t& compared) const {
     const std::size_t matched = MatchedUnits(text, start);
     compared += std::min(matched + 1, _pattern.size());
     return matched == _pattern.size();
@@ -285,15 +300,11 @@ std::size_t VynTextSearch::ForwardScan(std::u16string_view text, std::size_t fro
     std::size_t i = from, compared = 0;
     auto overBudget = [&] { return compared > i - from + verifyAllowance(length); };
 #ifdef __SSE2__
-    const ProbeLanes<Units> lanes(_rare, _other);
-    while (i <= lastStart && lastStart - i >= blockUnits - 1) {
-        if (lastStart - i >= stepUnits - 1 && !lanes.AnyRareInStep(text.data() + i)) {
-            i += stepUnits;
-            continue;
-        }
-        std::size_t next = i + blockUnits;
-        for (unsigned mask = lanes.Candidates(text.data() + i); mask; mask &= mask - 1) {
-            const std::size_t start = i + (__builtin_ctz(mask) >> 1);
+    ProbeLanes<Units> lanes(_rare, _other);
+    while (i <= lastStart && lastStart - i >= stepUnits - 1) {
+        std::size_t next = i + stepUnits;
+        for (std::uint64_t mask = lanes.Candidates(text.data() + i); mask; mask &= mask - 1) {
+            const std::size_t start = i + (__builtin_ctzll(mask) >> 1);
             if (!OccursAt(text, start, compared)) continue;
             if (accept(start)) return start;
             next = start + length;
@@ -326,18 +337,16 @@ std::size_t VynTextSearch::BackwardScan(std::u16string_view text, std::size_t la
     // occurrences in the text before the unit that precedes it.
     auto passOver = [length](std::size_t start) { return start > length ? start - length : 0; };
 #ifdef __SSE2__
-    const ProbeLanes<Units> lanes(_rare, _other);
-    while (i >= blockUnits) {
-        if (i >= stepUnits && !lanes.AnyRareInStep(text.data() + i - stepUnits)) {
-            i -= stepUnits;
-            continue;
-        }
-        const std::size_t base = i - blockUnits;
+    ProbeLanes<Units> lanes(_rare, _other);
+    while (i >= stepUnits) {
+        const std::size_t base = i - stepUnits;
+        if (base >= prefetchUnits)
+            _mm_prefetch(reinterpret_cast<const char*>(text.data() + base - prefetchUnits), _MM_HINT_T0);
         std::size_t next = base;
-        for (unsigned mask = lanes.Candidates(text.data() + base); mask;) {
-            const int bit = 31 - __builtin_clz(mask);
+        for (std::uint64_t mask = lanes.Candidates(text.data() + base); mask;) {
+            const int bit = 63 - __builtin_clzll(mask);
             const std::size_t start = base + (bit >> 1);
-            mask &= ~(1u << bit);
+            mask &= ~(std::uint64_t{1} << bit);
             if (!OccursAt(text, start, compared)) continue;
             if (accept(start)) return start;
             next = passOver(start);
