@@ -70,4 +70,30 @@ TEST(CalendarHeaderDesktop, StaysPutAsTheMonthsGoBy) {
     }
 }
 
+// The OK and Cancel the front end adds take the terminal's letters, which GTK
+// underlines and presses with Alt.
+struct AddedRow {
+    const char* name;
+    const char* keys;
+    int code;
+    const char* output;
+};
+
+class CalendarLettersDesktop : public DesktopFixture, public ::testing::WithParamInterface<AddedRow> {};
+
+TEST_P(CalendarLettersDesktop, AltAndTheLetterPressTheAddedButton) {
+    DesktopGallery gallery;
+    gallery.Start({"calendar", "2024-02-03"});
+    ASSERT_TRUE(gallery.WaitForWindow("Calendar")) << gallery.Dump() << gallery.Error();
+    gallery.Keys("Right");
+    gallery.Keys(GetParam().keys);
+    EXPECT_EQ(gallery.WaitExit(), GetParam().code) << gallery.Error();
+    EXPECT_EQ(gallery.Output(), GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CalendarLettersDesktop,
+                         ::testing::Values(AddedRow{"OK", "alt+o", 0, "2024-02-04\n"},
+                                           AddedRow{"Cancel", "alt+c", 1, ""}),
+                         NamedRows::RowName());
+
 } // namespace

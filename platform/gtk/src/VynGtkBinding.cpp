@@ -78,15 +78,17 @@ bool VynGtkIsPairAt(std::u16string_view text, std::size_t at) { return VynIsSurr
 
 std::string VynGtkTitle(const VynDialog& widget) { return VynGtkUtf8(widget.GetTitle().View()); }
 
-std::string VynGtkMnemonicTitle(const VynDialog& widget, int index) {
-    const VynUnicodeString title = widget.GetTitle();
+std::string VynGtkMnemonicText(std::u16string_view text, int index) {
     std::u16string marked;
-    for (std::size_t at = 0; at < title.View().size(); ++at) {
-        const char16_t unit = title.View()[at];
-        if (unit == u'_' || static_cast<int>(at) == index) marked += u'_';
-        marked += unit;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == u'_' || static_cast<int>(at) == index) marked += u'_';
+        marked += text[at];
     }
     return VynGtkUtf8(marked);
+}
+
+std::string VynGtkMnemonicTitle(const VynDialog& widget, int index) {
+    return VynGtkMnemonicText(widget.GetTitle().View(), index);
 }
 
 std::string VynGtkJoinLines(const std::vector<std::string>& lines) {
@@ -102,10 +104,8 @@ const char* VynGtkThemeIcon(const std::string& toolkitIcon) {
     static const struct {
         const char *toolkit, *theme;
     } icons[] = {
-        {"VynDlgAddDir", "folder-new-symbolic"},
-        {"VynDlgMoveUp", "go-up-symbolic"},
-        {"VynDlgMoveDown", "go-down-symbolic"},
-        {"VynDlgDelete", "edit-delete-symbolic"},
+        {"VynDlgAddDir", "folder-new-symbolic"},      {"VynDlgMoveUp", "go-up-symbolic"},
+        {"VynDlgMoveDown", "go-down-symbolic"},       {"VynDlgDelete", "edit-delete-symbolic"},
         {"I_Options", "preferences-system-symbolic"},
     };
     for (const auto& icon : icons)

@@ -108,7 +108,10 @@ std::string VynGtkUtf8(std::u16string_view text);
 // A surrogate pair starts at `at`: two units of one character.
 bool VynGtkIsPairAt(std::u16string_view text, std::size_t at);
 std::string VynGtkTitle(const VynDialog& widget);
-// The title with its mnemonic letter marked for GTK ("_" before it, other "_" doubled).
+// The text with its mnemonic letter at `index` marked for GTK ("_" before it, other
+// "_" doubled); none marked for -1.
+std::string VynGtkMnemonicText(std::u16string_view text, int index);
+// The widget's title so marked.
 std::string VynGtkMnemonicTitle(const VynDialog& widget, int index);
 // Lines as one text, "\n" between them.
 std::string VynGtkJoinLines(const std::vector<std::string>& lines);

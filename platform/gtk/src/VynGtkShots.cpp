@@ -58,14 +58,20 @@ void describeWidget(std::string& text, GtkWidget* gtk, GtkWidget* window, const 
     text += "widget\t" + path + line + oneLine(title) + "\t" + oneLine(shown) + "\n";
 }
 
-// The path of the widget that has the window's focus, '+' and its label for a
+// What a widget the front end added reads: its label's text, without the mark of
+// its letter.
+std::string addedText(GtkWidget* added) {
+    GtkWidget* label = GTK_IS_BUTTON(added) ? gtk_button_get_child(GTK_BUTTON(added)) : added;
+    return GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label)) : "";
+}
+
+// The path of the widget that has the window's focus, '+' and its text for a
 // button the front end added; empty when none has.
 std::string focusOf(const VynGtkWindow& window) {
     GtkWidget* focus = gtk_window_get_focus(window.Native());
     if (!focus) return "";
     for (GtkWidget* added : window.Added())
-        if (added == focus && GTK_IS_BUTTON(added))
-            return std::string("+") + gtk_button_get_label(GTK_BUTTON(added));
+        if (added == focus && GTK_IS_BUTTON(added)) return "+" + addedText(added);
     const VynGtkBinding* focused = nullptr; // the innermost whose widget takes the keys
     for (const VynGtkBinding* binding : window.Bindings())
         if (binding->Focusable() == focus || gtk_widget_is_ancestor(focus, binding->Focusable()))
@@ -88,8 +94,7 @@ void describe(std::string& text, const VynGtkWindow& window) {
     }
     // The front end's own widgets, by their text after a '+'.
     for (GtkWidget* added : window.Added()) {
-        const std::string label = GTK_IS_BUTTON(added) ? gtk_button_get_label(GTK_BUTTON(added))
-                                                       : gtk_label_get_text(GTK_LABEL(added));
+        const std::string label = addedText(added);
         describeWidget(text, added, native, "+" + label, label, label);
     }
 }

@@ -136,10 +136,12 @@ void VynGtkWindow::AddButtons(const VynDlgRun& how, GtkWidget* box) {
     GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, spacing);
     gtk_widget_set_halign(row, GTK_ALIGN_END);
     auto add = [&](int result, GCallback clicked) {
-        GtkWidget* button = gtk_button_new_with_label(VynGtkUtf8(VynDlgAnswerTitle(_window, result)).c_str());
+        const std::u16string face = VynDlgAnswerTitle(_window, result);
+        GtkWidget* button = gtk_button_new_with_label(VynGtkUtf8(face).c_str());
         g_signal_connect(button, "clicked", clicked, this);
         gtk_box_append(GTK_BOX(row), button);
         _added.push_back(button);
+        _answers.push_back({button, face});
         return button;
     };
     _ok = add(VynDlgResultOK, G_CALLBACK(+[](GtkButton*, gpointer self) {
@@ -253,10 +255,22 @@ void VynGtkWindow::AddNewWidgets() {
 void VynGtkWindow::GiveMnemonics(const VynDlgLayout& layout) {
     for (VynGtkBinding* binding : _order)
         binding->mnemonic = {};
-    for (const VynDlgInteractive& interactive : VynDlgInteractives(_window, layout)) {
+    const std::vector<VynDlgInteractive> interactives = VynDlgInteractives(_window, layout);
+    for (const VynDlgInteractive& interactive : interactives) {
         VynGtkBinding* label = BindingOf(interactive.label);
         VynGtkBinding* target = BindingOf(interactive.widget);
         if (label && target) label->mnemonic = {interactive.mnemonicIndex, target->Focusable()};
+    }
+    // The added buttons take the letters the terminal gives them; GTK presses them.
+    std::vector<std::u16string> faces;
+    for (const AddedButton& added : _answers)
+        faces.push_back(added.face);
+    const std::vector<VynDlgMnemonic> letters = VynDlgAddedMnemonics(interactives, faces);
+    for (std::size_t i = 0; i < _answers.size(); ++i) {
+        const std::string marked = VynGtkMnemonicText(faces[i], letters[i].index);
+        if (marked == gtk_button_get_label(GTK_BUTTON(_answers[i].button))) continue;
+        gtk_button_set_use_underline(GTK_BUTTON(_answers[i].button), TRUE);
+        gtk_button_set_label(GTK_BUTTON(_answers[i].button), marked.c_str());
     }
 }
 

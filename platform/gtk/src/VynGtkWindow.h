@@ -67,6 +67,11 @@ private:
     VynDlgRun _how;
     GtkWindow* _native = nullptr;
     GtkWidget* _ok = nullptr; // the added OK button
+    struct AddedButton {
+        GtkWidget* button;
+        std::u16string face;
+    };
+    std::vector<AddedButton> _answers; // the added OK and Cancel
     std::vector<GtkWidget*> _added;
     GdkFrameClock* _clock = nullptr;
     gulong _painted = 0;
