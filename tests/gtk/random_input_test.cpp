@@ -222,16 +222,15 @@ INSTANTIATE_TEST_SUITE_P(Commands, RandomInputDesktop,
                          ::testing::Values(CommandRow{"Menu", {}},
                                            CommandRow{"Calendar", {"calendar", "2024-02-29"}},
                                            CommandRow{"Login", {"login"}}, CommandRow{"Options", {"options"}},
-                                           CommandRow{"PathEditor", {"path-editor", "/usr:/tmp"}}),
+                                           CommandRow{"PathEditor", {"path-editor", "/usr:/tmp"}},
+                                           CommandRow{"Folder", {"folder", "."}}),
                          NamedRows::RowName());
 
-// Disabled while Ctrl-F in GTK's tree view makes GTK complain (gtk_css_node_insert_after,
-// seed 3997213125), and while the sanitizer build reports a cached line display of
-// the text view (176 bytes, allocated inside GTK's text layout) lost after random
-// edits of the document.
+// Disabled while the sanitizer build reports a cached line display of the text view
+// (176 bytes, allocated inside GTK's text layout) lost after random edits of the
+// document.
 INSTANTIATE_TEST_SUITE_P(DISABLED_CommandsWithTreeOrTextView, RandomInputDesktop,
-                         ::testing::Values(CommandRow{"FindReplace", {"find-replace", "notes.txt"}},
-                                           CommandRow{"Folder", {"folder", "."}}),
+                         ::testing::Values(CommandRow{"FindReplace", {"find-replace", "notes.txt"}}),
                          NamedRows::RowName());
 
 } // namespace
