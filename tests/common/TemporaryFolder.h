@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 #include <string>
 
-// A fresh folder below the system's temporary folder, removed with all it holds
-// (symbolic links as links) when the object goes.
+// A fresh folder below the system's temporary folder (or `parent`), removed with
+// all it holds (symbolic links as links) when the object goes.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vyn-files-XXXXXX").string();
+    TemporaryFolder() : TemporaryFolder(std::filesystem::temp_directory_path()) {}
+    explicit TemporaryFolder(const std::filesystem::path& parent) {
+        std::string pattern = (parent / "vyn-files-XXXXXX").string();
         if (mkdtemp(pattern.data())) _path = pattern;
         EXPECT_FALSE(_path.empty()) << "no temporary folder";
     }

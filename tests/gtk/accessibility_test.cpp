@@ -15,7 +15,9 @@ std::string describe(const std::vector<AccessibleNode>& tree) {
     std::string text;
     for (const AccessibleNode& node : tree)
         text += std::string(2 * static_cast<std::size_t>(node.depth), ' ') + node.role + " \"" + node.name +
-                "\"" + (node.focusable ? " focusable" : "") + "\n";
+                "\"" + (node.focusable ? " focusable" : "") + (node.focused ? " focused" : "") +
+                (node.selected ? " selected" : "") + (node.expandable ? " expandable" : "") +
+                (node.expanded ? " expanded" : "") + "\n";
     return text;
 }
 
@@ -26,14 +28,20 @@ const AccessibleNode* findNode(const std::vector<AccessibleNode>& tree, const st
     return nullptr;
 }
 
-// The tree once it holds the window titled `title` (screen readers get it a little
-// after the window is drawn).
-std::vector<AccessibleNode> treeWithWindow(const AccessibilityBus& bus, const std::string& title) {
+// The tree once `has` holds for it (screen readers get a window a little after it
+// is drawn).
+template <class Check> std::vector<AccessibleNode> treeOnce(const AccessibilityBus& bus, Check has) {
     std::vector<AccessibleNode> tree;
-    for (int attempt = 0; attempt < 50 && !findNode(tree, "frame", title) && !findNode(tree, "window", title);
-         ++attempt)
+    for (int attempt = 0; attempt < 50 && !has(tree); ++attempt)
         tree = bus.Tree();
     return tree;
+}
+
+// The tree once it holds the window titled `title`.
+std::vector<AccessibleNode> treeWithWindow(const AccessibilityBus& bus, const std::string& title) {
+    return treeOnce(bus, [&](const std::vector<AccessibleNode>& tree) {
+        return findNode(tree, "frame", title) || findNode(tree, "window", title);
+    });
 }
 
 struct WindowCase {
@@ -130,6 +138,45 @@ TEST_F(AccessibilityDesktop, AWindowOpensWithItsTitleAndTheFocusOnItsFirstField)
         EXPECT_TRUE(findNode(tree, "window", row.title)) << describe(tree);
         EXPECT_EQ(gallery.Windows().back().focus, row.focus) << gallery.Dump();
     }
+}
+
+// A folder tree's row is read by its folder, open or closed, and the selected one
+// is in sight as the window opens, far down the tree as it is; opening it by the
+// keys is read too.
+TEST_F(AccessibilityDesktop, TheFolderTreesRowsAreReadByTheirFoldersOpenOrClosed) {
+    DesktopGallery gallery;
+    AccessibilityBus bus;
+    // Below /var/tmp the folders on the way are few: the tree shows few rows besides
+    // the test's, and they are read in a few seconds. The selected one is still far
+    // below the first screenful.
+    const TemporaryFolder folders(std::filesystem::path("/var/tmp"));
+    for (const char* folder : {"projects/alpha/notes.txt", "projects/beta/deep/notes.txt"})
+        folders.WriteFile(folder);
+    gallery.UseSessionBus(bus.SessionAddress());
+    gallery.Start({"folder", (folders / "projects/beta").string()});
+    ASSERT_TRUE(gallery.WaitForWindow("Choose a folder")) << gallery.Dump() << gallery.Error();
+    const auto hasRow = [](const std::string& name) {
+        return [name](const std::vector<AccessibleNode>& tree) { return findNode(tree, "list item", name); };
+    };
+    std::vector<AccessibleNode> tree = treeOnce(bus, hasRow("beta"));
+    const AccessibleNode* list = findNode(tree, "list", "Choose a folder");
+    const AccessibleNode* parent = findNode(tree, "list item", "projects");
+    const AccessibleNode* selected = findNode(tree, "list item", "beta");
+    const AccessibleNode* leaf = findNode(tree, "list item", "alpha");
+    ASSERT_TRUE(list && parent && selected && leaf) << describe(tree);
+    EXPECT_TRUE(parent->expandable && parent->expanded) << describe(tree);
+    EXPECT_TRUE(selected->expandable && !selected->expanded && selected->selected) << describe(tree);
+    EXPECT_FALSE(leaf->expandable || leaf->selected) << describe(tree);
+    const AccessibleBox view = bus.Extents(*list), row = bus.Extents(*selected);
+    EXPECT_GT(row.height, 0);
+    EXPECT_GE(row.y, view.y);
+    EXPECT_LE(row.y + row.height, view.y + view.height);
+
+    gallery.Keys("plus");
+    tree = treeOnce(bus, hasRow("deep"));
+    selected = findNode(tree, "list item", "beta");
+    ASSERT_TRUE(selected && findNode(tree, "list item", "deep")) << describe(tree);
+    EXPECT_TRUE(selected->expanded) << describe(tree);
 }
 
 // The document's text is named after its file and read with the file's own line

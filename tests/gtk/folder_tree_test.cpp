@@ -1,4 +1,5 @@
-// The folder tree on the desktop, opened and closed by keyboard: GTK stays sound.
+// The folder tree on the desktop, opened and closed by keyboard from the row it
+// opens on: GTK stays sound.
 #include <gmock/gmock.h>
 
 #include "support/DesktopFixture.h"
@@ -29,6 +30,9 @@ TEST_F(FolderTreeDesktop, TheKeysOpenAndCloseFoldersWithoutAComplaint) {
     press("shift+Right", "projects\\nalpha\\nbeta", true);
     press("Down shift+Right", "alpha\\ndeep", true);
     press("shift+Left", "alpha\\ndeep", false);
+    press("Right", "alpha\\ndeep", true);
+    press("Left", "alpha\\ndeep", false);
+    press("ctrl+f", "alpha\\ndeep", false); // the list has no search of its own to open
     gallery.Keys("Return");
     EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
     EXPECT_EQ(gallery.Output(), (gallery.Folder() / "projects/alpha").string() + "\n");

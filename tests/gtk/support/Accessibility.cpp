@@ -19,13 +19,17 @@ std::string between(const std::string& text, const std::string& open, const std:
     return end == std::string::npos ? "" : text.substr(start + open.size(), end - start - open.size());
 }
 
+// The number that ends `text` ("uint32 1234": gdbus prints the type first).
 unsigned numberIn(const std::string& text) {
-    const std::size_t digit = text.find_first_of("0123456789");
-    return digit == std::string::npos ? 0 : static_cast<unsigned>(std::stoul(text.substr(digit)));
+    const std::size_t last = text.find_last_of("0123456789");
+    if (last == std::string::npos) return 0;
+    const std::size_t first = text.find_last_not_of("0123456789", last);
+    return static_cast<unsigned>(std::stoul(text.substr(first == std::string::npos ? 0 : first + 1)));
 }
 
 // AT-SPI's state bits (the first word of GetState).
-constexpr unsigned focusableBit = 1u << 11, showingBit = 1u << 25;
+constexpr unsigned expandableBit = 1u << 9, expandedBit = 1u << 10, focusableBit = 1u << 11,
+                   focusedBit = 1u << 12, selectedBit = 1u << 23, showingBit = 1u << 25;
 
 } // namespace
 
@@ -74,7 +78,12 @@ void AccessibilityBus::Walk(const std::string& application, const std::string& p
         numberIn(between(Call(application, path, "org.a11y.atspi.Accessible.GetState"), "[", ","));
     node.focusable = bits & focusableBit;
     node.showing = bits & showingBit;
+    node.selected = bits & selectedBit;
+    node.expandable = bits & expandableBit;
+    node.expanded = bits & expandedBit;
+    node.focused = bits & focusedBit;
     nodes.push_back(node);
+    if (node.role == "list item") return; // read as one: what it holds only draws it
     const unsigned count = numberIn(between(property("ChildCount"), "<", ">"));
     for (unsigned child = 0; child < count; ++child) {
         const std::string at = between(
@@ -100,4 +109,11 @@ std::vector<AccessibleNode> AccessibilityBus::Tree() const {
 std::string AccessibilityBus::Text(const AccessibleNode& node) const {
     // "--": -1 (to the end) is no option of gdbus
     return between(Call(_application, node.path, "org.a11y.atspi.Text.GetText 0 -- -1"), "('", "',)");
+}
+
+AccessibleBox AccessibilityBus::Extents(const AccessibleNode& node) const {
+    AccessibleBox box; // ((x, y, width, height),)
+    const std::string text = Call(_application, node.path, "org.a11y.atspi.Component.GetExtents 1");
+    std::sscanf(text.c_str(), "((%d, %d, %d, %d),)", &box.x, &box.y, &box.width, &box.height);
+    return box;
 }
