@@ -2,6 +2,18 @@
 # program and front end of the package shares. The installed tree may be moved
 # as a whole: libraries and programs find each other and the resources relative
 # to their own folder.
+#
+# The libraries go to the folder that GNUInstallDirs gives for the prefix /usr,
+# the Debian packages' (CPACK_PACKAGING_INSTALL_PREFIX): on Debian and its
+# derivatives the multiarch one, lib/<triplet>, whatever the install prefix. A
+# build has one layout, since each library finds the resources from its own
+# folder, so an install elsewhere (moved or not) has that folder too; the
+# pkg-config and CMake files find it relative to where they lie. Where the
+# libraries go may still be chosen (CMAKE_INSTALL_LIBDIR).
+if(PROJECT_IS_TOP_LEVEL AND NOT DEFINED CMAKE_INSTALL_LIBDIR AND CMAKE_LIBRARY_ARCHITECTURE
+   AND EXISTS /etc/debian_version)
+  set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (LIBDIR)")
+endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 

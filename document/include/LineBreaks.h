@@ -3,31 +3,40 @@
 #include <string_view>
 #include <vector>
 
-// The line breaks of a file as it was read, so that saving gives each line its own
-// break back. Where the breaks are all alike, nothing is kept per line. Where they
-// are mixed, the saved lines are matched with those read from both ends: the
-// lines the user did not split or join keep their break (those whose words were
-// replaced too, when the unmatched lines are as many as were read), and the others
-// take the file's most common break.
-// How many breaks of each kind a file's bytes hold.
+/// @file
+/// The line breaks of a file as it was read, so that saving gives each line its own
+/// break back.
+
+/// How many breaks of each kind a file's bytes hold.
 struct BreakCounts {
-    std::size_t lf = 0, crLf = 0, cr = 0; // LF and CR alone, not in a pair
-    static BreakCounts Of(std::string_view bytes);
-    static BreakCounts Of(std::u16string_view units);
+    /// @{
+    /// The LFs and the CRs alone, not in a pair, and the CR LF pairs.
+    std::size_t lf = 0, crLf = 0, cr = 0;
+    /// @}
+    static BreakCounts Of(std::string_view bytes);    ///< of UTF-8 (or any ASCII-compatible) bytes
+    static BreakCounts Of(std::u16string_view units); ///< of UTF-16 text
 };
 
+/// The line breaks of a file as it was read, so that saving gives each line its own
+/// break back. Where the breaks are all alike, nothing is kept per line. Where they
+/// are mixed, the saved lines are matched with those read from both ends: the
+/// lines the user did not split or join keep their break (those whose words were
+/// replaced too, when the unmatched lines are as many as were read), and the others
+/// take the file's most common break (LF before CR LF before CR on a tie; LF for a
+/// file without breaks).
 class LineBreaks {
 public:
-    explicit LineBreaks(const BreakCounts& counts = {}); // those of the file's bytes
-    // The lines as read, in order: each one's text and the break after it ("\n",
-    // "\r\n", "\r", or empty for the last line).
+    explicit LineBreaks(const BreakCounts& counts = {}); ///< those of the file's bytes
+    /// The lines as read, in order: each one's text and the break after it ("\n",
+    /// "\r\n", "\r", or empty for the last line). Kept only where the breaks are mixed.
     void Add(std::u16string_view line, std::string_view lineBreak);
 
-    // What saving `lines` (breaks "\r\n", as the editor has them) writes after each.
+    /// What saving `lines` (breaks "\r\n", as the editor has them) writes after each.
     class Plan {
     public:
-        std::string_view After(std::size_t line) const; // for every line but the last
-        // The breaks of the file once `lines` are saved: where the next save starts.
+        /// The break to write after the line `line` (from 0), for every line but the last.
+        std::string_view After(std::size_t line) const;
+        /// The breaks of the file once `lines` are saved: where the next save starts.
         LineBreaks Saved(std::u16string_view lines) const;
 
     private:
@@ -37,6 +46,8 @@ public:
         std::size_t _tailFrom = 0; // the first line matched from the end
         std::size_t _readCount = 0, _savedCount = 0;
     };
+    /// The plan for saving `lines`, the editor's text; it refers to this object,
+    /// which must outlive it.
     Plan PlanFor(std::u16string_view lines) const;
 
 private:

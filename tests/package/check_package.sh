@@ -32,5 +32,8 @@ cmake --install "$build_dir" --prefix "$scratch/installed" >/dev/null
 mv "$scratch/installed" "$scratch/moved"
 cp -r "$here/dialogs" "$here/terminal" "$here/component" "$here/consumers.sh" "$scratch/"
 unset LD_LIBRARY_PATH VYN_RESOURCE_PATH VYN_MSGCATALOG_PATH PKG_CONFIG_PATH CMAKE_PREFIX_PATH
+# Where in a prefix the libraries lie (lib, or lib/<triplet> on Debian).
+LIBDIR=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+export LIBDIR
 # A private mount namespace, where empty folders lie over the two trees.
 unshare --map-root-user --mount bash "$scratch/consumers.sh" "$scratch" "$build_dir" "$source_dir"

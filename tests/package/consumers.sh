@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Run by check_package.sh: hides the trees named after SCRATCH, then builds and
 # runs the consumers in SCRATCH against the parts installed alone in
-# SCRATCH/parts/<part> and the whole package installed in SCRATCH/moved.
+# SCRATCH/parts/<part> and the whole package installed in SCRATCH/moved, whose
+# libraries lie in LIBDIR of each prefix.
 set -euo pipefail
 scratch=$1
 shift
@@ -13,7 +14,8 @@ done
 # of a prefix finds its own dependencies there.
 checkLoads() {
   local file
-  for file in "$1"/lib/lib*.so "$1"/bin/*; do
+  compgen -G "$1/$LIBDIR/lib*.so*" >/dev/null || { echo "$1: no library in $LIBDIR"; exit 1; }
+  for file in "$1/$LIBDIR"/lib*.so* "$1"/bin/*; do
     [ -e "$file" ] || continue
     if [[ $file == *.so ]]; then
       readelf -d "$file" | grep -q "SONAME.*\[$(basename "$file").[0-9]*\]" ||
@@ -49,7 +51,7 @@ done <"$scratch/parts.txt"
 # desktop is not installed.
 gallery=$scratch/parts/Gallery/bin/vyndlg
 checkLoads "$scratch/parts/Gallery"
-! ls "$scratch/parts/Gallery/lib" | grep -q Gtk || { echo "the desktop front end installed with the gallery"; exit 1; }
+! ls "$scratch/parts/Gallery/$LIBDIR" | grep -q Gtk || { echo "the desktop front end installed with the gallery"; exit 1; }
 "$gallery" render calendar | grep -q "Previous" ||
   { echo "vyndlg installed without the desktop did not draw the calendar"; exit 1; }
 "$gallery" --help | grep -q "^Usage: vyndlg" || { echo "vyndlg installed without the desktop gave no help"; exit 1; }
@@ -70,7 +72,7 @@ checkLoads "$scratch/moved"
 "$scratch/moved/bin/vyndlg" render calendar | grep -q "Previous" ||
   { echo "installed vyndlg did not draw the calendar with its texts"; exit 1; }
 # With the desktop front end installed too, the gallery opens a dialog on the desktop.
-if [ -e "$scratch/moved/lib/libVynGtk.so" ]; then
+if [ -e "$scratch/moved/$LIBDIR/libVynGtk.so" ]; then
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
   xvfb=$!
   waitFor '[ -s "$scratch/display" ]'
@@ -85,7 +87,7 @@ echo "dialog library: found, linked, texts read from the installed resources"
 
 # pkg-config: the flags and libraries of the moved tree, found from where its
 # files lie.
-export PKG_CONFIG_PATH=$scratch/moved/lib/pkgconfig
+export PKG_CONFIG_PATH=$scratch/moved/$LIBDIR/pkgconfig
 read -ra flags <<<"$(pkg-config --cflags --libs vyndlgstandard)"
 c++ "$scratch/dialogs/consumer.cpp" "${flags[@]}" -Wl,-rpath,"$(pkg-config --variable=libdir vyndlgstandard)" \
   -o "$scratch/pkgconfig-consumer"
