@@ -3,6 +3,8 @@
 // its face gives it, never the name of a GTK type.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/Accessibility.h"
 #include "support/DesktopFixture.h"
 #include "support/DesktopGallery.h"
@@ -73,11 +75,20 @@ TEST_F(AccessibilityDesktop, EveryFocusableWidgetIsReadByItsOwnName) {
         ASSERT_TRUE(gallery.WaitForWindow(row.title)) << gallery.Dump() << gallery.Error();
         const std::vector<AccessibleNode> tree = treeWithWindow(bus, row.title);
         ASSERT_TRUE(findNode(tree, "window", row.title)) << describe(tree);
-        for (const AccessibleNode& node : tree)
-            if (node.focusable && node.showing) {
+        // GTK presents only the widgets it shows; what a button holds (the choice a
+        // drop-down shows) is read as the button.
+        std::vector<const AccessibleNode*> ancestors;
+        for (const AccessibleNode& node : tree) {
+            ancestors.resize(std::min(ancestors.size(), static_cast<std::size_t>(node.depth)));
+            const bool inButton =
+                std::any_of(ancestors.begin(), ancestors.end(),
+                            [](const AccessibleNode* above) { return above->role == "button"; });
+            ancestors.push_back(&node);
+            if (node.focusable && !inButton) {
                 EXPECT_FALSE(node.name.empty()) << node.role << " in\n" << describe(tree);
                 EXPECT_THAT(node.name, ::testing::Not(::testing::StartsWith("Gtk"))) << describe(tree);
             }
+        }
         for (const auto& [role, name] : row.named)
             EXPECT_TRUE(findNode(tree, role, name)) << role << " \"" << name << "\" in\n" << describe(tree);
     }

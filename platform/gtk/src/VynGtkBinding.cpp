@@ -91,6 +91,20 @@ std::string VynGtkMnemonicTitle(const VynDialog& widget, int index) {
     return VynGtkMnemonicText(widget.GetTitle().View(), index);
 }
 
+void VynGtkSetMnemonicLabel(GtkButton* button, const std::string& marked) {
+    gtk_button_set_use_underline(button, TRUE);
+    if (marked != (gtk_button_get_label(button) ? gtk_button_get_label(button) : ""))
+        gtk_button_set_label(button, marked.c_str());
+    // Its label reads it; GTK's own name would add the text with its mark.
+    gtk_accessible_reset_property(GTK_ACCESSIBLE(button), GTK_ACCESSIBLE_PROPERTY_LABEL);
+}
+
+GtkWidget* VynGtkScrolledWindow() {
+    GtkWidget* scrolled = gtk_scrolled_window_new();
+    gtk_widget_set_focusable(scrolled, FALSE);
+    return scrolled;
+}
+
 std::string VynGtkJoinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {

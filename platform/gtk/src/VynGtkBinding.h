@@ -113,6 +113,12 @@ std::string VynGtkTitle(const VynDialog& widget);
 std::string VynGtkMnemonicText(std::u16string_view text, int index);
 // The widget's title so marked.
 std::string VynGtkMnemonicTitle(const VynDialog& widget, int index);
+// Shows `marked` on the button, its letter underlined, read by screen readers as
+// the text alone.
+void VynGtkSetMnemonicLabel(GtkButton* button, const std::string& marked);
+// A scrolled window around a widget that takes the focus itself: no stop of its
+// own, nor a nameless node for screen readers.
+GtkWidget* VynGtkScrolledWindow();
 // Lines as one text, "\n" between them.
 std::string VynGtkJoinLines(const std::vector<std::string>& lines);
 // The theme icon for a toolkit icon name ("add", "up", "down", "delete"...).

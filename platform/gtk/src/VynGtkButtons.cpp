@@ -41,17 +41,10 @@ public:
     }
     std::string ShownText() const override { return showsIconOnly(_button) ? "" : VynGtkTitle(_button); }
     void Sync() override {
-        auto* button = GTK_BUTTON(Outer());
-        if (showsIconOnly(_button)) {
+        if (showsIconOnly(_button))
             showIcon(Outer(), _button);
-        } else {
-            const std::string title = VynGtkMnemonicTitle(_button, mnemonic.index);
-            gtk_button_set_use_underline(button, TRUE);
-            if (title != (gtk_button_get_label(button) ? gtk_button_get_label(button) : ""))
-                gtk_button_set_label(button, title.c_str());
-            // Its label reads it; GTK's own name would add the title with its mark.
-            gtk_accessible_reset_property(GTK_ACCESSIBLE(button), GTK_ACCESSIBLE_PROPERTY_LABEL);
-        }
+        else
+            VynGtkSetMnemonicLabel(GTK_BUTTON(Outer()), VynGtkMnemonicTitle(_button, mnemonic.index));
     }
 
 private:

@@ -219,7 +219,7 @@ private:
 class ListBinding : public VynGtkBinding {
 public:
     ListBinding(VynGtkWindow& window, VynDlgSelectorList& list)
-        : VynGtkBinding(window, list, gtk_scrolled_window_new()), _list(list),
+        : VynGtkBinding(window, list, VynGtkScrolledWindow()), _list(list),
           _box(GTK_LIST_BOX(gtk_list_box_new())) {
         gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(Outer()), GTK_WIDGET(_box));
         gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(Outer()), TRUE);

@@ -20,7 +20,7 @@ constexpr int cellWidth = 8, lineHeight = 18; // pixels of a text cell
 class TextBinding : public VynGtkBinding {
 public:
     TextBinding(VynGtkWindow& window, VynDlgEditor& editor)
-        : VynGtkBinding(window, editor, gtk_scrolled_window_new()), _editor(editor),
+        : VynGtkBinding(window, editor, VynGtkScrolledWindow()), _editor(editor),
           _view(GTK_TEXT_VIEW(gtk_text_view_new())), _buffer(gtk_text_view_get_buffer(_view)) {
         gtk_scrolled_window_set_child(GTK_SCROLLED_WINDOW(Outer()), GTK_WIDGET(_view));
         gtk_scrolled_window_set_has_frame(GTK_SCROLLED_WINDOW(Outer()), TRUE);

@@ -133,7 +133,7 @@ bool isCloseKey(guint keyval) {
 class TreeBinding : public VynGtkBinding {
 public:
     TreeBinding(VynGtkWindow& window, VynDialog& widget)
-        : VynGtkBinding(window, widget, gtk_scrolled_window_new()),
+        : VynGtkBinding(window, widget, VynGtkScrolledWindow()),
           _roots(g_list_store_new(GTK_TYPE_STRING_OBJECT)),
           _model(gtk_tree_list_model_new(G_LIST_MODEL(_roots), FALSE, FALSE, childModel, nullptr, nullptr)),
           _selection(gtk_single_selection_new(G_LIST_MODEL(_model))) {

@@ -266,12 +266,9 @@ void VynGtkWindow::GiveMnemonics(const VynDlgLayout& layout) {
     for (const AddedButton& added : _answers)
         faces.push_back(added.face);
     const std::vector<VynDlgMnemonic> letters = VynDlgAddedMnemonics(interactives, faces);
-    for (std::size_t i = 0; i < _answers.size(); ++i) {
-        const std::string marked = VynGtkMnemonicText(faces[i], letters[i].index);
-        if (marked == gtk_button_get_label(GTK_BUTTON(_answers[i].button))) continue;
-        gtk_button_set_use_underline(GTK_BUTTON(_answers[i].button), TRUE);
-        gtk_button_set_label(GTK_BUTTON(_answers[i].button), marked.c_str());
-    }
+    for (std::size_t i = 0; i < _answers.size(); ++i)
+        VynGtkSetMnemonicLabel(GTK_BUTTON(_answers[i].button),
+                               VynGtkMnemonicText(faces[i], letters[i].index));
 }
 
 // Each widget in its cell of its parent's grid as the toolkit's layout solved it,

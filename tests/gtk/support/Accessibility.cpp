@@ -29,7 +29,7 @@ unsigned numberIn(const std::string& text) {
 
 // AT-SPI's state bits (the first word of GetState).
 constexpr unsigned expandableBit = 1u << 9, expandedBit = 1u << 10, focusableBit = 1u << 11,
-                   focusedBit = 1u << 12, selectedBit = 1u << 23, showingBit = 1u << 25;
+                   focusedBit = 1u << 12, selectedBit = 1u << 23;
 
 } // namespace
 
@@ -77,7 +77,6 @@ void AccessibilityBus::Walk(const std::string& application, const std::string& p
     const unsigned bits =
         numberIn(between(Call(application, path, "org.a11y.atspi.Accessible.GetState"), "[", ","));
     node.focusable = bits & focusableBit;
-    node.showing = bits & showingBit;
     node.selected = bits & selectedBit;
     node.expandable = bits & expandableBit;
     node.expanded = bits & expandedBit;

@@ -8,7 +8,7 @@
 // A node of a program's accessible tree, as a screen reader reads it over AT-SPI.
 struct AccessibleNode {
     std::string role, name;
-    bool focusable = false, showing = false, focused = false, selected = false;
+    bool focusable = false, focused = false, selected = false;
     bool expandable = false, expanded = false; // a row that opens, and whether it is open
     int depth = 0;
     std::string path; // its object on the bus
