@@ -112,24 +112,33 @@ TEST_F(AccessibilityDesktop, TheProgramIsKnownByTheApplicationsName) {
 struct OpeningCase {
     const char* what;
     std::vector<std::string> arguments;
-    std::string keys;  // sent once the first window is up
-    const char* title; // of the window that opens, as read
-    const char* focus; // the widget its focus starts on
+    std::string keys;                         // sent once the first window is up
+    const char* title;                        // of the window that opens, as read
+    const char* focus;                        // the widget its focus starts on
+    std::pair<const char*, const char*> read; // the focused node's role and name ("": any)
 };
 
 // A window is shown, then focused on its first field or list (as in the terminal),
 // and the screen reader reads it with its title.
 TEST_F(AccessibilityDesktop, AWindowOpensWithItsTitleAndTheFocusOnItsFirstField) {
     const OpeningCase cases[] = {
-        {"login", {"login"}, "", "Log in", "VynDlgPassword"}, // the user name (both fields have its name)
-        {"options", {"options"}, "", "Options", "editorPage/IconAndOptionsFrame/OptionsFrame/lineNumbers"},
-        {"path editor", {"path-editor", "/usr/lib"}, "", "Directories", "global/PathList"},
+        // the user name (both fields have its name)
+        {"login", {"login"}, "", "Log in", "VynDlgPassword", {"text box", "User name:"}},
+        {"options",
+         {"options"},
+         "",
+         "Options",
+         "editorPage/IconAndOptionsFrame/OptionsFrame/lineNumbers",
+         {"checkbox", "Show line numbers"}},
+        {"path editor", {"path-editor", "/usr/lib"}, "", "Directories", "global/PathList", {"list", ""}},
         {"find dialog",
          {"find-replace", "notes.txt"},
          "ctrl+f",
          "Find",
-         "container/pageFind/globalFrame/findFrame/whatFrame/findFind"},
-        {"quit question", {"find-replace", "notes.txt"}, "x ctrl+q", "Quit", "cancel"}, // keeps the work
+         "container/pageFind/globalFrame/findFrame/whatFrame/findFind",
+         {"text box", "Find what:"}},
+        // keeps the work
+        {"quit question", {"find-replace", "notes.txt"}, "x ctrl+q", "Quit", "cancel", {"button", "Cancel"}},
     };
     for (const OpeningCase& row : cases) {
         SCOPED_TRACE(row.what);
@@ -145,8 +154,15 @@ TEST_F(AccessibilityDesktop, AWindowOpensWithItsTitleAndTheFocusOnItsFirstField)
                 return shown.size() == 2;
             })) << gallery.Dump();
         }
-        const std::vector<AccessibleNode> tree = treeWithWindow(bus, row.title);
+        const auto focusRead = [&](const AccessibleNode& node) {
+            return node.focused && node.role == row.read.first &&
+                   (!*row.read.second || node.name == row.read.second);
+        };
+        const std::vector<AccessibleNode> tree = treeOnce(bus, [&](const std::vector<AccessibleNode>& read) {
+            return findNode(read, "window", row.title) && std::any_of(read.begin(), read.end(), focusRead);
+        });
         EXPECT_TRUE(findNode(tree, "window", row.title)) << describe(tree);
+        EXPECT_TRUE(std::any_of(tree.begin(), tree.end(), focusRead)) << describe(tree);
         EXPECT_EQ(gallery.Windows().back().focus, row.focus) << gallery.Dump();
     }
 }
