@@ -40,7 +40,7 @@ public:
 
 /// The foundation allocator. A null result means that the allocation failed.
 void* VynAllocate(std::size_t size) noexcept;
-void VynFree(void* block) noexcept;
+void VynFree(void* block) noexcept; ///< gives back a block of VynAllocate (null: nothing)
 /// Number of blocks allocated by VynAllocate and not yet freed.
 long VynLiveBlockCount() noexcept;
 /// Makes the next `count` allocations fail (tests use it to exercise failure paths).

@@ -24,6 +24,7 @@ struct VynLowerCaseTables {
     }
 };
 
+/// The tables, made once on first use.
 const VynLowerCaseTables& VynLowerCase();
 
 /// The units of the basic plane, surrogates excepted, whose lowered form is

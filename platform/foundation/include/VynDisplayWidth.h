@@ -11,14 +11,17 @@
 // point's width, a lone surrogate one column (drawn as U+FFFD). A tab goes on to the next multiple
 // of `VynDisplayTabStop` columns, counted from the start of the text.
 
+/// The columns between two tab stops.
 constexpr int VynDisplayTabStop = 8;
 
 /// The code point that starts at `at` in `text`; `at` moves past it.
 char32_t VynDisplayNextChar(std::u16string_view text, std::size_t& at);
 
+/// The columns `ch` takes where it is not a tab: 0, 1 or 2.
 int VynCharWidth(char32_t ch);
 /// The columns `ch` takes when drawn at `column`: a tab reaches the next stop.
 int VynDisplayAdvance(char32_t ch, int column);
+/// The columns `text` takes, drawn from column 0.
 int VynDisplayWidth(std::u16string_view text);
 
 /// Columns [from, from + columns) of `text` as drawn: tabs expanded to blanks, a

@@ -51,8 +51,9 @@ int VynFileStatAt(VynDirectory* parent, const char* name, struct stat* status);
 
 int VynDeleteFile(const char* path);      ///< a file or a symbolic link, never what it points to
 int VynDeleteDirectory(const char* path); ///< an empty directory
-int VynDeleteFileAt(VynDirectory* parent, const char* name);
-int VynDeleteDirectoryAt(VynDirectory* parent, const char* name);
+int VynDeleteFileAt(VynDirectory* parent, const char* name); ///< VynDeleteFile of `name` below `parent`
+int VynDeleteDirectoryAt(VynDirectory* parent,
+                         const char* name); ///< VynDeleteDirectory of `name` below `parent`
 
 /// The current user's documents folder: the XDG documents directory configured in
 /// $XDG_CONFIG_HOME/user-dirs.dirs (or ~/.config/user-dirs.dirs), else $HOME/Documents;
@@ -64,9 +65,11 @@ VynString VynGetUserDocumentsDirectory();
 /// component is `name` fail with EIO, so that a failure can be produced where file
 /// permissions do not stop anything (as for root). Faults stay until cleared.
 enum VynFileOperation {
-    VynFileOperationOpenDirectory,
-    VynFileOperationDeleteFile,
-    VynFileOperationDeleteDirectory,
+    VynFileOperationOpenDirectory,   ///< opening a directory to read it
+    VynFileOperationDeleteFile,      ///< deleting a file or a link
+    VynFileOperationDeleteDirectory, ///< deleting a directory
 };
+/// Makes `operation` fail on `name` from now on.
 void VynFileSystemInjectFault(VynFileOperation operation, const char* name);
+/// Ends every fault made to happen.
 void VynFileSystemClearFaults();

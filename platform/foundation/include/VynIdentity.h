@@ -1,9 +1,9 @@
 #pragma once
 #include "VynMetaClass.h"
 
-// The identity operations of a class, declared and defined once for every class
-// that registers a descriptor. Use VYN_DECLARE_IDENTITY inside the class body and
-// VYN_DEFINE_IDENTITY(Class, Base, "descriptor text", "directory") in one source.
+/// The identity operations of a class, declared and defined once for every class
+/// that registers a descriptor. Use VYN_DECLARE_IDENTITY inside the class body and
+/// VYN_DEFINE_IDENTITY(Class, Base, "descriptor text", "directory") in one source.
 #define VYN_DECLARE_IDENTITY(Class)                                                                          \
 public:                                                                                                      \
     static VynMetaClass* meta_object;                                                                        \
@@ -15,6 +15,7 @@ public:                                                                         
     VynMetaClass* GetMetaObject() const override;                                                            \
     int IsAKindOf(const char* name) const override;
 
+/// Defines what VYN_DECLARE_IDENTITY declares, `Class` deriving from `Base`.
 #define VYN_DEFINE_IDENTITY(Class, Base, DescriptorText, Directory)                                          \
     VynMetaClass* Class::meta_object = nullptr;                                                              \
     VynMetaClass* Class::MetaObject() {                                                                      \

@@ -13,7 +13,11 @@ struct _GUID {
     /// @}
 };
 
-enum ENUMTypeOfClass { VynTypeOfClassNone = 0, VynTypeOfClassImplementation = 1 };
+/// What a registered class is.
+enum ENUMTypeOfClass {
+    VynTypeOfClassNone = 0,          ///< not known
+    VynTypeOfClassImplementation = 1 ///< a class with an implementation
+};
 
 /// Run-time descriptor of a class: one per class name, made on first request and
 /// kept until the process ends.

@@ -6,8 +6,8 @@
 /// Storage for secrets such as passwords: whole pages kept out of core dumps and,
 /// where the system allows it, locked out of swap, overwritten with zeros before
 /// they are given back.
-void* VynSecretAllocate(std::size_t bytes); ///< null when the system has no memory left
-void VynSecretFree(void* memory, std::size_t bytes);
+void* VynSecretAllocate(std::size_t bytes);          ///< null when the system has no memory left
+void VynSecretFree(void* memory, std::size_t bytes); ///< wipes and gives back what VynSecretAllocate gave
 
 /// Overwrites the whole capacity of `text` (a standard string) with zeros through
 /// stores the compiler cannot drop, then empties it.

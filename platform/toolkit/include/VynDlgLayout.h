@@ -54,6 +54,7 @@ enum class VynDlgKind {
     Tree,            ///< a bordered box of the shown rows of its tree (VynDlgTreeLines)
     OneLine,         ///< everything drawn on one line: see VynDlgFaceOf
 };
+/// How `widget` is drawn.
 VynDlgKind VynDlgKindOf(const VynDialog& widget);
 /// Windows and frames with a title are drawn inside a border of one cell, with a
 /// blank column inside its left and right sides.

@@ -18,6 +18,7 @@ struct VynDlgBorderGlyphs {
     char16_t topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical, leftTee, rightTee;
     /// @}
 };
+/// The glyphs of `look`.
 const VynDlgBorderGlyphs& VynDlgGlyphsOf(VynDlgLook look);
 /// A rule across a box `width` columns wide, joined to its sides: "+----+".
 std::u16string VynDlgRule(int width, VynDlgLook look);
@@ -32,8 +33,8 @@ std::u16string VynDlgRule(int width, VynDlgLook look);
 /// and `height`.
 std::string VynDlgRender(VynDialog& window, int width = 0, int height = 0,
                          VynDlgLook look = VynDlgLook::Text);
-// The same drawing from a layout of the window already made: one row of UTF-16 per
-// line, each as wide as the layout's window.
+/// The same drawing from a layout of the window already made: one row of UTF-16 per
+/// line, each as wide as the layout's window.
 std::vector<std::u16string> VynDlgRenderRows(VynDialog& window, const VynDlgLayout& layout, VynDlgLook look);
-// Rows as VynDlgRender gives them: UTF-8, joined by '\n', without trailing blanks.
+/// Rows as VynDlgRender gives them: UTF-8, joined by '\n', without trailing blanks.
 std::string VynDlgJoinRows(const std::vector<std::u16string>& rows);
