@@ -60,11 +60,6 @@ double destroyedWidgets(int count) {
     return destroyedSiblings<VynDialog>(&window, count);
 }
 
-double median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main() {
@@ -81,11 +76,11 @@ int main() {
         fewWidgets.push_back(destroyedWidgets(3'000));
         manyWidgets.push_back(destroyedWidgets(200'000));
     }
-    bench::PrintMedians({{"command.delayed", median(queue)},
-                         {"command.direct", median(plain)},
-                         {"command.windows.many", median(many)},
-                         {"command.windows.few", median(few)},
-                         {"widget.children.many", median(manyWidgets)},
-                         {"widget.children.few", median(fewWidgets)}},
+    bench::PrintMedians({{"command.delayed", bench::Median(queue)},
+                         {"command.direct", bench::Median(plain)},
+                         {"command.windows.many", bench::Median(many)},
+                         {"command.windows.few", bench::Median(few)},
+                         {"widget.children.many", bench::Median(manyWidgets)},
+                         {"widget.children.few", bench::Median(fewWidgets)}},
                         "s");
 }

@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "VynApplication.h"
 #include "VynCommand.h"
 #include "VynDlgFolderTree.h"
@@ -126,12 +127,6 @@ double readdirProbePass(const std::filesystem::path& folder) {
     return seconds(Clock::now() - start);
 }
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 // Times `operation` (after an untimed `prepare` of each iteration) and the anchors
 // on the big folder in turns: a readdir pass, and with `probe` a readdir pass with
 // a probe per child. Each counter is the median of the iterations' ratios.
@@ -148,8 +143,8 @@ void measure(benchmark::State& state, const Desktop& desktop, bool probe, Prepar
         readdirRatios.push_back(elapsed / readdirPass(desktop.Big()));
         if (probe) probeRatios.push_back(elapsed / readdirProbePass(desktop.Big()));
     }
-    state.counters["readdir_passes"] = median(readdirRatios);
-    if (probe) state.counters["probe_passes"] = median(probeRatios);
+    state.counters["readdir_passes"] = bench::Median(readdirRatios);
+    if (probe) state.counters["probe_passes"] = bench::Median(probeRatios);
 }
 
 // Every benchmark here runs on 1000 and 10000 sub-folders, timed by hand.

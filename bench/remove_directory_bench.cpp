@@ -58,10 +58,6 @@ template <typename Remove> double timed(Remove remove, const fs::path& root) {
     return removed && !fs::exists(root) ? elapsed.count() : -1;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 } // namespace
 
 int main() {
@@ -93,5 +89,5 @@ int main() {
         rm.push_back(rmTime);
     }
     fs::remove_all(work);
-    bench::PrintMedians({{"remove.service", median(service)}, {"remove.rm", median(rm)}}, "s");
+    bench::PrintMedians({{"remove.service", bench::Median(service)}, {"remove.rm", bench::Median(rm)}}, "s");
 }

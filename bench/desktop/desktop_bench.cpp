@@ -3,9 +3,8 @@
 // dialog against its widgets built by hand with GTK alone; a key typed into the
 // find field until the next frame against the same in a plain GtkEntry; the
 // find-replace document opened on a large text against setting it into a GTK text
-// buffer shown the same way. Each
-// operation and its anchor alternate on the same data; the renderer GTK chose is
-// named with the results.
+// buffer shown the same way. Each operation and its anchor alternate on the same
+// data; the renderer GTK chose is named with the results.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,18 +30,13 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The median of the ratios of the pairs timed in turns, which a loaded machine
 // slows alike; the table reads the ratio of the medians.
 double pairedRatio(const std::vector<double>& operation, const std::vector<double>& anchor) {
     std::vector<double> ratios;
     for (std::size_t pair = 0; pair < operation.size() && pair < anchor.size(); ++pair)
         ratios.push_back(operation[pair] / anchor[pair]);
-    return median(ratios);
+    return bench::Median(ratios);
 }
 
 VynInteractiveApplication& application() { return bench::FindDialog::Application(); }
@@ -207,15 +201,15 @@ int main() {
     }
     std::fprintf(stderr, "paired ratios: find/byhand %.3g, open/buffer %.3g\n", pairedRatio(find, byHand),
                  pairedRatio(document, buffer));
-    bench::PrintMedians({{"desktop.show.empty", median(empty)},
-                         {"desktop.show.find", median(find)},
-                         {"desktop.show.find.byhand", median(byHand)},
-                         {"desktop.show.calendar", median(days)},
-                         {"desktop.show.directories", median(paths)},
-                         {"desktop.show.options", median(page)},
-                         {"desktop.key.frame", typed.empty() ? 1.0 : median(typed)},
-                         {"desktop.key.plain", median(typedPlain)},
-                         {"desktop.document.open", median(document)},
-                         {"desktop.document.buffer", median(buffer)}},
+    bench::PrintMedians({{"desktop.show.empty", bench::Median(empty)},
+                         {"desktop.show.find", bench::Median(find)},
+                         {"desktop.show.find.byhand", bench::Median(byHand)},
+                         {"desktop.show.calendar", bench::Median(days)},
+                         {"desktop.show.directories", bench::Median(paths)},
+                         {"desktop.show.options", bench::Median(page)},
+                         {"desktop.key.frame", typed.empty() ? 1.0 : bench::Median(typed)},
+                         {"desktop.key.plain", bench::Median(typedPlain)},
+                         {"desktop.document.open", bench::Median(document)},
+                         {"desktop.document.buffer", bench::Median(buffer)}},
                         "s", {{"renderer", renderer}});
 }
