@@ -42,9 +42,12 @@ GListStore* childrenOf(gpointer item) {
     return static_cast<GListStore*>(g_object_get_data(G_OBJECT(item), childrenKey));
 }
 
+// What tells the items of one store apart: their text, and whether they can open.
+std::string keyFor(const std::string& text, bool button) { return text + (button ? "\1+" : "\1"); }
+
 std::string keyOf(gpointer item) {
-    return std::string(gtk_string_object_get_string(GTK_STRING_OBJECT(item))) +
-           (g_object_get_data(G_OBJECT(item), buttonKey) ? "\1+" : "\1");
+    return keyFor(gtk_string_object_get_string(GTK_STRING_OBJECT(item)),
+                  g_object_get_data(G_OBJECT(item), buttonKey) != nullptr);
 }
 
 // The end of the shown subtree of rows[at]: the next row no deeper than it.
@@ -69,9 +72,10 @@ void reconcile(GListStore* store, const Rows& rows, std::size_t first, std::size
     }
     for (std::size_t at = first; at < last; at = subtreeEnd(rows, at)) {
         const std::string text = VynGtkUtf8(rows[at].text);
-        const auto found = reusable.find(text + (rows[at].mark != VynDlgTreeRow::NoButton ? "\1+" : "\1"));
+        const bool button = rows[at].mark != VynDlgTreeRow::NoButton;
+        const auto found = reusable.find(keyFor(text, button));
         if (found == reusable.end()) {
-            after.push_back(newItem(text, rows[at].mark != VynDlgTreeRow::NoButton));
+            after.push_back(newItem(text, button));
         } else {
             after.push_back(G_OBJECT(g_object_ref(found->second)));
             reusable.erase(found); // a second row of that name is another item
