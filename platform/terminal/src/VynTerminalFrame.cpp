@@ -105,6 +105,12 @@ std::vector<std::u16string> wrappedMessage(const VynDlgRun& how, int width) {
 // wrapped to it, so that its lines stay as they were.
 int keptWidth(int width, int room) { return room ? std::min(width, room) : width; }
 
+// The width the message wraps to: the kept width, else the screen's.
+int wrapWidth(int width, int room) {
+    const int kept = keptWidth(width, room);
+    return kept ? kept : room;
+}
+
 // Built by appending: GCC's -Wrestrict misreads `u" " + string` at -O3.
 std::u16string sided(std::u16string_view inner, int width, char16_t side) {
     std::u16string row{side, u' '};
@@ -120,7 +126,7 @@ bool hasAdditions(const VynDlgRun& how) { return how.okCancel || how.okOnly || !
 VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynDlgRun& how, int width, int height,
                                    VynDlgLook look, int room)
     : VynTerminalFrame(window, how, keptWidth(width, room), height, look,
-                       wrappedMessage(how, keptWidth(width, room) ? keptWidth(width, room) : room)) {}
+                       wrappedMessage(how, wrapWidth(width, room))) {}
 
 VynTerminalFrame::VynTerminalFrame(VynDlgWindow& window, const VynDlgRun& how, int width, int height,
                                    VynDlgLook look, const std::vector<std::u16string>& message)
