@@ -34,11 +34,8 @@ constexpr unsigned expandableBit = 1u << 9, expandedBit = 1u << 10, focusableBit
 } // namespace
 
 AccessibilityBus::AccessibilityBus() {
-    const auto runtimeFolder = [](const void* folder) {
-        setenv("XDG_RUNTIME_DIR", static_cast<const char*>(folder), 1);
-    };
-    _pid = StartServer({"dbus-daemon", "--session", "--nofork", "--print-address=3"}, _session, runtimeFolder,
-                       _runtime.Path().c_str());
+    _pid = StartServer({"dbus-daemon", "--session", "--nofork", "--print-address=3"}, _session,
+                       [this] { setenv("XDG_RUNTIME_DIR", _runtime.Path().c_str(), 1); });
     EXPECT_FALSE(_session.empty()) << "dbus-daemon did not start (scripts/deps.sh installs it)";
     _accessibility = between(CaptureOutput("DBUS_SESSION_BUS_ADDRESS='" + _session +
                                            "' gdbus call --session --dest org.a11y.Bus --object-path "

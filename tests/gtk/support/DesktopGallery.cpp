@@ -86,8 +86,8 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-pid_t StartServer(const std::vector<const char*>& command, std::string& line, void (*prepare)(const void*),
-                  const void* data) {
+pid_t StartServer(const std::vector<const char*>& command, std::string& line,
+                  const std::function<void()>& prepare) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1;
     const pid_t pid = fork();
@@ -96,7 +96,7 @@ pid_t StartServer(const std::vector<const char*>& command, std::string& line, vo
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        if (prepare) prepare(data);
+        if (prepare) prepare();
         std::vector<const char*> arguments(command);
         arguments.push_back(nullptr);
         execvp(arguments.front(), const_cast<char* const*>(arguments.data()));

@@ -119,9 +119,9 @@ private:
 
 std::string ReadFile(const std::filesystem::path& path);
 // Starts a server that tells where it listens on descriptor 3 (its other output
-// thrown away), `prepare` run in it first: its process (-1 when none could be
-// made), that first line in `line` (empty when it wrote none).
+// thrown away), `prepare` run in its process first: its process (-1 when none
+// could be made), that first line in `line` (empty when it wrote none).
 pid_t StartServer(const std::vector<const char*>& command, std::string& line,
-                  void (*prepare)(const void* data) = nullptr, const void* data = nullptr);
+                  const std::function<void()>& prepare = {});
 // What `command` (run by the shell) prints on its standard output.
 std::string CaptureOutput(const std::string& command);
