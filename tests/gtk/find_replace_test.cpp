@@ -94,6 +94,14 @@ TEST_F(FindReplaceDesktop, TheNotFoundBoxClosesWithEscapeAndWithOK) {
     }
 }
 
+// The quit question's text: its lines, each a label of its own, joined at blanks.
+std::string questionText(const ShownWindow& window) {
+    std::string text;
+    for (int line = 1; const ShownWidget* label = window.Find("question" + std::to_string(line)); ++line)
+        text += (text.empty() ? "" : " ") + label->title;
+    return text;
+}
+
 struct CloseBoxRow {
     const char* name;
     const char* answer; // the question's button
@@ -111,8 +119,8 @@ TEST_P(CloseBoxDesktop, OfAModifiedDocumentAsksWhetherToSaveDiscardOrKeepTheEdit
     ASSERT_TRUE(Gallery().WaitForWindow("notes.txt  Ln 1, Col 9  Modified")) << Gallery().Dump();
     Gallery().CloseBox();
     ASSERT_TRUE(Gallery().WaitForWindow([](const ShownWindow& window) {
-        return window.title == "Quit" && window.Find("question") &&
-               window.Find("question")->title == "notes.txt has unsaved changes. Save them before quitting?";
+        return window.title == "Quit" &&
+               questionText(window) == "notes.txt has unsaved changes. Save them before quitting?";
     })) << Gallery().Dump();
     Gallery().Click(GetParam().answer);
     if (GetParam().code < 0) {
@@ -134,6 +142,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseBoxRow{"Save", "save", 0, "notes.txt: saved\n", "changed one\n"},
                       CloseBoxRow{"Discard", "discard", 1, "notes.txt: changes not saved\n", "one\n"}),
     NamedRows::RowName());
+
+TEST_F(FindReplaceDesktop, TheQuitQuestionWrapsALongFileNameInsteadOfWideningItsWindow) {
+    const std::string name(150, 'n');
+    Gallery().Folder().WriteFile(name, "one\n");
+    Gallery().Start({"find-replace", name});
+    ASSERT_TRUE(Gallery().WaitForWindow(name + "  Ln 1, Col 1")) << Gallery().Dump() << Gallery().Error();
+    Gallery().Type("changed ");
+    Gallery().CloseBox();
+    ASSERT_TRUE(Gallery().WaitForWindow([&](const ShownWindow& window) {
+        return window.title == "Quit" && questionText(window).size() > name.size();
+    })) << Gallery().Dump();
+    const ShownWindow question = Gallery().Windows().back();
+    EXPECT_EQ(questionText(question), std::string(60, 'n') + " " + std::string(60, 'n') + " " +
+                                          std::string(30, 'n') +
+                                          " has unsaved changes. Save them before quitting?");
+    EXPECT_LT(question.width, 700) << Gallery().Dump();
+    Gallery().Click("cancel");
+    ASSERT_TRUE(Gallery().WaitUntil([](const std::vector<ShownWindow>& windows) {
+        return windows.size() == 1;
+    })) << Gallery().Dump();
+}
 
 struct SignalRow {
     const char* name;

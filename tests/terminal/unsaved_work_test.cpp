@@ -78,6 +78,25 @@ TEST_F(UnsavedWorkTerminal, CtrlCThenSaveWritesTheFileAndEnds) {
     EXPECT_EQ(Read("notes.txt"), "changed one\r\ntwo\r\n");
 }
 
+TEST_F(UnsavedWorkTerminal, TheQuitQuestionOfALongFileNameIsReadWholeAtEightyColumns) {
+    const std::string name(150, 'n');
+    Terminal().Folder().WriteFile(name, original);
+    Terminal().Start({"find-replace", name}, 80, 24);
+    ASSERT_TRUE(Terminal().WaitFor("^S Save")) << Terminal().Screen();
+    Terminal().Type("changed ");
+    ASSERT_TRUE(Terminal().WaitFor("changed one")) << Terminal().Screen(); // the title is cut
+    Terminal().Keys({"C-c"});
+    ASSERT_TRUE(Terminal().WaitFor("Discard")) << Terminal().Screen();
+    const std::string screen = Terminal().Screen();
+    EXPECT_EQ(screen.find("too small"), std::string::npos) << screen;
+    for (const std::string& line : {std::string(60, 'n'), std::string(30, 'n') + " has unsaved changes. Save",
+                                    std::string("them before quitting?")})
+        EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
+    Terminal().Keys({"BTab", "Enter"}); // Discard
+    EXPECT_EQ(Terminal().WaitExit(), 1);
+    EXPECT_EQ(Read(name), original);
+}
+
 struct SignalRow {
     const char* name;
     int signal;
