@@ -1,5 +1,5 @@
 // The folder tree on the desktop, opened and closed by keyboard from the row it
-// opens on: GTK stays sound.
+// opens on, and a folder found by its first letters: GTK stays sound.
 #include <gmock/gmock.h>
 
 #include "support/DesktopFixture.h"
@@ -32,10 +32,35 @@ TEST_F(FolderTreeDesktop, TheKeysOpenAndCloseFoldersWithoutAComplaint) {
     press("shift+Left", "alpha\\ndeep", false);
     press("Right", "alpha\\ndeep", true);
     press("Left", "alpha\\ndeep", false);
+    press("space", "alpha\\ndeep", true);
+    press("space", "alpha\\ndeep", false);
     press("ctrl+f", "alpha\\ndeep", false); // the list has no search of its own to open
     gallery.Keys("Return");
     EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
     EXPECT_EQ(gallery.Output(), (gallery.Folder() / "projects/alpha").string() + "\n");
+    ExpectNoGtkComplaint(gallery.Error());
+}
+
+TEST_F(FolderTreeDesktop, TheFirstLettersOfANameSelectItsFolder) {
+    DesktopGallery gallery;
+    for (const char* folder : {"alpha", "beta", "bravo"})
+        gallery.Folder().WriteFile(std::string("projects/") + folder + "/notes.txt");
+    const std::string projects = (gallery.Folder() / "projects").string();
+    gallery.Start({"folder", projects});
+    ASSERT_TRUE(gallery.WaitForWindow("Choose a folder")) << gallery.Dump() << gallery.Error();
+    gallery.Keys("plus");
+    ASSERT_TRUE(gallery.WaitUntil([](const std::vector<ShownWindow>& windows) {
+        const ShownWidget* tree = windows.empty() ? nullptr : windows.back().Find("folders");
+        return tree && tree->text.find("bravo") != std::string::npos;
+    })) << gallery.Dump();
+    gallery.Type("BR");
+    ASSERT_TRUE(gallery.WaitUntil([&](const std::vector<ShownWindow>& windows) {
+        const ShownWidget* path = windows.empty() ? nullptr : windows.back().Find("path");
+        return path && path->title == projects + "/bravo";
+    })) << gallery.Dump();
+    gallery.Keys("Return");
+    EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
+    EXPECT_EQ(gallery.Output(), projects + "/bravo\n");
     ExpectNoGtkComplaint(gallery.Error());
 }
 

@@ -1,5 +1,5 @@
 // Widgets as a person meets them in the terminal: the folder's path line from the
-// start, the focus of a list with no selected row, a combo opened as a list, a
+// start, a folder found by its first letters, the focus of a list with no selected row, a combo opened as a list, a
 // spinner that takes digits, and lines drawn from the terminal's own characters
 // where its locale is not UTF-8.
 #include <chrono>
@@ -28,6 +28,22 @@ TEST(FolderPathLine, ShowsTheStartingFolderBeforeAnyKey) {
     terminal.Start({"folder", inner});
     ASSERT_TRUE(terminal.WaitFor("Choose a folder")) << terminal.Screen();
     EXPECT_TRUE(terminal.WaitFor("\u2502 " + inner)) << terminal.Screen();
+}
+
+TEST(FolderTree, SelectsTheFolderWhoseNameStartsWithTheLettersTyped) {
+    GalleryTerminal terminal;
+    for (const char* folder : {"alpha", "beta", "bravo"})
+        terminal.Folder().WriteFile(std::string("projects/") + folder + "/notes.txt");
+    const std::string projects = (terminal.Folder() / "projects").string();
+    terminal.StartTakingOutput({"folder", projects});
+    ASSERT_TRUE(terminal.WaitFor("Choose a folder")) << terminal.Screen();
+    terminal.Type("+");
+    ASSERT_TRUE(terminal.WaitFor("bravo")) << terminal.Screen();
+    terminal.Type("BR");
+    ASSERT_TRUE(terminal.WaitFor("\u2502 " + projects + "/bravo")) << terminal.Screen();
+    terminal.Keys({"Enter"});
+    ASSERT_EQ(terminal.WaitExit(), 0) << terminal.Screen();
+    EXPECT_EQ(terminal.TakenOutput(), projects + "/bravo\n");
 }
 
 TEST(FocusedList, WithNoSelectedRowShowsTheFocusOnItsFirstRow) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "VynDlgInteraction.h"
 #include "VynDlgTreeView.h"
 #include "VynDlgUser.h"
 #include "VynDlgWindow.h"
@@ -125,13 +126,26 @@ void describeRow(GtkWidget* rowWidget, GtkTreeListRow* row) {
         gtk_accessible_reset_state(GTK_ACCESSIBLE(rowWidget), GTK_ACCESSIBLE_STATE_EXPANDED);
 }
 
-bool isOpenKey(guint keyval) {
-    return keyval == GDK_KEY_plus || keyval == GDK_KEY_KP_Add || keyval == GDK_KEY_Right ||
-           keyval == GDK_KEY_KP_Right;
-}
-bool isCloseKey(guint keyval) {
-    return keyval == GDK_KEY_minus || keyval == GDK_KEY_KP_Subtract || keyval == GDK_KEY_Left ||
-           keyval == GDK_KEY_KP_Left;
+// The character of a key that opens or closes a row: the arrows and the keypad's
+// signs as '+' and '-'; 0 for other keys.
+char16_t foldingKey(guint keyval) {
+    switch (keyval) {
+    case GDK_KEY_plus:
+    case GDK_KEY_KP_Add:
+    case GDK_KEY_Right:
+    case GDK_KEY_KP_Right:
+        return u'+';
+    case GDK_KEY_minus:
+    case GDK_KEY_KP_Subtract:
+    case GDK_KEY_Left:
+    case GDK_KEY_KP_Left:
+        return u'-';
+    case GDK_KEY_space:
+    case GDK_KEY_KP_Space:
+        return u' ';
+    default:
+        return 0;
+    }
 }
 
 class TreeBinding : public VynGtkBinding {
@@ -241,7 +255,8 @@ private:
         gtk_tree_expander_set_list_row(GTK_TREE_EXPANDER(expander), nullptr);
     }
     // The keys that open and close a row act on the selected one, as a press on
-    // its button: only a closed row opens and only an open one closes.
+    // its button; the first letters of a name select the next row that starts
+    // with them.
     void ListenToKeys() {
         GtkEventController* keys = gtk_event_controller_key_new();
         gtk_event_controller_set_propagation_phase(keys, GTK_PHASE_CAPTURE);
@@ -249,18 +264,20 @@ private:
                 G_CALLBACK(+[](GtkEventControllerKey*, guint keyval, guint, GdkModifierType state,
                                gpointer self) -> gboolean {
                     if (state & (GDK_CONTROL_MASK | GDK_ALT_MASK)) return FALSE;
-                    return static_cast<TreeBinding*>(self)->OpenOrClose(isOpenKey(keyval),
-                                                                        isCloseKey(keyval));
+                    auto* tree = static_cast<TreeBinding*>(self);
+                    return tree->Fold(foldingKey(keyval)) || tree->FindRow(gdk_keyval_to_unicode(keyval));
                 }));
         gtk_widget_add_controller(GTK_WIDGET(_list), keys);
     }
-    gboolean OpenOrClose(bool open, bool close) {
-        if (!open && !close) return FALSE;
-        const int row = _cursor;
-        if (row < 0 || static_cast<std::size_t>(row) >= _rows.size() || Quiet()) return TRUE;
-        const VynDlgTreeRow::Mark mark = _rows[static_cast<std::size_t>(row)].mark;
-        if ((open && mark == VynDlgTreeRow::Closed) || (close && mark == VynDlgTreeRow::Open))
-            Act([&] { VynUser::PressTreeButton(&Widget(), row); });
+    gboolean Fold(char16_t key) {
+        if (!key) return FALSE;
+        if (!Quiet()) Act([&] { VynDlgFoldSelectedRow(Widget(), key); });
+        return TRUE;
+    }
+    gboolean FindRow(gunichar typed) {
+        if (!g_unichar_isprint(typed) || typed > 0xFFFF) return FALSE;
+        const int row = VynDlgTypeAheadRow(_rows, _typed.Add(static_cast<char16_t>(typed)));
+        if (row >= 0 && !Quiet()) Act([&] { VynUser::PressTreeItem(&Widget(), row); });
         return TRUE;
     }
     bool HasFocus() const {
@@ -336,6 +353,7 @@ private:
     bool _unsure = false;                // the view opened or closed a row itself
     guint _tick = 0;                     // of the frames that bring the cursor in sight
     bool _scrolled = false;              // the first of them has scrolled
+    VynDlgTypedRun _typed;               // the start of a name
 };
 
 } // namespace

@@ -25,8 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto repeatInterval = std::chrono::milliseconds(120);
 constexpr int spinnerPage = 10;
 constexpr std::size_t maxTypedDigits = 9; // what a spinner's value can hold exactly
-// Letters typed in a tree closer together than this make one name.
-constexpr auto typeAheadPause = std::chrono::milliseconds(1000);
 
 const char16_t englishHelp[] = u"Tab, Shift-Tab    the next or the previous field\n"
                                u"Alt+letter        press, toggle or go to the widget of that letter\n"
@@ -71,14 +69,6 @@ std::optional<int> movedIndex(int current, const Key& key, int count, int page) 
         return std::nullopt;
     }
     return std::clamp(to, 0, std::max(0, count - 1));
-}
-
-// Whether `text` starts with `prefix` (lower case), whatever the case of `text`.
-bool startsWith(std::u16string_view text, std::u16string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::towlower(text[i]) != static_cast<wint_t>(prefix[i])) return false;
-    return true;
 }
 
 int firstSelected(const VynDlgSelectorList& list) {
@@ -343,16 +333,11 @@ private:
     }
 
     // The arrows reach the tree as its own keys (a page key as that many arrows);
-    // Space opens or closes the selected folder as a press on its button does.
+    // Space, '+' and '-' open or close the selected folder, and other characters
+    // find a folder by its first letters.
     bool HandleTree(VynDialog& tree, VynDlgTreeView& view, const Key& key) {
-        if (IsSpace(key)) {
-            const std::vector<VynDlgTreeRow> rows = view.ShownRows();
-            const auto selected =
-                std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
-            if (selected != rows.end())
-                VynUser::PressTreeButton(&tree, static_cast<int>(selected - rows.begin()));
+        if (key.code == Key::Char && !key.alt && VynDlgFoldSelectedRow(tree, static_cast<char16_t>(key.ch)))
             return true;
-        }
         if (key.code == Key::Char && !key.alt && std::iswprint(static_cast<wint_t>(key.ch)))
             return FindInTree(tree, view, static_cast<char16_t>(key.ch));
         const int page = key.code == Key::PageUp || key.code == Key::PageDown ? PageOf(tree) : 1;
@@ -370,34 +355,11 @@ private:
         return true;
     }
 
-    // The characters typed in a quick run, `typed` the last of them.
-    const std::u16string& TypedRun(char16_t typed) {
-        VynTerminalTypeAhead& run = _layer.typeAhead;
-        const Clock::time_point now = Clock::now();
-        if (now - run.at > typeAheadPause) run.text.clear();
-        run.text += typed;
-        run.at = now;
-        return run.text;
-    }
-
     // Typing the first letters of a name selects the next shown row that starts
     // with them (letters typed in a quick run add up), as a click on it does.
     bool FindInTree(VynDialog& tree, const VynDlgTreeView& view, char16_t letter) {
-        const std::u16string& typed = TypedRun(static_cast<char16_t>(std::towlower(letter)));
-        const std::vector<VynDlgTreeRow> rows = view.ShownRows();
-        const auto selected =
-            std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
-        // A longer run may still name the selected row; a new letter looks past it.
-        const std::size_t from = selected == rows.end() ? 0
-                                                        : static_cast<std::size_t>(selected - rows.begin()) +
-                                                              (typed.size() > 1 ? 0 : 1);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const std::size_t row = (from + i) % rows.size();
-            if (startsWith(rows[row].text, typed)) {
-                VynUser::PressTreeItem(&tree, static_cast<int>(row));
-                break;
-            }
-        }
+        const int row = VynDlgTypeAheadRow(view.ShownRows(), _layer.typed.Add(letter));
+        if (row >= 0) VynUser::PressTreeItem(&tree, row);
         return true;
     }
 
@@ -405,7 +367,7 @@ private:
     // arrows and page keys step it.
     bool HandleSpinner(VynDlgSpinner& spinner, const Key& key) {
         if (key.code == Key::Char && !key.alt && key.ch >= u'0' && key.ch <= u'9') {
-            const std::u16string& typed = TypedRun(static_cast<char16_t>(key.ch));
+            const std::u16string& typed = _layer.typed.Add(static_cast<char16_t>(key.ch));
             if (typed.size() <= maxTypedDigits)
                 VynUser::SetValue(&spinner,
                                   std::strtod(std::string(typed.begin(), typed.end()).c_str(), nullptr));

@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,12 +27,6 @@ struct VynTerminalScroll {
     int top = 0, left = 0;
 };
 
-// The start of a name typed in a tree, and when its last letter came.
-struct VynTerminalTypeAhead {
-    std::u16string text;
-    std::chrono::steady_clock::time_point at;
-};
-
 // A window being worked, with what the front end keeps about it.
 struct VynTerminalSession::Layer {
     Layer(VynDlgWindow& shown, const VynDlgRun& run) : window(shown), how(run), watch(&shown) {}
@@ -46,7 +39,7 @@ struct VynTerminalSession::Layer {
     VynTerminalFocusable focus;
     std::map<const VynDialog*, VynTerminalCaret> carets;
     std::map<const VynDialog*, VynTerminalScroll> scrolls;
-    VynTerminalTypeAhead typeAhead;
+    VynDlgTypedRun typed;      // a name in a tree, a spinner's digits
     std::optional<int> result; // set when the run ends
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "VynDlgLayout.h"
 
 class VynDlgWindow;
+struct VynDlgTreeRow;
 
 /// @file
 /// What a front end needs beyond drawing to let a person work a laid-out window:
@@ -97,3 +99,27 @@ VynDialog* VynDlgWidgetOfLetter(VynDialog& window, const VynDlgLayout& layout, c
 /// pressed, a check toggled, a radio checked, through the user-action layer; any
 /// other widget is left as it is.
 void VynDlgActOnLetter(VynDialog& widget);
+
+/// Characters typed in a quick run: the start of a name in a tree, the digits of a
+/// spinner's value. A pause of more than a second between two starts a new run.
+class VynDlgTypedRun {
+public:
+    using Clock = std::chrono::steady_clock;
+    /// The run with `typed` added, typed at `now`.
+    const std::u16string& Add(char16_t typed, Clock::time_point now = Clock::now());
+
+private:
+    std::u16string _text;
+    Clock::time_point _at;
+};
+
+/// A key that opens or closes the selected row of a tree, as a press on its button
+/// does: Space either way, '+' only a closed row, '-' only an open one. False for
+/// any other key, and where no row is selected.
+bool VynDlgFoldSelectedRow(VynDialog& tree, char16_t key);
+
+/// The row of a tree that typing `typed` (the first letters of a name, in any case)
+/// selects: the first of `rows` after the selected one whose text starts with them,
+/// going round from the top; a run of more than one letter may still name the
+/// selected row itself. -1 when no row starts with them.
+int VynDlgTypeAheadRow(const std::vector<VynDlgTreeRow>& rows, std::u16string_view typed);

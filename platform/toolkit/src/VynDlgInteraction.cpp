@@ -379,3 +379,48 @@ void VynDlgActOnLetter(VynDialog& widget) {
     if (auto* check = dynamic_cast<VynDlgCheckButton*>(&widget)) VynUser::Toggle(check);
     if (auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget)) VynUser::Check(radio);
 }
+
+bool VynDlgFoldSelectedRow(VynDialog& tree, char16_t key) {
+    const VynDlgTreeView* view = VynDlgTreeViewOf(tree);
+    if (!view || (key != u' ' && key != u'+' && key != u'-')) return false;
+    const std::vector<VynDlgTreeRow> rows = view->ShownRows();
+    const auto selected =
+        std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
+    if (selected == rows.end()) return false;
+    const bool opens = selected->mark == VynDlgTreeRow::Closed && key != u'-';
+    const bool closes = selected->mark == VynDlgTreeRow::Open && key != u'+';
+    if (opens || closes) VynUser::PressTreeButton(&tree, static_cast<int>(selected - rows.begin()));
+    return true;
+}
+
+const std::u16string& VynDlgTypedRun::Add(char16_t typed, Clock::time_point now) {
+    if (now - _at > std::chrono::seconds(1)) _text.clear();
+    _text += typed;
+    _at = now;
+    return _text;
+}
+
+namespace {
+
+// Whether `text` starts with `prefix`, whatever the case of either.
+bool startsWithFolded(std::u16string_view text, std::u16string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::towlower(text[i]) != std::towlower(prefix[i])) return false;
+    return true;
+}
+
+} // namespace
+
+int VynDlgTypeAheadRow(const std::vector<VynDlgTreeRow>& rows, std::u16string_view typed) {
+    const auto selected =
+        std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
+    const std::size_t from = selected == rows.end() ? 0
+                                                    : static_cast<std::size_t>(selected - rows.begin()) +
+                                                          (typed.size() > 1 ? 0 : 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::size_t row = (from + i) % rows.size();
+        if (startsWithFolded(rows[row].text, typed)) return static_cast<int>(row);
+    }
+    return -1;
+}
