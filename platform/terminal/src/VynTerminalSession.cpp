@@ -130,9 +130,9 @@ bool VynTerminalSession::Draw() {
                              VynDlgLook::Screen, _screen->Width());
         layer->x = full ? 0 : std::max(0, (_screen->Width() - layer->frame->Width()) / 2);
         // Above a document the window sits at the bottom, leaving the top of the
-        // document (where its selection is brought) in sight, and above it
+        // document (where its selection is brought) in sight, and above it the
+        // bottom row left to the hint line.
         const int room = std::max(0, _screen->Height() - layer->frame->Height());
-        // the bottom row left to the hint line.
         layer->y = full ? 0 : below && below->how.document ? std::max(0, room - 1) : room / 2;
         below = layer;
     }
