@@ -104,7 +104,7 @@ void VynDlgActOnLetter(VynDialog& widget);
 /// spinner's value. A pause of more than a second between two starts a new run.
 class VynDlgTypedRun {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = std::chrono::steady_clock; ///< the clock that times the pauses
     /// The run with `typed` added, typed at `now`.
     const std::u16string& Add(char16_t typed, Clock::time_point now = Clock::now());
 
