@@ -41,6 +41,37 @@ TEST_F(FolderTreeDesktop, TheKeysOpenAndCloseFoldersWithoutAComplaint) {
     ExpectNoGtkComplaint(gallery.Error());
 }
 
+// Right opens a folder, then goes to its first child; Left goes back to the parent,
+// then closes it, as in the terminal.
+TEST_F(FolderTreeDesktop, RightAndLeftMoveBetweenAFolderAndItsChildren) {
+    DesktopGallery gallery;
+    gallery.Folder().WriteFile("projects/alpha/deep/notes.txt");
+    const std::string projects = (gallery.Folder() / "projects").string();
+    gallery.Start({"folder", projects});
+    ASSERT_TRUE(gallery.WaitForWindow("Choose a folder")) << gallery.Dump() << gallery.Error();
+    const auto press = [&](const std::string& key, const std::string& selected, bool deepShown) {
+        gallery.Keys(key);
+        ASSERT_TRUE(gallery.WaitUntil([&](const std::vector<ShownWindow>& windows) {
+            const ShownWidget* tree = windows.empty() ? nullptr : windows.back().Find("folders");
+            const ShownWidget* path = windows.empty() ? nullptr : windows.back().Find("path");
+            return tree && path && path->title == projects + selected &&
+                   (tree->text.find("alpha\\ndeep") != std::string::npos) == deepShown;
+        })) << key
+            << "\n"
+            << gallery.Dump();
+    };
+    press("Right", "", false);
+    press("Right", "/alpha", false);
+    press("Right", "/alpha", true);
+    press("Right", "/alpha/deep", true);
+    press("Left", "/alpha", true);
+    press("Left", "/alpha", false);
+    gallery.Keys("Return");
+    EXPECT_EQ(gallery.WaitExit(), 0) << gallery.Error();
+    EXPECT_EQ(gallery.Output(), projects + "/alpha\n");
+    ExpectNoGtkComplaint(gallery.Error());
+}
+
 TEST_F(FolderTreeDesktop, TheFirstLettersOfANameSelectItsFolder) {
     DesktopGallery gallery;
     for (const char* folder : {"alpha", "beta", "bravo"})

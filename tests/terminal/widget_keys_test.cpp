@@ -46,6 +46,30 @@ TEST(FolderTree, SelectsTheFolderWhoseNameStartsWithTheLettersTyped) {
     EXPECT_EQ(terminal.TakenOutput(), projects + "/bravo\n");
 }
 
+// Right opens a folder, then goes to its first child; Left goes back to the parent,
+// then closes it, as on the desktop.
+TEST(FolderTree, RightAndLeftMoveBetweenAFolderAndItsChildren) {
+    GalleryTerminal terminal;
+    terminal.Folder().WriteFile("projects/alpha/deep/notes.txt");
+    const std::string projects = (terminal.Folder() / "projects").string();
+    terminal.StartTakingOutput({"folder", projects});
+    ASSERT_TRUE(terminal.WaitFor("Choose a folder")) << terminal.Screen();
+    const auto press = [&](const char* key, const std::string& selected, const char* row) {
+        terminal.Keys({key});
+        ASSERT_TRUE(terminal.WaitFor("\u2502 " + projects + selected + " ")) << key << "\n" << terminal.Screen();
+        ASSERT_TRUE(terminal.WaitFor(row)) << key << "\n" << terminal.Screen();
+    };
+    press("Right", "", "[-] projects");
+    press("Right", "/alpha", "[+] alpha");
+    press("Right", "/alpha", "[-] alpha");
+    press("Right", "/alpha/deep", "deep");
+    press("Left", "/alpha", "[-] alpha");
+    press("Left", "/alpha", "[+] alpha");
+    terminal.Keys({"Enter"});
+    ASSERT_EQ(terminal.WaitExit(), 0) << terminal.Screen();
+    EXPECT_EQ(terminal.TakenOutput(), projects + "/alpha\n");
+}
+
 TEST(FocusedList, WithNoSelectedRowShowsTheFocusOnItsFirstRow) {
     GalleryTerminal terminal;
     terminal.Start({"path-editor", "/first:/second"});

@@ -126,26 +126,19 @@ void describeRow(GtkWidget* rowWidget, GtkTreeListRow* row) {
         gtk_accessible_reset_state(GTK_ACCESSIBLE(rowWidget), GTK_ACCESSIBLE_STATE_EXPANDED);
 }
 
-// The character of a key that opens or closes a row: the arrows and the keypad's
-// signs as '+' and '-'; 0 for other keys.
-char16_t foldingKey(guint keyval) {
-    switch (keyval) {
-    case GDK_KEY_plus:
-    case GDK_KEY_KP_Add:
-    case GDK_KEY_Right:
-    case GDK_KEY_KP_Right:
-        return u'+';
-    case GDK_KEY_minus:
-    case GDK_KEY_KP_Subtract:
-    case GDK_KEY_Left:
-    case GDK_KEY_KP_Left:
-        return u'-';
-    case GDK_KEY_space:
-    case GDK_KEY_KP_Space:
-        return u' ';
-    default:
-        return 0;
+// A key as the toolkit's tree keys take it: the arrows across, or a character.
+VynDlgKey treeKey(guint keyval) {
+    VynDlgKey key;
+    const gunichar ch = gdk_keyval_to_unicode(keyval);
+    if (keyval == GDK_KEY_Left || keyval == GDK_KEY_KP_Left)
+        key.code = VynDlgKey::Left;
+    else if (keyval == GDK_KEY_Right || keyval == GDK_KEY_KP_Right)
+        key.code = VynDlgKey::Right;
+    else if (g_unichar_isprint(ch) && ch <= 0xFFFF) {
+        key.code = VynDlgKey::Char;
+        key.ch = ch;
     }
+    return key;
 }
 
 class TreeBinding : public VynGtkBinding {
@@ -254,9 +247,8 @@ private:
         }
         gtk_tree_expander_set_list_row(GTK_TREE_EXPANDER(expander), nullptr);
     }
-    // The keys that open and close a row act on the selected one, as a press on
-    // its button; the first letters of a name select the next row that starts
-    // with them.
+    // The tree takes Space, '+', '-', Left and Right as the toolkit says, and the
+    // first letters of a name select the next row that starts with them.
     void ListenToKeys() {
         GtkEventController* keys = gtk_event_controller_key_new();
         gtk_event_controller_set_propagation_phase(keys, GTK_PHASE_CAPTURE);
@@ -264,20 +256,19 @@ private:
                 G_CALLBACK(+[](GtkEventControllerKey*, guint keyval, guint, GdkModifierType state,
                                gpointer self) -> gboolean {
                     if (state & (GDK_CONTROL_MASK | GDK_ALT_MASK)) return FALSE;
-                    auto* tree = static_cast<TreeBinding*>(self);
-                    return tree->Fold(foldingKey(keyval)) || tree->FindRow(gdk_keyval_to_unicode(keyval));
+                    return static_cast<TreeBinding*>(self)->TakeKey(treeKey(keyval));
                 }));
         gtk_widget_add_controller(GTK_WIDGET(_list), keys);
     }
-    gboolean Fold(char16_t key) {
-        if (!key) return FALSE;
-        if (!Quiet()) Act([&] { VynDlgFoldSelectedRow(Widget(), key); });
-        return TRUE;
-    }
-    gboolean FindRow(gunichar typed) {
-        if (!g_unichar_isprint(typed) || typed > 0xFFFF) return FALSE;
-        const int row = VynDlgTypeAheadRow(_rows, _typed.Add(static_cast<char16_t>(typed)));
-        if (row >= 0 && !Quiet()) Act([&] { VynUser::PressTreeItem(&Widget(), row); });
+    gboolean TakeKey(const VynDlgKey& key) {
+        if (key.code == VynDlgKey::Other) return FALSE;
+        if (Quiet()) return TRUE;
+        bool taken = false;
+        Act([&] { taken = VynDlgTreeKey(Widget(), key); });
+        if (!taken && key.code == VynDlgKey::Char) {
+            const int row = VynDlgTypeAheadRow(_rows, _typed.Add(static_cast<char16_t>(key.ch)));
+            if (row >= 0) Act([&] { VynUser::PressTreeItem(&Widget(), row); });
+        }
         return TRUE;
     }
     bool HasFocus() const {

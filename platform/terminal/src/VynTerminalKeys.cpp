@@ -332,19 +332,16 @@ private:
         return true;
     }
 
-    // The arrows reach the tree as its own keys (a page key as that many arrows);
-    // Space, '+' and '-' open or close the selected folder, and other characters
-    // find a folder by its first letters.
+    // Space, '+', '-', Left and Right act as the toolkit says, other characters
+    // find a folder by its first letters, and the other arrows reach the tree as
+    // its own keys (a page key as that many arrows).
     bool HandleTree(VynDialog& tree, VynDlgTreeView& view, const Key& key) {
-        if (key.code == Key::Char && !key.alt && VynDlgFoldSelectedRow(tree, static_cast<char16_t>(key.ch)))
-            return true;
+        if (VynDlgTreeKey(tree, key)) return true;
         if (key.code == Key::Char && !key.alt && std::iswprint(static_cast<wint_t>(key.ch)))
             return FindInTree(tree, view, static_cast<char16_t>(key.ch));
         const int page = key.code == Key::PageUp || key.code == Key::PageDown ? PageOf(tree) : 1;
         const UINT nativeKey = key.code == Key::Up || key.code == Key::PageUp       ? VK_UP
                                : key.code == Key::Down || key.code == Key::PageDown ? VK_DOWN
-                               : key.code == Key::Left                              ? VK_LEFT
-                               : key.code == Key::Right                             ? VK_RIGHT
                                : key.code == Key::Home                              ? VK_HOME
                                : key.code == Key::End                               ? VK_END
                                                                                     : 0;

@@ -113,10 +113,12 @@ private:
     Clock::time_point _at;
 };
 
-/// A key that opens or closes the selected row of a tree, as a press on its button
-/// does: Space either way, '+' only a closed row, '-' only an open one. False for
-/// any other key, and where no row is selected.
-bool VynDlgFoldSelectedRow(VynDialog& tree, char16_t key);
+/// A key that opens, closes or moves from the selected row of a tree as a native
+/// tree takes it: Space opens or closes the row, '+' opens it and '-' closes it
+/// (as a press on its button); Right opens a closed row, else selects its first
+/// child; Left closes an open row, else selects its parent. False for any other
+/// key, and where no row is selected.
+bool VynDlgTreeKey(VynDialog& tree, const VynDlgKey& key);
 
 /// The row of a tree that typing `typed` (the first letters of a name, in any case)
 /// selects: the first of `rows` after the selected one whose text starts with them,

@@ -380,16 +380,43 @@ void VynDlgActOnLetter(VynDialog& widget) {
     if (auto* radio = dynamic_cast<VynDlgRadioButton*>(&widget)) VynUser::Check(radio);
 }
 
-bool VynDlgFoldSelectedRow(VynDialog& tree, char16_t key) {
+namespace {
+
+// The row of `rows` that a key takes the selection to from `row`, or where it opens
+// or closes `row` (`press` set); -1 for a key that does nothing there.
+int treeKeyTarget(const std::vector<VynDlgTreeRow>& rows, std::size_t row, const VynDlgKey& key,
+                  bool& press) {
+    const VynDlgTreeRow& at = rows[row];
+    const bool character = key.code == VynDlgKey::Char && !key.alt;
+    const bool opens = (character && (key.ch == u' ' || key.ch == u'+')) || key.code == VynDlgKey::Right;
+    const bool closes = (character && (key.ch == u' ' || key.ch == u'-')) || key.code == VynDlgKey::Left;
+    press = (opens && at.mark == VynDlgTreeRow::Closed) || (closes && at.mark == VynDlgTreeRow::Open);
+    if (press) return static_cast<int>(row);
+    if (key.code == VynDlgKey::Right && at.mark == VynDlgTreeRow::Open && row + 1 < rows.size())
+        return static_cast<int>(row + 1);
+    if (key.code == VynDlgKey::Left)
+        for (std::size_t above = row; above-- > 0;)
+            if (rows[above].depth < at.depth) return static_cast<int>(above);
+    return -1;
+}
+
+} // namespace
+
+bool VynDlgTreeKey(VynDialog& tree, const VynDlgKey& key) {
     const VynDlgTreeView* view = VynDlgTreeViewOf(tree);
-    if (!view || (key != u' ' && key != u'+' && key != u'-')) return false;
+    const bool character =
+        key.code == VynDlgKey::Char && !key.alt && (key.ch == u' ' || key.ch == u'+' || key.ch == u'-');
+    if (!view || (!character && key.code != VynDlgKey::Left && key.code != VynDlgKey::Right)) return false;
     const std::vector<VynDlgTreeRow> rows = view->ShownRows();
     const auto selected =
         std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
     if (selected == rows.end()) return false;
-    const bool opens = selected->mark == VynDlgTreeRow::Closed && key != u'-';
-    const bool closes = selected->mark == VynDlgTreeRow::Open && key != u'+';
-    if (opens || closes) VynUser::PressTreeButton(&tree, static_cast<int>(selected - rows.begin()));
+    bool press = false;
+    const int target = treeKeyTarget(rows, static_cast<std::size_t>(selected - rows.begin()), key, press);
+    if (press)
+        VynUser::PressTreeButton(&tree, target);
+    else if (target >= 0)
+        VynUser::PressTreeItem(&tree, target);
     return true;
 }
 
