@@ -177,11 +177,15 @@ private:
         long _moved = 0;
     };
 
-    void Changed(); ///< after every change of the lines: selection clamped, a password kept secret
+    void Changed(); ///< after every change of the lines but an append: into the journal
+    void Revised(); ///< after every change: a new revision, selection clamped, a password kept secret
+    void Appended(int start);  ///< after lines were appended from `start`
+    void KeepAppended() const; ///< the appends not yet in the journal put there, in order
+    void Forget() const;       ///< every change the journal holds
     /// Notes, before a change, that the `removed` units at `start` become
     /// `insertedLength` units, for GetChangesSince.
     void Note(int start, const VynUnicodeString& removed, std::u16string_view inserted);
-    void Keep(VynDlgEditorChange change); ///< into the journal, the oldest forgotten
+    void Keep(VynDlgEditorChange change) const; ///< into the journal, the oldest forgotten
     void NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed, bool breaks);
     void ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits); ///< alike, without breaks
     /// ReplaceRanges's ways: each edit in turn at the gap, each written over the
@@ -217,9 +221,14 @@ private:
     int _visibleWidth = 0;
     int _keepSelectionVisible = 0;
     unsigned _revision = 0;
-    VynDlgEditorChange _pending;             ///< what the change being made did
-    std::deque<VynDlgEditorChange> _journal; ///< the last changes, oldest first
-    long _journalUnits = 0;                  ///< the removed units it holds
+    VynDlgEditorChange _pending; ///< what the change being made did
+    // The journal is brought up to date when it is read, hence mutable.
+    mutable std::deque<VynDlgEditorChange> _journal; ///< the last changes, oldest first
+    mutable long _journalUnits = 0;                  ///< the removed units it holds
+    /// The appends made since the journal's last change, one revision each from
+    /// `_firstAppended` on, not yet in the journal.
+    mutable std::vector<VynDlgEditorEdit> _appended;
+    unsigned _firstAppended = 0;
 };
 
 /// The native side of an editor.

@@ -96,13 +96,40 @@ VynDlgEditor::VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64
     SetLetterSlot(new (std::nothrow) l_VynDlgEditor(parentLetter, name, this, style));
 }
 
-// A password's text lives in secret storage, whatever brought it in.
 void VynDlgEditor::Changed() {
+    Revised();
+    KeepAppended();
+    _pending.revision = _revision;
+    Keep(std::exchange(_pending, {}));
+}
+
+// A password's text lives in secret storage, whatever brought it in.
+void VynDlgEditor::Revised() {
     ++_revision;
     if (GetStyle() & VynDlgEditorPassword) _text.KeepSecret();
     SetSelection(_selectionStart, _selectionEnd);
-    _pending.revision = _revision;
-    Keep(std::exchange(_pending, {}));
+}
+
+// An append is kept as its place alone, and made a change of the journal only when
+// the journal is read or another change follows: loading line by line allocates
+// nothing per line. Appends that the journal could no longer hold are forgotten
+// now and then, all before them with them.
+void VynDlgEditor::Appended(int start) {
+    if (GetStyle() & VynDlgEditorPassword) return Changed();
+    Revised();
+    if (_appended.empty()) _firstAppended = _revision;
+    _appended.push_back({start, 0, GetTextLength() - start});
+    if (_appended.size() < 2 * journalChanges) return;
+    Forget();
+    _appended.erase(_appended.begin(), _appended.begin() + journalChanges);
+    _firstAppended += journalChanges;
+}
+
+void VynDlgEditor::KeepAppended() const {
+    unsigned revision = _firstAppended;
+    for (const VynDlgEditorEdit& edit : _appended)
+        Keep({revision++, {edit}, VynUnicodeString(), true});
+    _appended.clear();
 }
 
 // A password's changes are not kept: what they removed must not outlive a wipe.
@@ -116,8 +143,8 @@ void VynDlgEditor::Note(int start, const VynUnicodeString& removed, std::u16stri
         _pending.removed.Append(removed);
 }
 
-void VynDlgEditor::Keep(VynDlgEditorChange change) {
-    if (GetStyle() & VynDlgEditorPassword) return _journal.clear();
+void VynDlgEditor::Keep(VynDlgEditorChange change) const {
+    if (GetStyle() & VynDlgEditorPassword) return Forget();
     _journalUnits += change.removed.GetLengthInChar();
     _journal.push_back(std::move(change));
     while (_journal.size() > journalChanges || (_journal.size() > 1 && _journalUnits > journalUnits)) {
@@ -126,9 +153,15 @@ void VynDlgEditor::Keep(VynDlgEditorChange change) {
     }
 }
 
+void VynDlgEditor::Forget() const {
+    _journal.clear();
+    _journalUnits = 0;
+}
+
 bool VynDlgEditor::GetChangesSince(unsigned revision, std::vector<const VynDlgEditorChange*>& changes) const {
     changes.clear();
     if (revision == _revision) return true;
+    KeepAppended();
     if (_journal.empty() || revision + 1 < _journal.front().revision || revision > _revision) return false;
     for (auto change = _journal.begin() + (revision + 1 - _journal.front().revision);
          change != _journal.end(); ++change)
@@ -301,7 +334,7 @@ void VynDlgEditor::AppendLines(const VynUnicodeString& text) {
     starts.push_back(start);
     const VynUnicodeString lines = indexedLines(text, start, starts);
     _text.Append(lineBreak).Append(lines);
-    Note(end, VynUnicodeString(), _text.View().substr(static_cast<std::size_t>(end)));
+    Appended(end);
 }
 
 // The edit is made at the gap of the text and at that of the line index, and the
@@ -537,7 +570,7 @@ void VynDlgEditor::SetLine(const VynUnicodeString& text, int index) {
     } else if (index >= 0 && index < GetLineCount()) {
         Splice(GetLineStart(index), 0, withCrLfBreaks(text) + lineBreak);
     } else {
-        AppendLines(text);
+        return AppendLines(text);
     }
     Changed();
 }
@@ -562,8 +595,7 @@ void VynDlgEditor::WipeText() {
     _text.Wipe();
     _gapStart = _gapLength = 0;
     ClearLine(-1);
-    _journal.clear();
-    _journalUnits = 0;
+    Forget();
 }
 
 int VynDlgEditor::GetIntegerValue() const {
