@@ -85,8 +85,9 @@ public:
 
     /// Replaces every occurrence that `search` finds in [start, end) (ordered and
     /// clamped) by `replacement`, as one change; returns how many. Where neither
-    /// holds a break, the text is edited in place when it can be (an equal length
-    /// touches only the range, another length moves the text after it once) and
+    /// holds a break, the text is edited where it lies (an equal length touches
+    /// only the range; another length costs the range and its distance from the
+    /// last edit, or the move of the text after it once when that is less) and
     /// the change keeps only the replaced units. The caret stays where it is.
     int ReplaceAll(const VynTextSearch& search, const VynUnicodeString& replacement, int start, int end,
                    int notify);
@@ -188,6 +189,8 @@ private:
     void Keep(VynDlgEditorChange change) const; ///< into the journal, the oldest forgotten
     void NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed, bool breaks);
     void ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits); ///< alike, without breaks
+    void ReplaceIn(int start, std::u16string_view region, const VynTextSearch& search,
+                   const VynUnicodeString& replacement, int count);
     /// ReplaceRanges's ways: each edit in turn at the gap, each written over the
     /// text (equal lengths, no break), or the text made anew.
     void SpliceEach(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted);
@@ -207,6 +210,8 @@ private:
     /// Replaces [start, start + length), which cuts no break, by `lines`, whose breaks
     /// are all "\r\n", and moves the index with it.
     void Splice(int start, int length, const VynUnicodeString& lines);
+    /// The same for the text alone, at its gap.
+    void SpliceText(int start, int length, const VynUnicodeString& units);
 
     VynNotification _modify;
     VynNotification _modifyExt;
