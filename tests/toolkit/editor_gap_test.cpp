@@ -40,6 +40,14 @@ std::u16string withCrLf(const std::u16string& text) {
     return lines;
 }
 
+// `lines` lines of a sentence, each with its break.
+std::u16string sentences(int lines) {
+    std::u16string text;
+    for (int line = 0; line < lines; ++line)
+        text += u"the quick brown fox jumps over the lazy dog\r\n";
+    return text;
+}
+
 } // namespace
 
 // Edits near one another and far apart, with and without breaks, read back only by
@@ -90,10 +98,7 @@ TEST_F(ToolkitTest, EditsReadByLinesAndUnitsAgreeWithAPlainText) {
 // large text moves a few units each, not the text after the caret.
 TEST_F(ToolkitTest, AKeyInALargeTextMovesAFewUnits) {
     auto& editor = *Find<VynDlgEditor>("text");
-    std::u16string text;
-    for (int line = 0; line < 100'000; ++line)
-        text += u"the quick brown fox jumps over the lazy dog\r\n";
-    editor.SetText(VynUnicodeString(std::move(text)), 0);
+    editor.SetText(VynUnicodeString(sentences(100'000)), 0);
     const int middle = editor.GetLineStart(editor.GetLineCount() / 2);
     editor.ReplaceText(middle, middle, "x", 0); // the first key opens the gap
     const long opened = editor.GetUnitsMoved();
@@ -121,12 +126,8 @@ TEST_F(ToolkitTest, AKeyInALargeTextMovesAFewUnits) {
 // positions then still read as in the text.
 TEST_F(ToolkitTest, ABreakInALargeTextMovesAFewLineStarts) {
     auto& editor = *Find<VynDlgEditor>("text");
-    const std::u16string line = u"the quick brown fox jumps over the lazy dog\r\n";
     constexpr int lines = 200'000;
-    std::u16string text;
-    for (int i = 0; i < lines; ++i)
-        text += line;
-    editor.SetText(VynUnicodeString(std::move(text)), 0);
+    editor.SetText(VynUnicodeString(sentences(lines)), 0);
     const int middle = editor.GetLineStart(lines / 2);
     editor.ReplaceText(middle, middle, "\n", 0); // the first break opens both gaps
     const long units = editor.GetUnitsMoved(), starts = editor.GetLineStartsMoved();
@@ -238,11 +239,8 @@ TEST_F(ToolkitTest, ReplaceAllAroundTheGapAgreesWithAPlainText) {
 // as long, longer or shorter; undoing the three costs as little.
 TEST_F(ToolkitTest, ReplaceAllOverAFewLinesOfALargeTextMovesAFewUnits) {
     auto& editor = *Find<VynDlgEditor>("text");
-    const std::u16string line = u"the quick brown fox jumps over the lazy dog\r\n";
     constexpr int lines = 100'000, first = lines / 2 + 10, count = 10;
-    std::u16string model;
-    for (int i = 0; i < lines; ++i)
-        model += line;
+    std::u16string model = sentences(lines);
     editor.SetText(VynUnicodeString(std::u16string_view(model)), 0);
     const int middle = editor.GetLineStart(lines / 2);
     editor.ReplaceText(middle, middle, "x", 0); // a key there opens the gap
