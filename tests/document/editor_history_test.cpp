@@ -89,6 +89,24 @@ TEST_F(EditorHistoryTest, AReplaceAllIsOneStepUndoneAndRedoneExactly) {
     EXPECT_TRUE(_history.Modified());
 }
 
+// A text loaded line by line undoes a line at a time, an edit made after the load first.
+TEST_F(EditorHistoryTest, ALoadedTextUndoesALineAtATime) {
+    _editor->ClearLine(-1);
+    for (const char* line : {"alpha", "beta", "gamma"})
+        _editor->SetLine(line, -1);
+    _history.Record(EditorHistory::Joining::Apart);
+    ASSERT_TRUE(_history.Undo());
+    EXPECT_EQ(Text(), "alpha\r\nbeta");
+    ASSERT_TRUE(_history.Redo());
+    _editor->ReplaceText(0, 5, "ALPHA", 1);
+    _history.Record(EditorHistory::Joining::Apart);
+    for (const char* text : {"alpha\r\nbeta\r\ngamma", "alpha\r\nbeta", "alpha", "", "one"}) {
+        ASSERT_TRUE(_history.Undo());
+        EXPECT_EQ(Text(), text);
+    }
+    EXPECT_FALSE(_history.Undo());
+}
+
 // Undoing a Replace all of many words by longer ones in a large text takes each
 // back where it is: the text stays in its buffer, what lies between the first and
 // the last word crosses the editor's gap once, and the steps hold the words alone.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "VynTextSearch.h"
 #include "support/ToolkitFixture.h"
 
 namespace {
@@ -37,6 +38,14 @@ std::u16string withCrLf(const std::u16string& text) {
         lines += text[i] == u'\r' || text[i] == u'\n' ? u"\r\n" : std::u16string(1, text[i]);
     }
     return lines;
+}
+
+// `lines` lines of a sentence, each with its break.
+std::u16string sentences(int lines) {
+    std::u16string text;
+    for (int line = 0; line < lines; ++line)
+        text += u"the quick brown fox jumps over the lazy dog\r\n";
+    return text;
 }
 
 } // namespace
@@ -89,10 +98,7 @@ TEST_F(ToolkitTest, EditsReadByLinesAndUnitsAgreeWithAPlainText) {
 // large text moves a few units each, not the text after the caret.
 TEST_F(ToolkitTest, AKeyInALargeTextMovesAFewUnits) {
     auto& editor = *Find<VynDlgEditor>("text");
-    std::u16string text;
-    for (int line = 0; line < 100'000; ++line)
-        text += u"the quick brown fox jumps over the lazy dog\r\n";
-    editor.SetText(VynUnicodeString(std::move(text)), 0);
+    editor.SetText(VynUnicodeString(sentences(100'000)), 0);
     const int middle = editor.GetLineStart(editor.GetLineCount() / 2);
     editor.ReplaceText(middle, middle, "x", 0); // the first key opens the gap
     const long opened = editor.GetUnitsMoved();
@@ -120,12 +126,8 @@ TEST_F(ToolkitTest, AKeyInALargeTextMovesAFewUnits) {
 // positions then still read as in the text.
 TEST_F(ToolkitTest, ABreakInALargeTextMovesAFewLineStarts) {
     auto& editor = *Find<VynDlgEditor>("text");
-    const std::u16string line = u"the quick brown fox jumps over the lazy dog\r\n";
     constexpr int lines = 200'000;
-    std::u16string text;
-    for (int i = 0; i < lines; ++i)
-        text += line;
-    editor.SetText(VynUnicodeString(std::move(text)), 0);
+    editor.SetText(VynUnicodeString(sentences(lines)), 0);
     const int middle = editor.GetLineStart(lines / 2);
     editor.ReplaceText(middle, middle, "\n", 0); // the first break opens both gaps
     const long units = editor.GetUnitsMoved(), starts = editor.GetLineStartsMoved();
@@ -159,4 +161,108 @@ TEST_F(ToolkitTest, ABreakInALargeTextMovesAFewLineStarts) {
         ASSERT_EQ(editor.GetLineIndex(expected[index]), index);
         ASSERT_EQ(editor.GetLineIndex(expected[index] - 1), index - 1); // its break
     }
+}
+
+namespace {
+
+// `text` with every occurrence of `what` in [start, end) replaced by `with`, left
+// to right, the search going on after each.
+std::u16string replacedIn(const std::u16string& text, int start, int end, std::u16string_view what,
+                          std::u16string_view with) {
+    const std::u16string region = text.substr(start, end - start);
+    std::u16string replaced;
+    std::size_t copied = 0;
+    for (std::size_t at = region.find(what); at != std::u16string::npos; at = region.find(what, copied)) {
+        replaced.append(region, copied, at - copied).append(with);
+        copied = at + what.size();
+    }
+    return text.substr(0, start) + replaced + region.substr(copied) + text.substr(end);
+}
+
+// The position after the break that ends line `index` - 1 of `text`.
+int lineStartIn(const std::u16string& text, int index) {
+    std::size_t start = 0;
+    for (int line = 0; line < index; ++line)
+        start = text.find(u"\r\n", start) + 2;
+    return static_cast<int>(start);
+}
+
+// The journal's last change, kept apart from the editor.
+VynDlgEditorChange lastChange(const VynDlgEditor& editor) {
+    std::vector<const VynDlgEditorChange*> changes;
+    EXPECT_TRUE(editor.GetChangesSince(editor.GetRevision() - 1, changes));
+    return changes.empty() ? VynDlgEditorChange() : *changes.back();
+}
+
+} // namespace
+
+// Replace all over a range, the gap before it, after it or inside an occurrence,
+// gives what a plain string gives, replacements shorter, as long and longer, and
+// lines and units read as in the text. Undone from the journal with the gap
+// anywhere, inside a replacement too, the text comes back.
+TEST_F(ToolkitTest, ReplaceAllAroundTheGapAgreesWithAPlainText) {
+    auto& editor = *Find<VynDlgEditor>("text");
+    std::mt19937 random(9);
+    const std::u16string_view replacements[] = {u"", u"x", u"yz", u"xyz"};
+    const VynTextSearch search(u"ab", false);
+    auto anywhere = [&](std::size_t size) { return static_cast<int>(random() % (size + 1)); };
+    for (int round = 0; round < 400; ++round) {
+        std::u16string model = withCrLf(breakyUnits(random, 120));
+        editor.SetText(VynUnicodeString(std::u16string_view(model)), 0);
+        const int caret = anywhere(model.size());
+        editor.ReplaceText(caret, caret, "a", 0); // the gap after it, before a "b" maybe
+        model = withCrLf(model.substr(0, caret) + u"a" + model.substr(caret));
+        int from = anywhere(model.size()), to = anywhere(model.size());
+        if (from > to) std::swap(from, to);
+        const std::u16string_view with = replacements[random() % 4];
+        const std::u16string before = model;
+        model = replacedIn(model, from, to, u"ab", with);
+        editor.ReplaceAll(search, VynUnicodeString(with), from, to, 0);
+        ASSERT_EQ(readByLines(editor), model) << round;
+        const int at = anywhere(model.size());
+        ASSERT_EQ(editor.GetUnits(at, 3), std::u16string_view(model).substr(at, 3)) << round;
+
+        const VynDlgEditorChange replaced = lastChange(editor);
+        int gap = anywhere(model.size());
+        if (gap > 0 && model[gap - 1] == u'\r') --gap; // not inside a break
+        editor.ReplaceText(gap, gap, "a", 0);          // the gap moved there, the text as it was
+        editor.ReplaceText(gap, gap + 1, "", 0);
+        ASSERT_EQ(readByLines(editor), model) << round;
+        editor.ReplaceRanges(replaced.Inverse(), replaced.removed.View(), 0);
+        ASSERT_EQ(readByLines(editor), before) << round;
+        ASSERT_EQ(std::u16string(editor.GetText().View()), before) << round;
+    }
+}
+
+// Replace all over a few lines near the last edit of a large text costs those lines
+// and their distance from it, not the text after them, whether the replacement is
+// as long, longer or shorter; undoing the three costs as little.
+TEST_F(ToolkitTest, ReplaceAllOverAFewLinesOfALargeTextMovesAFewUnits) {
+    auto& editor = *Find<VynDlgEditor>("text");
+    constexpr int lines = 100'000, first = lines / 2 + 10, count = 10;
+    std::u16string model = sentences(lines);
+    editor.SetText(VynUnicodeString(std::u16string_view(model)), 0);
+    const int middle = editor.GetLineStart(lines / 2);
+    editor.ReplaceText(middle, middle, "x", 0); // a key there opens the gap
+    model.insert(middle, u"x");
+    const long opened = editor.GetUnitsMoved();
+    std::vector<VynDlgEditorChange> changes;
+    const std::u16string original = model;
+    const std::pair<std::u16string_view, std::u16string_view> replacements[] = {
+        {u"fox", u"cat"}, {u"cat", u"wolf"}, {u"wolf", u"ox"}};
+    for (const auto& [what, with] : replacements) {
+        const int from = editor.GetLineStart(first), to = editor.GetLineStart(first + count) - 2;
+        ASSERT_EQ(editor.ReplaceAll(VynTextSearch(what, false), VynUnicodeString(with), from, to, 0), count);
+        model = replacedIn(model, from, to, what, with);
+        changes.push_back(lastChange(editor));
+        for (const int index : {first + 1, first + count, lines - 1})
+            ASSERT_EQ(editor.GetLineStart(index), lineStartIn(model, index)) << index;
+    }
+    const long range = editor.GetLineStart(first + count) - middle;
+    EXPECT_LE(editor.GetUnitsMoved() - opened, 6 * range);
+    const long replaced = editor.GetUnitsMoved();
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+        editor.ReplaceRanges(change->Inverse(), change->removed.View(), 0);
+    EXPECT_LE(editor.GetUnitsMoved() - replaced, 6 * range);
+    EXPECT_EQ(std::u16string(editor.GetText().View()), original);
 }

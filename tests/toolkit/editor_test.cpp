@@ -297,6 +297,54 @@ TEST_F(ToolkitTest, ChangesSinceARevisionMakeOneRangeWhileTheEditorKeepsThem) {
     EXPECT_FALSE(secret.GetChangesSince(typed, changes)) << "a password's changes are never kept";
 }
 
+// Lines loaded one by one are a change each, as any edit: undone from the newest,
+// an edit made after them first, they give back every text the load went through.
+// A load longer than the journal leaves it its last changes, which undo the last lines.
+TEST_F(ToolkitTest, LinesLoadedOneByOneAreAChangeEachUndoneInTurn) {
+    auto& editor = *Find<VynDlgEditor>("text");
+    editor.SetText("old\r\ntext", 0);
+    const unsigned revision = editor.GetRevision();
+    std::vector<std::string> texts{editor.GetText().ConvertToChar()};
+    editor.ClearLine(-1);
+    texts.emplace_back("");
+    for (const char* line : {"one", "", "two\nthree", "four"}) {
+        editor.SetLine(line, -1);
+        texts.emplace_back(editor.GetText().ConvertToChar());
+    }
+    editor.ReplaceText(0, 3, "ONE", 0);
+    ASSERT_EQ(std::string(editor.GetText().ConvertToChar()), "ONE\r\n\r\ntwo\r\nthree\r\nfour");
+    std::vector<const VynDlgEditorChange*> changes;
+    ASSERT_TRUE(editor.GetChangesSince(revision, changes));
+    ASSERT_EQ(changes.size(), texts.size());
+    std::vector<VynDlgEditorChange> undo;
+    for (const VynDlgEditorChange* change : changes)
+        undo.push_back(*change);
+    for (auto change = undo.rbegin(); change != undo.rend(); ++change) {
+        editor.ReplaceRanges(change->Inverse(), change->removed.View(), 0);
+        EXPECT_EQ(std::string(editor.GetText().ConvertToChar()), texts.back());
+        texts.pop_back();
+    }
+
+    editor.ClearLine(-1);
+    const unsigned loaded = editor.GetRevision();
+    constexpr int lines = 10'000, undone = 1000;
+    for (int line = 0; line < lines; ++line)
+        editor.SetLine(std::to_string(line).c_str(), -1);
+    EXPECT_FALSE(editor.GetChangesSince(loaded, changes)) << "forgotten: too many since";
+    ASSERT_TRUE(editor.GetChangesSince(editor.GetRevision() - undone, changes));
+    ASSERT_EQ(changes.size(), static_cast<std::size_t>(undone));
+    undo.clear();
+    for (const VynDlgEditorChange* change : changes)
+        undo.push_back(*change);
+    for (auto change = undo.rbegin(); change != undo.rend(); ++change)
+        editor.ReplaceRanges(change->Inverse(), change->removed.View(), 0);
+    ASSERT_EQ(editor.GetLineCount(), lines - undone);
+    VynUnicodeString last;
+    editor.GetLine(last, lines - undone - 1);
+    EXPECT_EQ(last, std::to_string(lines - undone - 1).c_str());
+    expectIndexAgreesWithWalk(editor);
+}
+
 TEST_F(ToolkitTest, ReplaceAllIsOneChangeHoldingTheReplacedUnitsOnly) {
     auto& editor = *Find<VynDlgEditor>("text");
     std::string text;

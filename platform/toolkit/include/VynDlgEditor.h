@@ -85,8 +85,9 @@ public:
 
     /// Replaces every occurrence that `search` finds in [start, end) (ordered and
     /// clamped) by `replacement`, as one change; returns how many. Where neither
-    /// holds a break, the text is edited in place when it can be (an equal length
-    /// touches only the range, another length moves the text after it once) and
+    /// holds a break, the text is edited where it lies (an equal length touches
+    /// only the range; another length costs the range and its distance from the
+    /// last edit, or the move of the text after it once when that is less) and
     /// the change keeps only the replaced units. The caret stays where it is.
     int ReplaceAll(const VynTextSearch& search, const VynUnicodeString& replacement, int start, int end,
                    int notify);
@@ -177,13 +178,19 @@ private:
         long _moved = 0;
     };
 
-    void Changed(); ///< after every change of the lines: selection clamped, a password kept secret
+    void Changed(); ///< after every change of the lines but an append: into the journal
+    void Revised(); ///< after every change: a new revision, selection clamped, a password kept secret
+    void Appended(int start);  ///< after lines were appended from `start`
+    void KeepAppended() const; ///< the appends not yet in the journal put there, in order
+    void Forget() const;       ///< every change the journal holds
     /// Notes, before a change, that the `removed` units at `start` become
     /// `insertedLength` units, for GetChangesSince.
     void Note(int start, const VynUnicodeString& removed, std::u16string_view inserted);
-    void Keep(VynDlgEditorChange change); ///< into the journal, the oldest forgotten
+    void Keep(VynDlgEditorChange change) const; ///< into the journal, the oldest forgotten
     void NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed, bool breaks);
     void ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits); ///< alike, without breaks
+    void ReplaceIn(int start, std::u16string_view region, const VynTextSearch& search,
+                   const VynUnicodeString& replacement, int count);
     /// ReplaceRanges's ways: each edit in turn at the gap, each written over the
     /// text (equal lengths, no break), or the text made anew.
     void SpliceEach(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted);
@@ -203,6 +210,8 @@ private:
     /// Replaces [start, start + length), which cuts no break, by `lines`, whose breaks
     /// are all "\r\n", and moves the index with it.
     void Splice(int start, int length, const VynUnicodeString& lines);
+    /// The same for the text alone, at its gap.
+    void SpliceText(int start, int length, const VynUnicodeString& units);
 
     VynNotification _modify;
     VynNotification _modifyExt;
@@ -217,9 +226,14 @@ private:
     int _visibleWidth = 0;
     int _keepSelectionVisible = 0;
     unsigned _revision = 0;
-    VynDlgEditorChange _pending;             ///< what the change being made did
-    std::deque<VynDlgEditorChange> _journal; ///< the last changes, oldest first
-    long _journalUnits = 0;                  ///< the removed units it holds
+    VynDlgEditorChange _pending; ///< what the change being made did
+    // The journal is brought up to date when it is read, hence mutable.
+    mutable std::deque<VynDlgEditorChange> _journal; ///< the last changes, oldest first
+    mutable long _journalUnits = 0;                  ///< the removed units it holds
+    /// The appends made since the journal's last change, one revision each from
+    /// `_firstAppended` on, not yet in the journal.
+    mutable std::vector<VynDlgEditorEdit> _appended;
+    unsigned _firstAppended = 0;
 };
 
 /// The native side of an editor.

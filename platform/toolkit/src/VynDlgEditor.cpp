@@ -1,6 +1,7 @@
 #include "VynDlgEditor.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 #include <string>
 #include <utility>
@@ -96,13 +97,40 @@ VynDlgEditor::VynDlgEditor(VynDialog* parent, const VynString& name, std::uint64
     SetLetterSlot(new (std::nothrow) l_VynDlgEditor(parentLetter, name, this, style));
 }
 
-// A password's text lives in secret storage, whatever brought it in.
 void VynDlgEditor::Changed() {
+    Revised();
+    KeepAppended();
+    _pending.revision = _revision;
+    Keep(std::exchange(_pending, {}));
+}
+
+// A password's text lives in secret storage, whatever brought it in.
+void VynDlgEditor::Revised() {
     ++_revision;
     if (GetStyle() & VynDlgEditorPassword) _text.KeepSecret();
     SetSelection(_selectionStart, _selectionEnd);
-    _pending.revision = _revision;
-    Keep(std::exchange(_pending, {}));
+}
+
+// An append is kept as its place alone, and made a change of the journal only when
+// the journal is read or another change follows: loading line by line allocates
+// nothing per line. Appends that the journal could no longer hold are forgotten
+// now and then, all before them with them.
+void VynDlgEditor::Appended(int start) {
+    if (GetStyle() & VynDlgEditorPassword) return Changed();
+    Revised();
+    if (_appended.empty()) _firstAppended = _revision;
+    _appended.push_back({start, 0, GetTextLength() - start});
+    if (_appended.size() < 2 * journalChanges) return;
+    Forget();
+    _appended.erase(_appended.begin(), _appended.begin() + journalChanges);
+    _firstAppended += journalChanges;
+}
+
+void VynDlgEditor::KeepAppended() const {
+    unsigned revision = _firstAppended;
+    for (const VynDlgEditorEdit& edit : _appended)
+        Keep({revision++, {edit}, VynUnicodeString(), true});
+    _appended.clear();
 }
 
 // A password's changes are not kept: what they removed must not outlive a wipe.
@@ -116,8 +144,8 @@ void VynDlgEditor::Note(int start, const VynUnicodeString& removed, std::u16stri
         _pending.removed.Append(removed);
 }
 
-void VynDlgEditor::Keep(VynDlgEditorChange change) {
-    if (GetStyle() & VynDlgEditorPassword) return _journal.clear();
+void VynDlgEditor::Keep(VynDlgEditorChange change) const {
+    if (GetStyle() & VynDlgEditorPassword) return Forget();
     _journalUnits += change.removed.GetLengthInChar();
     _journal.push_back(std::move(change));
     while (_journal.size() > journalChanges || (_journal.size() > 1 && _journalUnits > journalUnits)) {
@@ -126,9 +154,15 @@ void VynDlgEditor::Keep(VynDlgEditorChange change) {
     }
 }
 
+void VynDlgEditor::Forget() const {
+    _journal.clear();
+    _journalUnits = 0;
+}
+
 bool VynDlgEditor::GetChangesSince(unsigned revision, std::vector<const VynDlgEditorChange*>& changes) const {
     changes.clear();
     if (revision == _revision) return true;
+    KeepAppended();
     if (_journal.empty() || revision + 1 < _journal.front().revision || revision > _revision) return false;
     for (auto change = _journal.begin() + (revision + 1 - _journal.front().revision);
          change != _journal.end(); ++change)
@@ -301,7 +335,7 @@ void VynDlgEditor::AppendLines(const VynUnicodeString& text) {
     starts.push_back(start);
     const VynUnicodeString lines = indexedLines(text, start, starts);
     _text.Append(lineBreak).Append(lines);
-    Note(end, VynUnicodeString(), _text.View().substr(static_cast<std::size_t>(end)));
+    Appended(end);
 }
 
 // The edit is made at the gap of the text and at that of the line index, and the
@@ -316,10 +350,15 @@ void VynDlgEditor::Splice(int start, int length, const VynUnicodeString& lines) 
     addStartsAfterBreaks(lines.View(), start, added);
     _lineStarts.Replace(first, last, added, inserted - length);
     Note(start, Range(start, length), lines.View());
+    SpliceText(start, length, lines);
+}
+
+void VynDlgEditor::SpliceText(int start, int length, const VynUnicodeString& units) {
+    const int inserted = units.GetLengthInChar();
     MoveGapTo(start);
     _gapLength += length; // the removed units join the gap: an edit that grows nothing needs no room
     OpenGap(start, inserted);
-    _text.Replace(_gapStart, inserted, lines);
+    _text.Replace(_gapStart, inserted, units);
     _gapStart += inserted;
     _gapLength -= inserted;
 }
@@ -366,7 +405,7 @@ int VynDlgEditor::ReplaceAll(const VynTextSearch& search, const VynUnicodeString
     if (start > end) std::swap(start, end);
     start = std::clamp(start, 0, length);
     end = std::clamp(end, 0, length);
-    const std::u16string_view region = Closed().View().substr(start, end - start);
+    const std::u16string_view region = GetUnits(start, end - start);
     const int found = static_cast<int>(search.Length()), inserted = replacement.GetLengthInChar();
     std::vector<VynDlgEditorEdit> edits;
     std::u16string removed;
@@ -379,7 +418,7 @@ int VynDlgEditor::ReplaceAll(const VynTextSearch& search, const VynUnicodeString
     if (count > 0 && !holdsBreak(removed) && !holdsBreak(replacement.View())) {
         ShiftLineStarts(edits);
         NoteEdits(std::move(edits), VynUnicodeString(std::move(removed)), false);
-        _text.ReplaceAll(search, replacement, start, end);
+        ReplaceIn(start, region, search, replacement, count);
     } else if (count > 0) { // lines come or go: the text is made and indexed anew
         const VynUnicodeString lines = withCrLfBreaks(replacement);
         std::u16string inserted;
@@ -394,19 +433,49 @@ int VynDlgEditor::ReplaceAll(const VynTextSearch& search, const VynUnicodeString
     return count;
 }
 
-// The line starts after each edit, which holds no break, move by what the edits
-// before them added.
+// The occurrences of `region`, the units of the text from `start` where they lie
+// in the buffer, replaced. Equal lengths are written over them. Other lengths are
+// made at the gap when that moves fewer units than making the text whole and
+// replacing in place, which moves all the text after the region.
+void VynDlgEditor::ReplaceIn(int start, std::u16string_view region, const VynTextSearch& search,
+                             const VynUnicodeString& replacement, int count) {
+    const int length = static_cast<int>(region.size());
+    const int at = static_cast<int>(region.data() - _text.View().data());
+    const int grown = count * (replacement.GetLengthInChar() - static_cast<int>(search.Length()));
+    if (grown == 0) {
+        _text.ReplaceAll(search, replacement, at, at + length);
+        return;
+    }
+    const long atGap = (_gapLength > 0 ? std::abs(_gapStart - start) : 0) + 2L * length + grown;
+    const long whole = (_gapLength > 0 ? GetTextLength() - _gapStart : 0) + GetTextLength() - start;
+    if (atGap >= whole) {
+        Closed();
+        _text.ReplaceAll(search, replacement, start, start + length);
+        return;
+    }
+    std::u16string made;
+    made.reserve(static_cast<std::size_t>(length + grown));
+    search.AppendReplaced(made, region, replacement.View());
+    SpliceText(start, length, VynUnicodeString(std::move(made)));
+}
+
+// The line starts between the first edit and the last, which hold no break, move by
+// what the edits before each added; those after the last take the whole shift, lazily.
 void VynDlgEditor::ShiftLineStarts(const std::vector<VynDlgEditorEdit>& edits) {
     const int moved = edits.front().insertedLength - edits.front().removedLength;
     if (moved == 0) return;
-    std::vector<int>& starts = _lineStarts.Settled();
+    const std::size_t first = _lineStarts.UpTo(edits.front().start),
+                      last = _lineStarts.UpTo(edits.back().start);
+    std::vector<int> shifted;
+    shifted.reserve(last - first);
     std::size_t before = 0;
-    for (auto line = std::upper_bound(starts.begin(), starts.end(), edits.front().start);
-         line != starts.end(); ++line) {
-        while (before < edits.size() && edits[before].start < *line)
+    for (std::size_t line = first; line < last; ++line) {
+        const int start = _lineStarts[line];
+        while (edits[before].start < start)
             ++before;
-        *line += static_cast<int>(before) * moved;
+        shifted.push_back(start + static_cast<int>(before) * moved);
     }
+    _lineStarts.Replace(first, last, shifted, static_cast<int>(edits.size()) * moved);
 }
 
 void VynDlgEditor::NoteEdits(std::vector<VynDlgEditorEdit> edits, const VynUnicodeString& removed,
@@ -459,13 +528,14 @@ void VynDlgEditor::SpliceEach(const std::vector<VynDlgEditorEdit>& edits, std::u
     if (!_pending.edits.empty()) _pending.edits = edits; // as a change tells them: in the text before it
 }
 
+// Each edit is written where it lies in the buffer, the gap leaving it by its nearer end.
 void VynDlgEditor::OverwriteEach(const std::vector<VynDlgEditorEdit>& edits, std::u16string_view inserted) {
-    Closed();
     std::u16string removed;
     std::size_t taken = 0;
     for (const VynDlgEditorEdit& edit : edits) {
-        removed.append(_text.View().substr(edit.start, edit.removedLength));
-        _text.Replace(edit.start, edit.removedLength,
+        const std::u16string_view units = GetUnits(edit.start, edit.removedLength);
+        removed.append(units);
+        _text.Replace(static_cast<int>(units.data() - _text.View().data()), edit.removedLength,
                       VynUnicodeString(inserted.substr(taken, edit.insertedLength)));
         taken += edit.insertedLength;
     }
@@ -537,7 +607,7 @@ void VynDlgEditor::SetLine(const VynUnicodeString& text, int index) {
     } else if (index >= 0 && index < GetLineCount()) {
         Splice(GetLineStart(index), 0, withCrLfBreaks(text) + lineBreak);
     } else {
-        AppendLines(text);
+        return AppendLines(text);
     }
     Changed();
 }
@@ -562,8 +632,7 @@ void VynDlgEditor::WipeText() {
     _text.Wipe();
     _gapStart = _gapLength = 0;
     ClearLine(-1);
-    _journal.clear();
-    _journalUnits = 0;
+    Forget();
 }
 
 int VynDlgEditor::GetIntegerValue() const {
