@@ -24,6 +24,8 @@ protected:
         _terminal.Start({"find-replace", "notes.txt"});
         ASSERT_TRUE(_terminal.WaitFor("notes.txt")) << _terminal.Screen();
         _terminal.Type("changed ");
+        // The whole change shown: "Modified" comes with its first key already.
+        ASSERT_TRUE(_terminal.WaitFor("changed one")) << _terminal.Screen();
         ASSERT_TRUE(_terminal.WaitFor("Modified")) << _terminal.Screen();
         _terminal.RecordOutput();
     }
