@@ -164,6 +164,54 @@ TEST(TextSearch, PeriodicTextsGiveEveryOccurrenceInBothDirections) {
     }
 }
 
+// The wide scan and the plain one over texts of many steps of either, with
+// occurrences planted at the first and the last unit and on both sides of the
+// steps' bounds: surrogate pairs, letters that fold, probes of several units,
+// candidates failing early and glued occurrences, all occurrences and those a
+// caller takes as whole words, in both directions.
+TEST(TextSearch, WideAndPlainScansGiveTheSameResults) {
+    if (!VynTextSearch::HasWideScan()) GTEST_SKIP() << "no wide scan on this processor";
+    struct Case {
+        std::u16string period, pattern;
+    };
+    const Case cases[] = {
+        {u"then the other ", u"the"},
+        {u"ab", u"abab"},
+        {u"\U00010400\U00010428 x", u"\U00010428"},
+        {u"Kk\u212A K ", u"kK"},
+        {u"-.\r B", u"\n."},
+        {u"\u00e9\taAbB ", u"\u00c9."},
+        {std::u16string(12, u'a') + u"b", std::u16string(40, u'a') + u"b"},
+    };
+    for (const Case& c : cases) {
+        std::u16string text;
+        while (text.size() < 1'000)
+            text += c.period;
+        for (const std::size_t at : {std::size_t{0}, std::size_t{62}, std::size_t{64}, std::size_t{127},
+                                     std::size_t{500}, text.size() - c.pattern.size()})
+            text.replace(at, c.pattern.size(), c.pattern);
+        auto word = [&](std::size_t at) {
+            return (at == 0 || text[at - 1] == u' ') &&
+                   (at + c.pattern.size() == text.size() || text[at + c.pattern.size()] == u' ');
+        };
+        for (const bool fold : {false, true}) {
+            const VynTextSearch wide(c.pattern, fold), plain(c.pattern, fold, VynTextSearch::Scan::Plain);
+            for (const bool up : {false, true}) {
+                EXPECT_EQ(everyOccurrence(wide, text, up), everyOccurrence(plain, text, up)) << fold << up;
+                EXPECT_EQ(everyOccurrence(plain, text, up), everyOccurrenceNaively(text, c.pattern, fold, up))
+                    << fold << up;
+            }
+            for (const std::size_t from :
+                 {std::size_t{0}, std::size_t{1}, std::size_t{65}, text.size() / 2}) {
+                EXPECT_EQ(wide.Forward(text, from, word), plain.Forward(text, from, word)) << fold << from;
+                EXPECT_EQ(wide.Backward(text, text.size() - from, word),
+                          plain.Backward(text, text.size() - from, word))
+                    << fold << from;
+            }
+        }
+    }
+}
+
 // Find next's loop over rejected candidates: downward the next search starts
 // after a rejected occurrence, upward it ends before the unit that precedes it.
 std::size_t loopForward(const VynTextSearch& search, std::u16string_view text, std::size_t from,
