@@ -1,5 +1,6 @@
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -132,28 +133,38 @@ std::vector<std::size_t> everyOccurrenceNaively(std::u16string_view text, std::u
     return found;
 }
 
+// A periodic text: its period, and the pattern planted in it.
+struct PeriodicCase {
+    std::u16string period, pattern;
+};
+
+// The period repeated to `size` units or more, with the pattern written from each
+// of `starts` and as the text's last units.
+std::u16string plantedText(const PeriodicCase& c, std::size_t size,
+                           std::initializer_list<std::size_t> starts) {
+    std::u16string text;
+    while (text.size() < size)
+        text += c.period;
+    for (const std::size_t at : starts)
+        text.replace(at, c.pattern.size(), c.pattern);
+    text.replace(text.size() - c.pattern.size(), c.pattern.size(), c.pattern);
+    return text;
+}
+
 // Periodic texts with a few occurrences planted at every alignment of the scan's
 // steps: runs of "a" whose candidates fail early, a text without the unit guessed
 // rarest, and texts that hold the unit guessed rarest everywhere and the other
 // probe only where an occurrence is planted. Both directions find every one.
 TEST(TextSearch, PeriodicTextsGiveEveryOccurrenceInBothDirections) {
-    struct Case {
-        std::u16string period, pattern;
-    };
-    const Case cases[] = {
+    const PeriodicCase cases[] = {
         {std::u16string(12, u'a') + u"b", std::u16string(40, u'a') + u"b"},
         {std::u16string(38, u'a') + u"b", std::u16string(40, u'a') + u"b"},
         {std::u16string(78, u'a') + u"\r\n", std::u16string(63, u'a') + u"ba"},
         {u"-.\r B", u"\n."},
         {u"\u00e9\taAbB ", u"\u00c9."},
     };
-    for (const Case& c : cases) {
-        std::u16string text;
-        while (text.size() < 4'000)
-            text += c.period;
-        for (const std::size_t at : {std::size_t{0}, std::size_t{7}, std::size_t{1000}, std::size_t{2049},
-                                     std::size_t{2110}, text.size() - c.pattern.size()})
-            text.replace(at, c.pattern.size(), c.pattern);
+    for (const PeriodicCase& c : cases) {
+        const std::u16string text = plantedText(c, 4'000, {0, 7, 1000, 2049, 2110});
         for (const bool fold : {false, true}) {
             const VynTextSearch search(c.pattern, fold);
             for (const bool up : {false, true})
@@ -171,10 +182,7 @@ TEST(TextSearch, PeriodicTextsGiveEveryOccurrenceInBothDirections) {
 // caller takes as whole words, in both directions.
 TEST(TextSearch, WideAndPlainScansGiveTheSameResults) {
     if (!VynTextSearch::HasWideScan()) GTEST_SKIP() << "no wide scan on this processor";
-    struct Case {
-        std::u16string period, pattern;
-    };
-    const Case cases[] = {
+    const PeriodicCase cases[] = {
         {u"then the other ", u"the"},
         {u"ab", u"abab"},
         {u"\U00010400\U00010428 x", u"\U00010428"},
@@ -183,13 +191,8 @@ TEST(TextSearch, WideAndPlainScansGiveTheSameResults) {
         {u"\u00e9\taAbB ", u"\u00c9."},
         {std::u16string(12, u'a') + u"b", std::u16string(40, u'a') + u"b"},
     };
-    for (const Case& c : cases) {
-        std::u16string text;
-        while (text.size() < 1'000)
-            text += c.period;
-        for (const std::size_t at : {std::size_t{0}, std::size_t{62}, std::size_t{64}, std::size_t{127},
-                                     std::size_t{500}, text.size() - c.pattern.size()})
-            text.replace(at, c.pattern.size(), c.pattern);
+    for (const PeriodicCase& c : cases) {
+        const std::u16string text = plantedText(c, 1'000, {0, 62, 64, 127, 500});
         auto word = [&](std::size_t at) {
             return (at == 0 || text[at - 1] == u' ') &&
                    (at + c.pattern.size() == text.size() || text[at + c.pattern.size()] == u' ');

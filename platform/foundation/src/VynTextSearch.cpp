@@ -253,6 +253,9 @@ int VynTextSearch::ReplaceInPlace(std::u16string& units, std::size_t from, std::
 
 namespace {
 constexpr auto acceptAll = [](std::size_t) { return true; };
+
+// The bits of a step's candidates for its starts from the `first`th on.
+std::uint64_t startsFrom(std::size_t first) { return first < 64 ? ~std::uint64_t{0} << first : 0; }
 } // namespace
 
 std::size_t VynTextSearch::Forward(std::u16string_view text, std::size_t from) const {
@@ -320,11 +323,13 @@ std::size_t VynTextSearch::ForwardScan(Steps steps, std::u16string_view text, st
     while (std::uint64_t mask = steps.Forward(text.data(), i, lastStart)) {
         const std::size_t base = i;
         std::size_t left = base; // the starts before it lie in a rejected occurrence
-        for (; mask; mask &= mask - 1) {
+        while (mask) {
             const std::size_t start = base + __builtin_ctzll(mask);
-            if (start < left || !OccursAt(text, start, compared)) continue;
+            mask &= mask - 1;
+            if (!OccursAt(text, start, compared)) continue;
             if (accept(start)) return start;
             left = start + length;
+            mask &= startsFrom(left - base);
         }
         i = std::max(base + Steps::stepUnits, left);
         if (overBudget()) return ForwardLinear(text, i, accept);
@@ -358,9 +363,10 @@ std::size_t VynTextSearch::BackwardScan(Steps steps, std::u16string_view text, s
             const int bit = 63 - __builtin_clzll(mask);
             const std::size_t start = base + bit;
             mask &= ~(std::uint64_t{1} << bit);
-            if (start >= left || !OccursAt(text, start, compared)) continue;
+            if (!OccursAt(text, start, compared)) continue;
             if (accept(start)) return start;
             left = passOver(start);
+            mask &= left > base ? ~startsFrom(left - base) : 0;
         }
         i = std::min(base, left);
         if (i > 0 && overBudget()) return BackwardLinear(text, i - 1, accept);
