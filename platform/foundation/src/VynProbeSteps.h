@@ -24,11 +24,11 @@ struct ProbeOrder {
 // Reading downward, the memory ahead is asked for this far before it is scanned:
 // the processor's own prefetch follows a descending scan less well than an
 // ascending one.
-constexpr std::size_t prefetchUnits = 256;
+constexpr std::size_t prefetchUnits = 256, cacheLineUnits = 32;
 
 // The probes' units in every lane of a vector. `Lanes` gives the vector of
 // Lanes::units text units and its operations; Lanes::Starts(a, b) gives bit k
-// for lane k of a, then of b, set. A step is four vectors of starts.
+// for lane k of a, then of b, set. A step is 64 starts at every width.
 //
 // Most steps of a text have no candidate and cost one probe's scan: the probes
 // change places when the second fails, so that the one the text holds less often
@@ -36,9 +36,8 @@ constexpr std::size_t prefetchUnits = 256;
 template <class Lanes, int Units> class ProbeSteps {
 public:
     using Vector = typename Lanes::Vector;
-    static constexpr int stepBlocks = 4;
-    static constexpr std::size_t stepUnits = stepBlocks * Lanes::units;
-    static_assert(stepUnits <= 64, "a step's starts are the bits of 64");
+    static constexpr std::size_t stepUnits = 64;
+    static constexpr int stepBlocks = stepUnits / Lanes::units;
 
     explicit ProbeSteps(const ProbeOrder& order)
         : _offset{order.offset[0], order.offset[1]}, _alone{order.count[0] == 1, order.count[1] == 1} {
@@ -62,7 +61,9 @@ public:
     std::uint64_t Backward(const char16_t* text, std::size_t& end) {
         for (; end >= stepUnits; end -= stepUnits) {
             const std::size_t base = end - stepUnits;
-            if (base >= prefetchUnits) Lanes::Prefetch(text + base - prefetchUnits);
+            if (base >= prefetchUnits)
+                for (std::size_t line = 0; line < stepUnits; line += cacheLineUnits)
+                    Lanes::Prefetch(text + base - prefetchUnits + line);
             if (const std::uint64_t candidates = Candidates(text + base)) return candidates;
         }
         return 0;
@@ -83,14 +84,6 @@ public:
         order.count[1] = count;
     }
 
-private:
-    template <int Compared = Units> static Vector Hits(Vector block, const Vector* units) {
-        Vector any = Lanes::Equal(block, units[0]);
-        for (int k = 1; k < Compared; ++k)
-            any = Lanes::Or(any, Lanes::Equal(block, units[k]));
-        return any;
-    }
-
     // Bit k set when the occurrence that would start at at[k] passes both probes.
     // A first probe of one unit, most often, compares it alone.
     std::uint64_t Candidates(const char16_t* at) {
@@ -99,6 +92,7 @@ private:
         return Candidates<Units>(at);
     }
 
+private:
     template <int FirstCompared> std::uint64_t Candidates(const char16_t* at) {
         Vector firstHits[stepBlocks], any = Lanes::Zero();
         for (int block = 0; block < stepBlocks; ++block)
@@ -109,10 +103,18 @@ private:
         for (int block = 0; block < stepBlocks; ++block)
             both[block] =
                 Lanes::And(firstHits[block], Hits(Lanes::Load(at + _offset[1] + block * Lanes::units), _two));
-        const std::uint64_t candidates = Lanes::Starts(both[0], both[1]) | Lanes::Starts(both[2], both[3])
-                                                                               << (2 * Lanes::units);
+        std::uint64_t candidates = 0;
+        for (int pair = 0; pair < stepBlocks / 2; ++pair)
+            candidates |= Lanes::Starts(both[2 * pair], both[2 * pair + 1]) << (2 * Lanes::units * pair);
         if (candidates == 0) SwapProbes();
         return candidates;
+    }
+
+    template <int Compared = Units> static Vector Hits(Vector block, const Vector* units) {
+        Vector any = Lanes::Equal(block, units[0]);
+        for (int k = 1; k < Compared; ++k)
+            any = Lanes::Or(any, Lanes::Equal(block, units[k]));
+        return any;
     }
 
     void SwapProbes() {
@@ -137,7 +139,6 @@ private:
 // The 256-bit scan of VynTextSearchWide.cpp, for `units` (1, 2 or probeCapacity)
 // units a probe: ProbeSteps::Forward and ProbeSteps::Backward from `order`, which
 // they leave as the probes stand after them.
-constexpr std::size_t wideStepUnits = 64;
 std::uint64_t WideForward(int units, ProbeOrder& order, const char16_t* text, std::size_t& at,
                           std::size_t lastStart);
 std::uint64_t WideBackward(int units, ProbeOrder& order, const char16_t* text, std::size_t& end);

@@ -72,23 +72,44 @@ struct UnitSteps {
 };
 #endif
 
+#ifdef __SSE2__
+template <int Units> using PlainSteps = vyn_search::ProbeSteps<PlainLanes, Units>;
+
+// Hands `use` the steps for as many units as the probes accept.
+template <template <int> class Steps, class Use>
+std::size_t useSteps(int units, const vyn_search::ProbeOrder& order, Use&& use) {
+    if (units == 1) return use(Steps<1>(order));
+    if (units == 2) return use(Steps<2>(order));
+    return use(Steps<vyn_search::probeCapacity>(order));
+}
+#endif
+
 #ifdef VYN_TEXT_SEARCH_WIDE
-// The scan of VynTextSearchWide.cpp, each call taking on where the last left the
-// probes.
-class WideSteps {
+// The plain step where the last one had candidates, as where they are dense, and
+// the wide scan of VynTextSearchWide.cpp over the stretches without any, each
+// call taking on where the last left the probes: calling it for every step of
+// a dense text would cost more than it saves.
+template <int Units> class MixedSteps {
 public:
-    static constexpr std::size_t stepUnits = vyn_search::wideStepUnits;
-    WideSteps(const vyn_search::ProbeOrder& order, int units) : _order(order), _units(units) {}
+    using Plain = PlainSteps<Units>;
+    static constexpr std::size_t stepUnits = Plain::stepUnits;
+    explicit MixedSteps(const vyn_search::ProbeOrder& order) : _plain(order), _order(order) {}
     std::uint64_t Forward(const char16_t* text, std::size_t& at, std::size_t lastStart) {
-        return vyn_search::WideForward(_units, _order, text, at, lastStart);
+        if (at > lastStart || lastStart - at < stepUnits - 1) return 0;
+        if (const std::uint64_t candidates = _plain.Candidates(text + at)) return candidates;
+        at += stepUnits;
+        return vyn_search::WideForward(Units, _order, text, at, lastStart);
     }
     std::uint64_t Backward(const char16_t* text, std::size_t& end) {
-        return vyn_search::WideBackward(_units, _order, text, end);
+        if (end < stepUnits) return 0;
+        if (const std::uint64_t candidates = _plain.Candidates(text + end - stepUnits)) return candidates;
+        end -= stepUnits;
+        return vyn_search::WideBackward(Units, _order, text, end);
     }
 
 private:
+    Plain _plain;
     vyn_search::ProbeOrder _order;
-    int _units;
 };
 #endif
 
@@ -299,13 +320,10 @@ template <class Use> std::size_t VynTextSearch::WithSteps(Use&& use) const {
     std::copy_n(_other.units, probeCapacity, order.units[1]);
     const int units = std::max(_rare.count, _other.count);
 #ifdef VYN_TEXT_SEARCH_WIDE
-    if (_wide) return use(WideSteps(order, units));
+    if (_wide) return useSteps<MixedSteps>(units, order, use);
 #endif
 #ifdef __SSE2__
-    using vyn_search::ProbeSteps;
-    if (units == 1) return use(ProbeSteps<PlainLanes, 1>(order));
-    if (units == 2) return use(ProbeSteps<PlainLanes, 2>(order));
-    return use(ProbeSteps<PlainLanes, probeCapacity>(order));
+    return useSteps<PlainSteps>(units, order, use);
 #else
     return use(UnitSteps{});
 #endif

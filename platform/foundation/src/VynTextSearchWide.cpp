@@ -29,7 +29,6 @@ struct WideLanes {
         return static_cast<std::uint32_t>(_mm256_movemask_epi8(packed));
     }
 };
-static_assert(ProbeSteps<WideLanes, 1>::stepUnits == wideStepUnits);
 
 template <int Units>
 std::uint64_t Forward(ProbeOrder& order, const char16_t* text, std::size_t& at, std::size_t lastStart) {
