@@ -315,6 +315,7 @@ bool VynTextSearch::HasWideScan() {
 // Hands `use` the probing steps of the widest vectors this search may use, for
 // as many units as its probes accept.
 template <class Use> std::size_t VynTextSearch::WithSteps(Use&& use) const {
+#ifdef __SSE2__
     vyn_search::ProbeOrder order{{_rare.offset, _other.offset}, {}, {_rare.count, _other.count}};
     std::copy_n(_rare.units, probeCapacity, order.units[0]);
     std::copy_n(_other.units, probeCapacity, order.units[1]);
@@ -322,7 +323,6 @@ template <class Use> std::size_t VynTextSearch::WithSteps(Use&& use) const {
 #ifdef VYN_TEXT_SEARCH_WIDE
     if (_wide) return useSteps<MixedSteps>(units, order, use);
 #endif
-#ifdef __SSE2__
     return useSteps<PlainSteps>(units, order, use);
 #else
     return use(UnitSteps{});
