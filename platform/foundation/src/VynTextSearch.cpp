@@ -63,16 +63,7 @@ struct PlainLanes {
         return static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
     }
 };
-#else
-// Without vectors the scan goes unit by unit.
-struct UnitSteps {
-    static constexpr std::size_t stepUnits = 1;
-    std::uint64_t Forward(const char16_t*, std::size_t&, std::size_t) { return 0; }
-    std::uint64_t Backward(const char16_t*, std::size_t&) { return 0; }
-};
-#endif
 
-#ifdef __SSE2__
 template <int Units> using PlainSteps = vyn_search::ProbeSteps<PlainLanes, Units>;
 
 // Hands `use` the steps for as many units as the probes accept.
@@ -82,6 +73,13 @@ std::size_t useSteps(int units, const vyn_search::ProbeOrder& order, Use&& use) 
     if (units == 2) return use(Steps<2>(order));
     return use(Steps<vyn_search::probeCapacity>(order));
 }
+#else
+// Without vectors the scan goes unit by unit.
+struct UnitSteps {
+    static constexpr std::size_t stepUnits = 1;
+    std::uint64_t Forward(const char16_t*, std::size_t&, std::size_t) { return 0; }
+    std::uint64_t Backward(const char16_t*, std::size_t&) { return 0; }
+};
 #endif
 
 #ifdef VYN_TEXT_SEARCH_WIDE
