@@ -28,7 +28,7 @@ constexpr std::size_t prefetchUnits = 256, cacheLineUnits = 32;
 
 // The probes' units in every lane of a vector. `Lanes` gives the vector of
 // Lanes::units text units and its operations; Lanes::Starts(a, b) gives bit k
-// for lane k of a, then of b, set. A step is 64 starts at every width.
+// for lane k of a, then of b, set. A step is four vectors of starts.
 //
 // Most steps of a text have no candidate and cost one probe's scan: the probes
 // change places when the second fails, so that the one the text holds less often
@@ -36,8 +36,9 @@ constexpr std::size_t prefetchUnits = 256, cacheLineUnits = 32;
 template <class Lanes, int Units> class ProbeSteps {
 public:
     using Vector = typename Lanes::Vector;
-    static constexpr std::size_t stepUnits = 64;
-    static constexpr int stepBlocks = stepUnits / Lanes::units;
+    static constexpr int stepBlocks = 4;
+    static constexpr std::size_t stepUnits = stepBlocks * Lanes::units;
+    static_assert(stepUnits <= 64, "a step's starts are the bits of 64");
 
     explicit ProbeSteps(const ProbeOrder& order)
         : _offset{order.offset[0], order.offset[1]}, _alone{order.count[0] == 1, order.count[1] == 1} {
