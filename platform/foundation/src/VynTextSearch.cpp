@@ -83,29 +83,31 @@ struct UnitSteps {
 #endif
 
 #ifdef VYN_TEXT_SEARCH_WIDE
-// The plain step where the last one had candidates, as where they are dense, and
-// the wide scan of VynTextSearchWide.cpp over the stretches without any, each
-// call taking on where the last left the probes: calling it for every step of
-// a dense text would cost more than it saves. A wide step is two plain ones:
-// the one the scan reaches second is kept for the next call.
+// Plain steps where candidates are dense or a few steps apart, and the wide scan
+// of VynTextSearchWide.cpp over the stretches without any, each call taking on
+// where the last left the probes: a call for every step of a dense text would
+// cost more than it saves. A wide step is two plain ones: the one the scan
+// reaches second is kept for the next call.
 template <int Units> class MixedSteps {
 public:
     using Plain = PlainSteps<Units>;
     static constexpr std::size_t stepUnits = Plain::stepUnits;
     explicit MixedSteps(const vyn_search::ProbeOrder& order) : _plain(order), _order(order) {}
     std::uint64_t Forward(const char16_t* text, std::size_t& at, std::size_t lastStart) {
-        if (at > lastStart || lastStart - at < stepUnits - 1) return 0;
         if (at == _keptAt && _kept) return std::exchange(_kept, 0);
-        if (const std::uint64_t candidates = _plain.Candidates(text + at)) return candidates;
-        at += stepUnits;
+        for (int step = 0; step < plainRun; ++step, at += stepUnits) {
+            if (at > lastStart || lastStart - at < stepUnits - 1) return 0;
+            if (const std::uint64_t candidates = _plain.Candidates(text + at)) return candidates;
+        }
         const std::uint64_t wide = vyn_search::WideForward(Units, _order, text, at, lastStart);
         return Split(wide & lowSteps, wide >> stepUnits, at, at + stepUnits);
     }
     std::uint64_t Backward(const char16_t* text, std::size_t& end) {
-        if (end < stepUnits) return 0;
         if (end == _keptAt && _kept) return std::exchange(_kept, 0);
-        if (const std::uint64_t candidates = _plain.Candidates(text + end - stepUnits)) return candidates;
-        end -= stepUnits;
+        for (int step = 0; step < plainRun; ++step, end -= stepUnits) {
+            if (end < stepUnits) return 0;
+            if (const std::uint64_t candidates = _plain.Candidates(text + end - stepUnits)) return candidates;
+        }
         const std::uint64_t wide = vyn_search::WideBackward(Units, _order, text, end);
         return Split(wide >> stepUnits, wide & lowSteps, end, end - stepUnits);
     }
@@ -113,6 +115,9 @@ public:
 private:
     static_assert(2 * stepUnits == 64, "a wide step is two plain ones");
     static constexpr std::uint64_t lowSteps = (std::uint64_t{1} << stepUnits) - 1;
+    // Plain steps without candidates before the wide scan takes over: candidates
+    // a step or two apart, as on a periodic text, stay with the plain steps.
+    static constexpr int plainRun = 4;
 
     // The candidates of the step reached first, at `at`; those of the other one
     // are kept for the call that reaches `second`, or are the ones given, with
