@@ -1,5 +1,6 @@
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -132,34 +133,84 @@ std::vector<std::size_t> everyOccurrenceNaively(std::u16string_view text, std::u
     return found;
 }
 
+// A periodic text: its period, and the pattern planted in it.
+struct PeriodicCase {
+    std::u16string period, pattern;
+};
+
+// The period repeated to `size` units or more, with the pattern written from each
+// of `starts` and as the text's last units.
+std::u16string plantedText(const PeriodicCase& c, std::size_t size,
+                           std::initializer_list<std::size_t> starts) {
+    std::u16string text;
+    while (text.size() < size)
+        text += c.period;
+    for (const std::size_t at : starts)
+        text.replace(at, c.pattern.size(), c.pattern);
+    text.replace(text.size() - c.pattern.size(), c.pattern.size(), c.pattern);
+    return text;
+}
+
 // Periodic texts with a few occurrences planted at every alignment of the scan's
 // steps: runs of "a" whose candidates fail early, a text without the unit guessed
 // rarest, and texts that hold the unit guessed rarest everywhere and the other
 // probe only where an occurrence is planted. Both directions find every one.
 TEST(TextSearch, PeriodicTextsGiveEveryOccurrenceInBothDirections) {
-    struct Case {
-        std::u16string period, pattern;
-    };
-    const Case cases[] = {
+    const PeriodicCase cases[] = {
         {std::u16string(12, u'a') + u"b", std::u16string(40, u'a') + u"b"},
         {std::u16string(38, u'a') + u"b", std::u16string(40, u'a') + u"b"},
         {std::u16string(78, u'a') + u"\r\n", std::u16string(63, u'a') + u"ba"},
         {u"-.\r B", u"\n."},
         {u"\u00e9\taAbB ", u"\u00c9."},
     };
-    for (const Case& c : cases) {
-        std::u16string text;
-        while (text.size() < 4'000)
-            text += c.period;
-        for (const std::size_t at : {std::size_t{0}, std::size_t{7}, std::size_t{1000}, std::size_t{2049},
-                                     std::size_t{2110}, text.size() - c.pattern.size()})
-            text.replace(at, c.pattern.size(), c.pattern);
+    for (const PeriodicCase& c : cases) {
+        const std::u16string text = plantedText(c, 4'000, {0, 7, 1000, 2049, 2110});
         for (const bool fold : {false, true}) {
             const VynTextSearch search(c.pattern, fold);
             for (const bool up : {false, true})
                 EXPECT_EQ(everyOccurrence(search, text, up),
                           everyOccurrenceNaively(text, c.pattern, fold, up))
                     << c.pattern.size() << fold << up;
+        }
+    }
+}
+
+// The wide scan and the plain one over texts of many steps of either, with
+// occurrences planted at the first and the last unit and on both sides of the
+// steps' bounds: surrogate pairs, letters that fold, probes of several units,
+// candidates failing early and glued occurrences, all occurrences and those a
+// caller takes as whole words, in both directions.
+TEST(TextSearch, WideAndPlainScansGiveTheSameResults) {
+    if (!VynTextSearch::HasWideScan()) GTEST_SKIP() << "no wide scan on this processor";
+    const PeriodicCase cases[] = {
+        {u"then the other ", u"the"},
+        {u"ab", u"abab"},
+        {u"\U00010400\U00010428 x", u"\U00010428"},
+        {u"Kk\u212A K ", u"kK"},
+        {u"-.\r B", u"\n."},
+        {u"\u00e9\taAbB ", u"\u00c9."},
+        {std::u16string(12, u'a') + u"b", std::u16string(40, u'a') + u"b"},
+    };
+    for (const PeriodicCase& c : cases) {
+        const std::u16string text = plantedText(c, 1'000, {0, 62, 64, 127, 500});
+        auto word = [&](std::size_t at) {
+            return (at == 0 || text[at - 1] == u' ') &&
+                   (at + c.pattern.size() == text.size() || text[at + c.pattern.size()] == u' ');
+        };
+        for (const bool fold : {false, true}) {
+            const VynTextSearch wide(c.pattern, fold), plain(c.pattern, fold, VynTextSearch::Scan::Plain);
+            for (const bool up : {false, true}) {
+                EXPECT_EQ(everyOccurrence(wide, text, up), everyOccurrence(plain, text, up)) << fold << up;
+                EXPECT_EQ(everyOccurrence(plain, text, up), everyOccurrenceNaively(text, c.pattern, fold, up))
+                    << fold << up;
+            }
+            for (const std::size_t from :
+                 {std::size_t{0}, std::size_t{1}, std::size_t{65}, text.size() / 2}) {
+                EXPECT_EQ(wide.Forward(text, from, word), plain.Forward(text, from, word)) << fold << from;
+                EXPECT_EQ(wide.Backward(text, text.size() - from, word),
+                          plain.Backward(text, text.size() - from, word))
+                    << fold << from;
+            }
         }
     }
 }

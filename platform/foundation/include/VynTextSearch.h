@@ -48,9 +48,16 @@ public:
         bool (*_call)(const void*, std::size_t);
     };
 
+    /// The vectors the scan works with: the widest this processor has (256 bits
+    /// where it has AVX2), or the 128-bit ones every x86-64 processor has. Both
+    /// give the same results.
+    enum class Scan { Widest, Plain };
+    /// Whether this processor has vectors wider than the plain scan's.
+    static bool HasWideScan();
+
     /// The search for `pattern`, its case ignored (simple case folding) when
     /// `ignoreCase`; the pattern is copied.
-    VynTextSearch(std::u16string_view pattern, bool ignoreCase);
+    VynTextSearch(std::u16string_view pattern, bool ignoreCase, Scan scan = Scan::Widest);
 
     /// The pattern's length in UTF-16 units.
     std::size_t Length() const { return _pattern.size(); }
@@ -120,13 +127,16 @@ private:
     void ChooseProbes();
     std::size_t ForwardLinear(std::u16string_view text, std::size_t from, Accept accept) const;
     std::size_t BackwardLinear(std::u16string_view text, std::size_t lastStart, Accept accept) const;
-    template <int Units>
-    std::size_t ForwardScan(std::u16string_view text, std::size_t from, Accept accept) const;
-    template <int Units>
-    std::size_t BackwardScan(std::u16string_view text, std::size_t lastStart, Accept accept) const;
+    template <class Use> std::size_t WithSteps(Use&& use) const;
+    template <class Steps>
+    std::size_t ForwardScan(Steps steps, std::u16string_view text, std::size_t from, Accept accept) const;
+    template <class Steps>
+    std::size_t BackwardScan(Steps steps, std::u16string_view text, std::size_t lastStart,
+                             Accept accept) const;
 
     std::u16string _pattern; ///< lowered when ignoring case
     bool _ignoreCase;
+    bool _wide; ///< whether the scan uses the wide vectors
     const VynLowerCaseTables& _lower;
     Probe _rare, _other;                     ///< the scan's two probes; count 0 when the scan cannot probe
     std::vector<std::size_t> _border;        ///< longest proper border of each pattern prefix

@@ -6,7 +6,10 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
+
+#include "VynProbeSteps.h"
 
 namespace {
 
@@ -41,69 +44,107 @@ template <class PatternUnit> std::vector<std::size_t> borders(std::size_t length
 }
 
 #ifdef __SSE2__
-// Lanes of `block` equal to one of the first `Units` of `units`.
-template <int Units> __m128i hits(__m128i block, const __m128i* units) {
-    __m128i any = _mm_cmpeq_epi16(block, units[0]);
-    for (int k = 1; k < Units; ++k)
-        any = _mm_or_si128(any, _mm_cmpeq_epi16(block, units[k]));
-    return any;
-}
-
 __m128i load(const char16_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 
-constexpr int blockUnits = 8, stepBlocks = 4;
-constexpr std::size_t stepUnits = stepBlocks * blockUnits;
-// Reading downward, the memory ahead is asked for this far before it is scanned:
-// the processor's own prefetch follows a descending scan less well than an
-// ascending one.
-constexpr std::size_t prefetchUnits = 256;
+constexpr int blockUnits = 8;
 
-// The units of the two probes, each in every lane.
-template <int Units> class ProbeLanes {
-public:
-    template <class Probe>
-    ProbeLanes(const Probe& one, const Probe& two) : _oneOffset(one.offset), _twoOffset(two.offset) {
-        for (int k = 0; k < Units; ++k) {
-            _one[k] = _mm_set1_epi16(static_cast<short>(one.units[k]));
-            _two[k] = _mm_set1_epi16(static_cast<short>(two.units[k]));
-        }
+struct PlainLanes {
+    using Vector = __m128i;
+    static constexpr std::size_t units = blockUnits;
+    static Vector Broadcast(char16_t unit) { return _mm_set1_epi16(static_cast<short>(unit)); }
+    static Vector Load(const char16_t* at) { return load(at); }
+    static Vector Equal(Vector a, Vector b) { return _mm_cmpeq_epi16(a, b); }
+    static Vector Or(Vector a, Vector b) { return _mm_or_si128(a, b); }
+    static Vector And(Vector a, Vector b) { return _mm_and_si128(a, b); }
+    static Vector Zero() { return _mm_setzero_si128(); }
+    static bool None(Vector a) { return _mm_movemask_epi8(a) == 0; }
+    static void Prefetch(const char16_t* at) { _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0); }
+    static std::uint64_t Starts(Vector a, Vector b) {
+        return static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
     }
+};
 
-    // Bit 2k set when the occurrence that would start at at[k] passes both probes,
-    // for the stepUnits starts from `at`. Most steps of a text have none and cost
-    // one probe's scan: the probes change places when the second fails, so that
-    // the one the text holds less often soon comes first, whatever the guess that
-    // chose them.
-    std::uint64_t Candidates(const char16_t* at) {
-        __m128i firstHits[stepBlocks], any = _mm_setzero_si128();
-        for (int block = 0; block < stepBlocks; ++block)
-            any = _mm_or_si128(any, firstHits[block] =
-                                        hits<Units>(load(at + _oneOffset + block * blockUnits), _one));
-        if (_mm_movemask_epi8(any) == 0) return 0;
-        std::uint64_t candidates = 0;
-        for (int block = 0; block < stepBlocks; ++block) {
-            const __m128i both = _mm_and_si128(firstHits[block],
-                                               hits<Units>(load(at + _twoOffset + block * blockUnits), _two));
-            const auto lanes = static_cast<std::uint64_t>(_mm_movemask_epi8(both) & 0x5555);
-            candidates |= lanes << (2 * blockUnits * block);
+template <int Units> using PlainSteps = vyn_search::ProbeSteps<PlainLanes, Units>;
+
+// Hands `use` the steps for as many units as the probes accept.
+template <template <int> class Steps, class Use>
+std::size_t useSteps(int units, const vyn_search::ProbeOrder& order, Use&& use) {
+    if (units == 1) return use(Steps<1>(order));
+    if (units == 2) return use(Steps<2>(order));
+    return use(Steps<vyn_search::probeCapacity>(order));
+}
+#else
+// Without vectors the scan goes unit by unit.
+struct UnitSteps {
+    static constexpr std::size_t stepUnits = 1;
+    std::uint64_t Forward(const char16_t*, std::size_t&, std::size_t) { return 0; }
+    std::uint64_t Backward(const char16_t*, std::size_t&) { return 0; }
+};
+#endif
+
+#ifdef VYN_TEXT_SEARCH_WIDE
+// Plain steps where candidates are dense or a few steps apart, and the wide scan
+// of VynTextSearchWide.cpp over the stretches without any, each call taking on
+// where the last left the probes: a call for every step of a dense text would
+// cost more than it saves. A wide step is two plain ones: the one the scan
+// reaches second is kept for the next call.
+template <int Units> class MixedSteps {
+public:
+    using Plain = PlainSteps<Units>;
+    static constexpr std::size_t stepUnits = Plain::stepUnits;
+    explicit MixedSteps(const vyn_search::ProbeOrder& order) : _plain(order), _order(order) {}
+    std::uint64_t Forward(const char16_t* text, std::size_t& at, std::size_t lastStart) {
+        if (at == _keptAt && _kept) return std::exchange(_kept, 0);
+        for (int step = 0; step < plainRun; ++step, at += stepUnits) {
+            if (at > lastStart || lastStart - at < stepUnits - 1) return 0;
+            if (const std::uint64_t candidates = _plain.Candidates(text + at)) return candidates;
         }
-        if (candidates == 0) {
-            std::swap(_oneOffset, _twoOffset);
-            std::swap(_one, _two);
+        const std::uint64_t wide = vyn_search::WideForward(Units, _order, text, at, lastStart);
+        return Split(wide & lowSteps, wide >> stepUnits, at, at + stepUnits);
+    }
+    std::uint64_t Backward(const char16_t* text, std::size_t& end) {
+        if (end == _keptAt && _kept) return std::exchange(_kept, 0);
+        for (int step = 0; step < plainRun; ++step, end -= stepUnits) {
+            if (end < stepUnits) return 0;
+            if (const std::uint64_t candidates = _plain.Candidates(text + end - stepUnits)) return candidates;
         }
-        return candidates;
+        const std::uint64_t wide = vyn_search::WideBackward(Units, _order, text, end);
+        return Split(wide >> stepUnits, wide & lowSteps, end, end - stepUnits);
     }
 
 private:
-    std::size_t _oneOffset, _twoOffset;
-    __m128i _one[Units], _two[Units];
+    static_assert(2 * stepUnits == 64, "a wide step is two plain ones");
+    static constexpr std::uint64_t lowSteps = (std::uint64_t{1} << stepUnits) - 1;
+    // Plain steps without candidates before the wide scan takes over: candidates
+    // a step or two apart, as on a periodic text, stay with the plain steps.
+    static constexpr int plainRun = 4;
+
+    // The candidates of the step reached first, at `at`; those of the other one
+    // are kept for the call that reaches `second`, or are the ones given, with
+    // `at` moved there, when the first has none.
+    std::uint64_t Split(std::uint64_t first, std::uint64_t other, std::size_t& at, std::size_t second) {
+        if (!first) {
+            at = other ? second : at;
+            return other;
+        }
+        _kept = other;
+        _keptAt = second;
+        return first;
+    }
+
+    Plain _plain;
+    vyn_search::ProbeOrder _order;
+    std::uint64_t _kept = 0;
+    std::size_t _keptAt = 0;
 };
 #endif
 
 } // namespace
 
-VynTextSearch::VynTextSearch(std::u16string_view pattern, bool ignoreCase)
-    : _pattern(pattern), _ignoreCase(ignoreCase), _lower(VynLowerCase()) {
+VynTextSearch::VynTextSearch(std::u16string_view pattern, bool ignoreCase, Scan scan)
+    : _pattern(pattern), _ignoreCase(ignoreCase), _wide(scan == Scan::Widest && HasWideScan()),
+      _lower(VynLowerCase()) {
+    static_assert(probeCapacity == vyn_search::probeCapacity);
     if (_ignoreCase) {
         for (std::size_t i = 0; i < pattern.size(); ++i)
             _pattern[i] = _lower.At(pattern, i);
@@ -259,6 +300,9 @@ int VynTextSearch::ReplaceInPlace(std::u16string& units, std::size_t from, std::
 
 namespace {
 constexpr auto acceptAll = [](std::size_t) { return true; };
+
+// The bits of a step's candidates for its starts from the `first`th on.
+std::uint64_t startsFrom(std::size_t first) { return first < 64 ? ~std::uint64_t{0} << first : 0; }
 } // namespace
 
 std::size_t VynTextSearch::Forward(std::u16string_view text, std::size_t from) const {
@@ -273,10 +317,7 @@ std::size_t VynTextSearch::Forward(std::u16string_view text, std::size_t from, A
     const std::size_t length = _pattern.size();
     if (length == 0 || from > text.size() || text.size() - from < length) return npos;
     if (_rare.count == 0) return ForwardLinear(text, from, accept);
-    const int units = std::max(_rare.count, _other.count);
-    if (units == 1) return ForwardScan<1>(text, from, accept);
-    if (units == 2) return ForwardScan<2>(text, from, accept);
-    return ForwardScan<probeCapacity>(text, from, accept);
+    return WithSteps([&](auto steps) { return ForwardScan(steps, text, from, accept); });
 }
 
 std::size_t VynTextSearch::Backward(std::u16string_view text, std::size_t end, Accept accept) const {
@@ -285,35 +326,58 @@ std::size_t VynTextSearch::Backward(std::u16string_view text, std::size_t end, A
     if (length == 0 || text.size() < length) return npos;
     const std::size_t lastStart = text.size() - length;
     if (_rare.count == 0) return BackwardLinear(text, lastStart, accept);
+    return WithSteps([&](auto steps) { return BackwardScan(steps, text, lastStart, accept); });
+}
+
+bool VynTextSearch::HasWideScan() {
+#ifdef VYN_TEXT_SEARCH_WIDE
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
+// Hands `use` the probing steps of the widest vectors this search may use, for
+// as many units as its probes accept.
+template <class Use> std::size_t VynTextSearch::WithSteps(Use&& use) const {
+#ifdef __SSE2__
+    vyn_search::ProbeOrder order{{_rare.offset, _other.offset}, {}, {_rare.count, _other.count}};
+    std::copy_n(_rare.units, probeCapacity, order.units[0]);
+    std::copy_n(_other.units, probeCapacity, order.units[1]);
     const int units = std::max(_rare.count, _other.count);
-    if (units == 1) return BackwardScan<1>(text, lastStart, accept);
-    if (units == 2) return BackwardScan<2>(text, lastStart, accept);
-    return BackwardScan<probeCapacity>(text, lastStart, accept);
+#ifdef VYN_TEXT_SEARCH_WIDE
+    if (_wide) return useSteps<MixedSteps>(units, order, use);
+#endif
+    return useSteps<PlainSteps>(units, order, use);
+#else
+    return use(UnitSteps{});
+#endif
 }
 
 // A candidate that passes the probes costs the units compared to verify it; an
 // occurrence the caller rejects is skipped whole, so it is paid for by the units
 // it covers.
-template <int Units>
-std::size_t VynTextSearch::ForwardScan(std::u16string_view text, std::size_t from, Accept accept) const {
+template <class Steps>
+std::size_t VynTextSearch::ForwardScan(Steps steps, std::u16string_view text, std::size_t from,
+                                       Accept accept) const {
     const std::size_t length = _pattern.size(), lastStart = text.size() - length;
     std::size_t i = from, compared = 0;
     auto overBudget = [&] { return compared > i - from + verifyAllowance(length); };
-#ifdef __SSE2__
-    ProbeLanes<Units> lanes(_rare, _other);
-    while (i <= lastStart && lastStart - i >= stepUnits - 1) {
-        std::size_t next = i + stepUnits;
-        for (std::uint64_t mask = lanes.Candidates(text.data() + i); mask; mask &= mask - 1) {
-            const std::size_t start = i + (__builtin_ctzll(mask) >> 1);
+    while (std::uint64_t mask = steps.Forward(text.data(), i, lastStart)) {
+        const std::size_t base = i;
+        std::size_t left = base; // the starts before it lie in a rejected occurrence
+        while (mask) {
+            const std::size_t start = base + __builtin_ctzll(mask);
+            mask &= mask - 1;
             if (!OccursAt(text, start, compared)) continue;
             if (accept(start)) return start;
-            next = start + length;
-            break;
+            left = start + length;
+            mask &= startsFrom(left - base);
         }
-        i = next;
+        i = std::max(base + Steps::stepUnits, left);
         if (overBudget()) return ForwardLinear(text, i, accept);
     }
-#endif
     for (; i <= lastStart; ++i) {
         if (UnitAt(text, i + _rare.offset) != _pattern[_rare.offset] ||
             UnitAt(text, i + _other.offset) != _pattern[_other.offset])
@@ -327,8 +391,8 @@ std::size_t VynTextSearch::ForwardScan(std::u16string_view text, std::size_t fro
     return npos;
 }
 
-template <int Units>
-std::size_t VynTextSearch::BackwardScan(std::u16string_view text, std::size_t lastStart,
+template <class Steps>
+std::size_t VynTextSearch::BackwardScan(Steps steps, std::u16string_view text, std::size_t lastStart,
                                         Accept accept) const {
     const std::size_t length = _pattern.size();
     std::size_t i = lastStart + 1, compared = 0; // the starts below i are left to check
@@ -336,26 +400,21 @@ std::size_t VynTextSearch::BackwardScan(std::u16string_view text, std::size_t la
     // After a rejected occurrence at `start`, the starts left are those of the
     // occurrences in the text before the unit that precedes it.
     auto passOver = [length](std::size_t start) { return start > length ? start - length : 0; };
-#ifdef __SSE2__
-    ProbeLanes<Units> lanes(_rare, _other);
-    while (i >= stepUnits) {
-        const std::size_t base = i - stepUnits;
-        if (base >= prefetchUnits)
-            _mm_prefetch(reinterpret_cast<const char*>(text.data() + base - prefetchUnits), _MM_HINT_T0);
-        std::size_t next = base;
-        for (std::uint64_t mask = lanes.Candidates(text.data() + base); mask;) {
+    while (std::uint64_t mask = steps.Backward(text.data(), i)) {
+        const std::size_t base = i - Steps::stepUnits;
+        std::size_t left = i; // the starts from it on are passed over
+        while (mask) {
             const int bit = 63 - __builtin_clzll(mask);
-            const std::size_t start = base + (bit >> 1);
+            const std::size_t start = base + bit;
             mask &= ~(std::uint64_t{1} << bit);
             if (!OccursAt(text, start, compared)) continue;
             if (accept(start)) return start;
-            next = passOver(start);
-            break;
+            left = passOver(start);
+            mask &= left > base ? ~startsFrom(left - base) : 0;
         }
-        i = next;
+        i = std::min(base, left);
         if (i > 0 && overBudget()) return BackwardLinear(text, i - 1, accept);
     }
-#endif
     for (; i > 0; --i) {
         const std::size_t start = i - 1;
         if (UnitAt(text, start + _rare.offset) != _pattern[_rare.offset] ||
