@@ -130,6 +130,52 @@ TEST_F(FindReplaceTest, RangeLinesGrowInPlace) {
     EXPECT_EQ(Editor()->GetLineStart(3), 19);
 }
 
+struct PressCostRow {
+    const char* name;
+    const char* with;
+};
+
+class ReplaceOneCost : public FindReplaceTest, public ::testing::WithParamInterface<PressCostRow> {};
+
+// Each press replaces the occurrence selected and finds the next one a line
+// further, in the middle of a large text: what it moves in the editor's buffer is
+// what it changes, never the text after it (the first press may open room once).
+TEST_P(ReplaceOneCost, InALargeTextMovesWhatThePressChanges) {
+    constexpr int lines = 100000, presses = 20;
+    std::string text;
+    for (int line = 0; line < lines; ++line)
+        text += "needle\r\n";
+    MakeEditor(kFullEditor, text.c_str());
+    OpenDialog(kFirstReplace);
+    const int middle = lines / 2 * 8;
+    VynUser::Select(Editor(), middle, middle + 6);
+    VynUser::Type(Find<VynDlgEditor>("findReplace"), "needle");
+    VynUser::Type(Find<VynDlgEditor>("replaceReplace"), GetParam().with);
+    auto* replace = Find<VynDlgPushButton>("replaceOne");
+    VynUser::Press(replace);
+    const long moved = Editor()->GetUnitsMoved();
+    for (int press = 1; press < presses; ++press)
+        VynUser::Press(replace);
+    EXPECT_LE(Editor()->GetUnitsMoved() - moved, 20L * presses);
+    const int replacedLine = static_cast<int>(std::string(GetParam().with).size()) + 2;
+    const int next = middle + presses * replacedLine;
+    EXPECT_EQ(Selected(*Editor()), std::to_string(next) + "-" + std::to_string(next + 6));
+    EXPECT_EQ(
+        std::string(Editor()->GetText().ConvertToChar()).substr(middle - 8, 8 + presses * replacedLine + 8),
+        "needle\r\n" +
+            [&] {
+                std::string replaced;
+                for (int press = 0; press < presses; ++press)
+                    replaced += GetParam().with + std::string("\r\n");
+                return replaced;
+            }() +
+            "needle\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Replacements, ReplaceOneCost,
+                         ::testing::Values(PressCostRow{"Shorter", "pin"}, PressCostRow{"Longer", "needles"}),
+                         NamedRows::RowName());
+
 TEST_F(FindReplaceTest, ValidatingTheReplacementReplaces) {
     MakeEditor(kFullEditor, "one one");
     OpenDialog(kFirstReplace);

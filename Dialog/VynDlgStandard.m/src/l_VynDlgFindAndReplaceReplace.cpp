@@ -12,15 +12,9 @@ void l_VynDlgFindAndReplace::onReplaceOne(VynCommand* sender, VynNotification* n
     int start = 0, end = 0;
     _editor->GetSelection(start, end);
     if (pattern.IsEmpty()) return;
-    bool occurrence = false;
-    {
-        // The copy of the text goes before the edit, which then needs no copy of its own.
-        const VynUnicodeString text = _editor->GetText();
-        const std::u16string_view selected = start < end ? text.View().substr(start, end - start) : u"";
-        const VynTextSearch& search = searchFor(pattern, _matchCaseReplace->GetState() == VynDlgStateOff);
-        occurrence = selected != replacement.View() && search.Matches(selected);
-    }
-    if (occurrence) {
+    const std::u16string_view selected = _editor->GetUnits(start, end - start);
+    const VynTextSearch& search = searchFor(pattern, _matchCaseReplace->GetState() == VynDlgStateOff);
+    if (selected != replacement.View() && search.Matches(selected)) {
         _editor->ReplaceText(start, end, replacement, 1);
         _editor->SetSelection(start, start + replacement.GetLengthInChar());
     }

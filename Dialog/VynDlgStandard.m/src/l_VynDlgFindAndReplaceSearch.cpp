@@ -30,13 +30,6 @@ bool boundsWord(std::u16string_view text, std::size_t position, std::size_t leng
     return (before == u'\n' || isDelimiter(before)) && (next == u'\r' || next == u'\n' || isDelimiter(next));
 }
 
-// The part of `text` that SubString(start, length) gives: empty for a negative
-// start or length or a start past the end, cut at the end.
-std::u16string_view partOf(std::u16string_view text, int start, int length) {
-    if (start < 0 || length < 0 || static_cast<std::size_t>(start) > text.size()) return {};
-    return text.substr(start, length);
-}
-
 // SearchSubString's two modes on a view, passing over the occurrences that
 // `accept` rejects as Find next does: the first occurrence at or after `start`,
 // and the last one that ends at or before `start`; -1 when none.
@@ -85,24 +78,23 @@ void l_VynDlgFindAndReplace::onFindNext(VynCommand*, VynNotification*, void* edi
         if (!upward) ++start;
     }
 
-    const VynUnicodeString text = _editor->GetText();
-    std::u16string_view searched = text.View();
-    int base = 0;
+    // The part searched: after the selection downward, before it upward, within
+    // the range when the search keeps to it. A part of negative length, when the
+    // selection lies outside the range, is empty: nothing is found in it.
+    int from = upward ? 0 : end, to = upward ? start : _editor->GetTextLength();
     if (getSearchInAlltext(page)) {
-        // A part of negative length, when the selection lies outside the range,
-        // is empty: nothing is found in it.
         int rangeStart = 0, rangeEnd = 0;
         rangePositions(&rangeStart, &rangeEnd);
-        if (upward) {
-            searched = partOf(searched, rangeStart, start - rangeStart);
-            base = rangeStart;
-            start = static_cast<int>(searched.size());
-        } else {
-            searched = partOf(searched, start, rangeEnd - start);
-            base = start;
-            end = 0;
-        }
+        from = upward ? rangeStart : start;
+        to = upward ? start : rangeEnd;
     }
+    if (from < 0 || to < from || from > _editor->GetTextLength()) from = to = 0;
+    to = std::min(to, _editor->GetTextLength());
+    // Read with the unit on either side, which tells a whole word at its edges: the
+    // editor gives the part where it lies, at the cost of the part.
+    const int aroundStart = std::max(from - 1, 0);
+    const std::u16string_view around = _editor->GetUnits(aroundStart, to + 1 - aroundStart);
+    const std::u16string_view searched = around.substr(from - aroundStart, to - from);
 
     const VynTextSearch& search = searchFor(findWhat->GetText(), matchCase->GetState() == VynDlgStateOff);
     const VynDlgCheckButton* matchWord = VynDlgForPage(page, _matchWordFind, _matchWordReplace);
@@ -112,13 +104,14 @@ void l_VynDlgFindAndReplace::onFindNext(VynCommand*, VynNotification*, void* edi
     // A rejected candidate is passed over inside the search, which then spends one
     // verification budget on the whole run (an empty pattern is never found).
     auto boundsWholeWord = [&](std::size_t found) {
-        return !wholeWord || boundsWord(text.View(), base + found, search.Length());
+        return !wholeWord || boundsWord(around, from - aroundStart + found, search.Length());
     };
-    const int found = upward ? searchUp(search, searched, start, boundsWholeWord)
-                             : searchDown(search, searched, end, boundsWholeWord);
+    const int found = upward ? searchUp(search, searched, static_cast<int>(searched.size()), boundsWholeWord)
+                             : searchDown(search, searched, 0, boundsWholeWord);
     if (found == -1) {
         warning(page);
         return;
     }
+    const int base = from;
     _editor->SetSelection(base + found, base + found + length);
 }
