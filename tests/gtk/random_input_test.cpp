@@ -235,15 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, RandomInputDesktop,
                                            CommandRow{"Calendar", {"calendar", "2024-02-29"}},
                                            CommandRow{"Login", {"login"}}, CommandRow{"Options", {"options"}},
                                            CommandRow{"PathEditor", {"path-editor", "/usr:/tmp"}},
-                                           CommandRow{"Folder", {"folder", "."}}),
-                         NamedRows::RowName());
-
-// Disabled while GTK complains at random: after random edits GTK 4.8's text view
-// measures lines again while it draws them, which moves its scrollbar after the
-// scrollbar was placed ("Trying to snapshot GtkGizmo ... without a current
-// allocation", the scrollbar's trough, about one run in seven).
-INSTANTIATE_TEST_SUITE_P(DISABLED_CommandsWithTextView, RandomInputDesktop,
-                         ::testing::Values(CommandRow{"FindReplace", {"find-replace", "notes.txt"}}),
+                                           CommandRow{"Folder", {"folder", "."}},
+                                           CommandRow{"FindReplace", {"find-replace", "notes.txt"}}),
                          NamedRows::RowName());
 
 } // namespace

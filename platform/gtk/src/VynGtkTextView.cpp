@@ -38,12 +38,24 @@ public:
                 G_CALLBACK(+[](GtkTextBuffer*, GtkTextIter* start, GtkTextIter* end, gpointer self) {
                     static_cast<TextBinding*>(self)->Deleted(*start, *end);
                 }));
+        Connect(_buffer, "changed", G_CALLBACK(+[](GtkTextBuffer*, gpointer self) {
+                    static_cast<TextBinding*>(self)->MeasureBeforeDrawing();
+                }));
         Connect(_buffer, "mark-set",
                 G_CALLBACK(+[](GtkTextBuffer* buffer, GtkTextIter*, GtkTextMark* mark, gpointer self) {
-                    if (mark == gtk_text_buffer_get_insert(buffer) ||
-                        mark == gtk_text_buffer_get_selection_bound(buffer))
-                        static_cast<TextBinding*>(self)->Selected();
+                    if (mark != gtk_text_buffer_get_insert(buffer) &&
+                        mark != gtk_text_buffer_get_selection_bound(buffer))
+                        return;
+                    static_cast<TextBinding*>(self)->MeasureBeforeDrawing();
+                    static_cast<TextBinding*>(self)->Selected();
                 }));
+        Connect(_view, "state-flags-changed", G_CALLBACK(+[](GtkWidget*, GtkStateFlags, gpointer self) {
+                    static_cast<TextBinding*>(self)->MeasureBeforeDrawing();
+                }));
+    }
+
+    ~TextBinding() override {
+        if (_measure) gtk_widget_remove_tick_callback(GTK_WIDGET(_view), _measure);
     }
 
     GtkWidget* Focusable() const override { return GTK_WIDGET(_view); }
@@ -74,6 +86,25 @@ public:
     }
 
 private:
+    // An edit, a new cursor or selection and a change of state (focus, hover,
+    // backdrop) leave lines for the view to measure again. GTK 4.8's view measures
+    // them when it is laid out, or else while it draws, which moves its scrollbars
+    // after they were placed. So the next frame lays the view out before it draws:
+    // asked at the frame's start, as these signals also come while GTK lays out,
+    // where a request is lost, and as a new size, as a new allocation alone is not
+    // always carried out.
+    void MeasureBeforeDrawing() {
+        if (_measure) return;
+        _measure = gtk_widget_add_tick_callback(
+            GTK_WIDGET(_view),
+            +[](GtkWidget* view, GdkFrameClock*, gpointer self) -> gboolean {
+                static_cast<TextBinding*>(self)->_measure = 0;
+                gtk_widget_queue_resize(view);
+                return G_SOURCE_REMOVE;
+            },
+            this, nullptr);
+    }
+
     // Lines are the same on both sides; inside a line the toolkit counts UTF-16
     // units and the buffer characters.
     GtkTextIter IterAt(int position) const {
@@ -145,6 +176,7 @@ private:
     std::string _name; // read by screen readers
     unsigned _seenRevision = ~0u;
     int _seenStart = -1, _seenEnd = -1;
+    guint _measure = 0; // the frame's callback that lays the view out
 };
 
 } // namespace
