@@ -79,6 +79,32 @@ void Paired(benchmark::State& state, Operation&& operation, Anchor&& anchor) {
     state.counters["ratio"] = Median(ratios);
 }
 
+// Paired for an operation that costs microseconds against its anchor's
+// milliseconds: the anchor is timed after one operation in `nowAndThenEvery` (odd,
+// so that both ways of an operation that alternates are timed), and `follow`,
+// untimed, keeps the anchor's data in step after the others. Such a row runs
+// `nowAndThenIterations` times, a few dozen anchors, so that it stays short.
+constexpr int nowAndThenEvery = 63;
+constexpr benchmark::IterationCount nowAndThenIterations = 33 * nowAndThenEvery;
+template <class Operation, class Anchor, class Follow>
+void PairedNowAndThen(benchmark::State& state, Operation&& operation, Anchor&& anchor, Follow&& follow) {
+    std::vector<double> anchorSeconds, ratios;
+    int operations = 0;
+    for (auto _ : state) {
+        const double operationTime = SecondsOf(operation);
+        state.SetIterationTime(operationTime);
+        if (operations++ % nowAndThenEvery) {
+            follow();
+            continue;
+        }
+        const double anchorTime = SecondsOf(anchor);
+        anchorSeconds.push_back(anchorTime);
+        ratios.push_back(anchorTime > 0 ? operationTime / anchorTime : 0);
+    }
+    state.counters["anchor"] = Median(anchorSeconds);
+    state.counters["ratio"] = Median(ratios);
+}
+
 // Lines of 80 characters with their break, of words in both cases drawn without
 // the letters n and h, so that "needle", "thread" and "pin" only appear where a
 // benchmark puts them.

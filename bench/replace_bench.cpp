@@ -118,12 +118,19 @@ std::u16string ReplaceOneText() {
 
 void ReplaceOne(benchmark::State& state) {
     FindDialog dialog(ReplaceOneText(), 1);
-    std::u16string edited = ReplaceOneText();
     auto* replace = dialog.Find<VynDlgPushButton>("replaceOne");
     const int at = static_cast<int>(Middle());
     bench::SetCheck(dialog.Find<VynDlgCheckButton>("pageReplace/matchCase"), true);
     bool restored = true;
-    bench::Paired(
+    // A press costs what it changes, the anchor the move of half the text. The
+    // anchor's copy is edited both ways in turn, as the presses it times are.
+    std::u16string anchorText = ReplaceOneText();
+    const auto edit = [&] {
+        anchorText.replace(Middle(), (restored ? needle : pin).size(), restored ? pin : needle);
+        restored = !restored;
+        benchmark::DoNotOptimize(anchorText.data());
+    };
+    bench::PairedNowAndThen(
         state,
         [&] {
             const std::u16string_view from = restored ? needle : pin, to = restored ? pin : needle;
@@ -131,14 +138,12 @@ void ReplaceOne(benchmark::State& state) {
             VynUser::Select(dialog.editor, at, at + static_cast<int>(from.size()));
             VynUser::Press(replace);
         },
-        [&] {
-            edited.replace(Middle(), (restored ? needle : pin).size(), restored ? pin : needle);
-            restored = !restored;
-            benchmark::DoNotOptimize(edited.data());
-        });
+        edit, [&] { restored = !restored; });
     // Find next selected the next occurrence of what the last press replaced.
     const int next = restored ? 3000 : 2000 - 3, length = static_cast<int>((restored ? pin : needle).size());
     bench::ExpectSelection(state, dialog.editor, at + next, at + next + length);
+    std::u16string edited = ReplaceOneText();
+    if (!restored) edited.replace(Middle(), needle.size(), pin);
     if (dialog.editor->GetText().View() != edited) state.SkipWithError("not the edited text");
 }
 
@@ -157,7 +162,7 @@ const int registered = [] {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     RegisterBenchmark("replace.range", ReplaceAllInRange)->UseManualTime();
-    RegisterBenchmark("replace.one", ReplaceOne)->UseManualTime();
+    RegisterBenchmark("replace.one", ReplaceOne)->UseManualTime()->Iterations(bench::nowAndThenIterations);
     return 0;
 }();
 

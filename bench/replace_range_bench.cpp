@@ -4,7 +4,6 @@
 // loop (the floor for one contiguous buffer), and to a word of the same length and
 // back, against the lines' own loop alone.
 #include <cstring>
-#include <vector>
 
 #include "BenchSupport.h"
 
@@ -50,31 +49,20 @@ void ReplaceAllInRange(benchmark::State& state, int first, Words words) {
                    moved(tail.size() + 16, u' ');
     const bool lengthChanges = words.there.size() != words.other.size();
     bool there = true;
-    // A press costs microseconds where the anchor's memmove costs milliseconds: the
-    // anchor is timed after one press in an odd number of them, both ways in turn,
-    // and its lines follow the other presses untimed, so that a run stays short.
-    constexpr int anchorEvery = 63;
-    std::vector<double> anchorSeconds, ratios;
-    int presses = 0;
-    for (auto _ : state) {
-        const std::u16string_view what = there ? words.there : words.other,
-                                  with = there ? words.other : words.there;
-        const double pressTime = bench::SecondsOf([&] { press(dialog, what, with); });
-        state.SetIterationTime(pressTime);
-        if (presses++ % anchorEvery) {
-            replaceIn(lines, what, with);
-        } else {
-            const double anchorTime = bench::SecondsOf([&] {
-                replaceIn(lines, what, with);
-                if (lengthChanges) std::memmove(moved.data() + (there ? 8 : 0), tail.data(), tail.size() * 2);
-            });
-            anchorSeconds.push_back(anchorTime);
-            ratios.push_back(anchorTime > 0 ? pressTime / anchorTime : 0);
-        }
-        there = !there;
-    }
-    state.counters["anchor"] = bench::Median(anchorSeconds);
-    state.counters["ratio"] = bench::Median(ratios);
+    // The anchor's lines follow the presses it does not time.
+    const auto what = [&] { return there ? words.there : words.other; };
+    const auto with = [&] { return there ? words.other : words.there; };
+    bench::PairedNowAndThen(
+        state, [&] { press(dialog, what(), with()); },
+        [&] {
+            replaceIn(lines, what(), with());
+            if (lengthChanges) std::memmove(moved.data() + (there ? 8 : 0), tail.data(), tail.size() * 2);
+            there = !there;
+        },
+        [&] {
+            replaceIn(lines, what(), with());
+            there = !there;
+        });
     if (dialog.editor->GetText().View() != text.substr(0, start) + lines + tail)
         state.SkipWithError("not the lines replaced");
 }
@@ -86,7 +74,9 @@ const int registered = [] {
     for (const auto& [place, first] : places) {
         for (const auto& [kind, words] : {std::pair{"longer", longer}, std::pair{"equal", sameLength}}) {
             const std::string name = std::string("replace.range.") + place + "." + kind;
-            benchmark::RegisterBenchmark(name.c_str(), ReplaceAllInRange, first, words)->UseManualTime();
+            benchmark::RegisterBenchmark(name.c_str(), ReplaceAllInRange, first, words)
+                ->UseManualTime()
+                ->Iterations(bench::nowAndThenIterations);
         }
     }
     return 0;

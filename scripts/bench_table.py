@@ -12,6 +12,7 @@ Exits with 1 when a row is missing (its program failed, or a benchmark reported 
 error), never because of a ratio.
 """
 import json
+import re
 import sys
 
 MS, US = 1e-3, 1e-6
@@ -226,14 +227,16 @@ def medians(paths):
                 continue
             unit = run.get("time_unit", "ns")
             scale = 1.0 if unit == "bytes" else SECONDS[unit]
-            found[run["run_name"]] = (run["real_time"] * scale, unit == "bytes")
+            # A row run a fixed number of times is known by its name without it.
+            name = re.sub(r"/iterations:\d+", "", run["run_name"])
+            found[name] = (run["real_time"] * scale, unit == "bytes")
             if "anchor" in run:  # the anchor timed in turns with the operation
-                found[run["run_name"] + "#anchor"] = (run["anchor"], False)
+                found[name + "#anchor"] = (run["anchor"], False)
             if "ratio" in run:  # the median of the pairs' ratios
-                found[run["run_name"] + "#ratio"] = (run["ratio"], False)
+                found[name + "#ratio"] = (run["ratio"], False)
             for counter in (c for c in run if c.endswith("_passes") and run[c] > 0):
                 # the operation's time in passes of an anchor timed alongside
-                found[run["run_name"] + "#" + counter] = (run["real_time"] * scale / run[counter], False)
+                found[name + "#" + counter] = (run["real_time"] * scale / run[counter], False)
     return found
 
 
