@@ -71,7 +71,7 @@ TEST_F(FolderTreeDesktop, TheKeysOpenAndCloseFoldersWithoutAComplaint) {
 TEST_F(FolderTreeDesktop, RightAndLeftMoveBetweenAFolderAndItsChildren) {
     Open({"alpha/deep/notes.txt"});
     const auto at = [&](const std::string& selected, bool deepShown) {
-        return [=](const std::string& rows, const std::string& path) {
+        return [this, selected, deepShown](const std::string& rows, const std::string& path) {
             return path == projects + selected && rowsShown("alpha\\ndeep", deepShown)(rows, path);
         };
     };
