@@ -382,6 +382,13 @@ void VynDlgActOnLetter(VynDialog& widget) {
 
 namespace {
 
+// Where the selected row stands among `rows`; their count when none is selected.
+std::size_t selectedRow(const std::vector<VynDlgTreeRow>& rows) {
+    return static_cast<std::size_t>(
+        std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; }) -
+        rows.begin());
+}
+
 // The row of `rows` that a key takes the selection to from `row`, or where it opens
 // or closes `row` (`press` set); -1 for a key that does nothing there.
 int treeKeyTarget(const std::vector<VynDlgTreeRow>& rows, std::size_t row, const VynDlgKey& key,
@@ -408,11 +415,10 @@ bool VynDlgTreeKey(VynDialog& tree, const VynDlgKey& key) {
         key.code == VynDlgKey::Char && !key.alt && (key.ch == u' ' || key.ch == u'+' || key.ch == u'-');
     if (!view || (!character && key.code != VynDlgKey::Left && key.code != VynDlgKey::Right)) return false;
     const std::vector<VynDlgTreeRow> rows = view->ShownRows();
-    const auto selected =
-        std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
-    if (selected == rows.end()) return false;
+    const std::size_t selected = selectedRow(rows);
+    if (selected == rows.size()) return false;
     bool press = false;
-    const int target = treeKeyTarget(rows, static_cast<std::size_t>(selected - rows.begin()), key, press);
+    const int target = treeKeyTarget(rows, selected, key, press);
     if (press)
         VynUser::PressTreeButton(&tree, target);
     else if (target >= 0)
@@ -440,11 +446,8 @@ bool startsWithFolded(std::u16string_view text, std::u16string_view prefix) {
 } // namespace
 
 int VynDlgTypeAheadRow(const std::vector<VynDlgTreeRow>& rows, std::u16string_view typed) {
-    const auto selected =
-        std::find_if(rows.begin(), rows.end(), [](const VynDlgTreeRow& row) { return row.selected; });
-    const std::size_t from = selected == rows.end() ? 0
-                                                    : static_cast<std::size_t>(selected - rows.begin()) +
-                                                          (typed.size() > 1 ? 0 : 1);
+    const std::size_t selected = selectedRow(rows);
+    const std::size_t from = selected == rows.size() ? 0 : selected + (typed.size() > 1 ? 0 : 1);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::size_t row = (from + i) % rows.size();
         if (startsWithFolded(rows[row].text, typed)) return static_cast<int>(row);
