@@ -61,39 +61,21 @@ template <class Work> double SecondsOf(Work&& work) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Times `operation` and `anchor` in turns within every iteration, on the same
-// data, so that a loaded machine slows both alike: the benchmark's (manual) time
-// is the operation's, its counter "anchor" the anchor's median in seconds, and
-// its counter "ratio" the median of the pairs' ratios, which is what a row of the
-// table holds against its limit.
-template <class Operation, class Anchor>
-void Paired(benchmark::State& state, Operation&& operation, Anchor&& anchor) {
-    std::vector<double> anchorSeconds, ratios;
-    for (auto _ : state) {
-        const double operationTime = SecondsOf(operation), anchorTime = SecondsOf(anchor);
-        state.SetIterationTime(operationTime);
-        anchorSeconds.push_back(anchorTime);
-        ratios.push_back(anchorTime > 0 ? operationTime / anchorTime : 0);
-    }
-    state.counters["anchor"] = Median(anchorSeconds);
-    state.counters["ratio"] = Median(ratios);
-}
-
-// Paired for an operation that costs microseconds against its anchor's
-// milliseconds: the anchor is timed after one operation in `nowAndThenEvery` (odd,
-// so that both ways of an operation that alternates are timed), and `follow`,
-// untimed, keeps the anchor's data in step after the others. Such a row runs
-// `nowAndThenIterations` times, a few dozen anchors, so that it stays short.
-constexpr int nowAndThenEvery = 63;
-constexpr benchmark::IterationCount nowAndThenIterations = 33 * nowAndThenEvery;
+// Times `operation` in every iteration and `anchor` after one operation in
+// `every`, on the same data, so that a loaded machine slows both alike; `follow`,
+// untimed, keeps the anchor's data in step after the others. The benchmark's
+// (manual) time is the operation's, its counter "anchor" the anchor's median in
+// seconds, and its counter "ratio" the median of the pairs' ratios, which is what
+// a row of the table holds against its limit.
 template <class Operation, class Anchor, class Follow>
-void PairedNowAndThen(benchmark::State& state, Operation&& operation, Anchor&& anchor, Follow&& follow) {
+void PairedEvery(benchmark::State& state, int every, Operation&& operation, Anchor&& anchor,
+                 Follow&& follow) {
     std::vector<double> anchorSeconds, ratios;
     int operations = 0;
     for (auto _ : state) {
         const double operationTime = SecondsOf(operation);
         state.SetIterationTime(operationTime);
-        if (operations++ % nowAndThenEvery) {
+        if (operations++ % every) {
             follow();
             continue;
         }
@@ -103,6 +85,23 @@ void PairedNowAndThen(benchmark::State& state, Operation&& operation, Anchor&& a
     }
     state.counters["anchor"] = Median(anchorSeconds);
     state.counters["ratio"] = Median(ratios);
+}
+
+// The operation and its anchor in turns within every iteration.
+template <class Operation, class Anchor>
+void Paired(benchmark::State& state, Operation&& operation, Anchor&& anchor) {
+    PairedEvery(state, 1, operation, anchor, [] {});
+}
+
+// Paired for an operation that costs microseconds against its anchor's
+// milliseconds: the anchor is timed after one operation in `nowAndThenEvery` (odd,
+// so that both ways of an operation that alternates are timed). Such a row runs
+// `nowAndThenIterations` times, a few dozen anchors, so that it stays short.
+constexpr int nowAndThenEvery = 63;
+constexpr benchmark::IterationCount nowAndThenIterations = 33 * nowAndThenEvery;
+template <class Operation, class Anchor, class Follow>
+void PairedNowAndThen(benchmark::State& state, Operation&& operation, Anchor&& anchor, Follow&& follow) {
+    PairedEvery(state, nowAndThenEvery, operation, anchor, follow);
 }
 
 // Lines of 80 characters with their break, of words in both cases drawn without
