@@ -1,7 +1,7 @@
 // Widgets as a person meets them in the terminal: the folder's path line from the
-// start, a folder found by its first letters, the focus of a list with no selected row, a combo opened as a list, a
-// spinner that takes digits, and lines drawn from the terminal's own characters
-// where its locale is not UTF-8.
+// start, a folder found by its first letters, the focus of a list with no selected
+// row, a combo opened as a list, a spinner that takes digits, and lines drawn from
+// the terminal's own characters where its locale is not UTF-8.
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -56,7 +56,8 @@ TEST(FolderTree, RightAndLeftMoveBetweenAFolderAndItsChildren) {
     ASSERT_TRUE(terminal.WaitFor("Choose a folder")) << terminal.Screen();
     const auto press = [&](const char* key, const std::string& selected, const char* row) {
         terminal.Keys({key});
-        ASSERT_TRUE(terminal.WaitFor("\u2502 " + projects + selected + " ")) << key << "\n" << terminal.Screen();
+        ASSERT_TRUE(terminal.WaitFor("\u2502 " + projects + selected + " ")) << key << "\n"
+                                                                             << terminal.Screen();
         ASSERT_TRUE(terminal.WaitFor(row)) << key << "\n" << terminal.Screen();
     };
     press("Right", "", "[-] projects");

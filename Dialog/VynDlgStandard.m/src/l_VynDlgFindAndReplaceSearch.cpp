@@ -112,6 +112,5 @@ void l_VynDlgFindAndReplace::onFindNext(VynCommand*, VynNotification*, void* edi
         warning(page);
         return;
     }
-    const int base = from;
-    _editor->SetSelection(base + found, base + found + length);
+    _editor->SetSelection(from + found, from + found + length);
 }
