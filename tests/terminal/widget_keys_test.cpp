@@ -30,34 +30,44 @@ TEST(FolderPathLine, ShowsTheStartingFolderBeforeAnyKey) {
     EXPECT_TRUE(terminal.WaitFor("\u2502 " + inner)) << terminal.Screen();
 }
 
-TEST(FolderTree, SelectsTheFolderWhoseNameStartsWithTheLettersTyped) {
+class FolderTree : public ::testing::Test {
+protected:
+    // The tree opened on "projects" of the test's folder, with these files in it.
+    void Open(std::initializer_list<const char*> files) {
+        for (const char* file : files)
+            terminal.Folder().WriteFile(std::string("projects/") + file);
+        terminal.StartTakingOutput({"folder", projects});
+        ASSERT_TRUE(terminal.WaitFor("Choose a folder")) << terminal.Screen();
+    }
+    // The path line shows `folder` of "projects" selected.
+    bool Selects(const std::string& folder) { return terminal.WaitFor("\u2502 " + projects + folder + " "); }
+    // Enter picks the selected folder, which the program prints.
+    void ExpectPicked(const std::string& folder) {
+        terminal.Keys({"Enter"});
+        ASSERT_EQ(terminal.WaitExit(), 0) << terminal.Screen();
+        EXPECT_EQ(terminal.TakenOutput(), projects + folder + "\n");
+    }
+
     GalleryTerminal terminal;
-    for (const char* folder : {"alpha", "beta", "bravo"})
-        terminal.Folder().WriteFile(std::string("projects/") + folder + "/notes.txt");
     const std::string projects = (terminal.Folder() / "projects").string();
-    terminal.StartTakingOutput({"folder", projects});
-    ASSERT_TRUE(terminal.WaitFor("Choose a folder")) << terminal.Screen();
+};
+
+TEST_F(FolderTree, SelectsTheFolderWhoseNameStartsWithTheLettersTyped) {
+    Open({"alpha/notes.txt", "beta/notes.txt", "bravo/notes.txt"});
     terminal.Type("+");
     ASSERT_TRUE(terminal.WaitFor("bravo")) << terminal.Screen();
     terminal.Type("BR");
-    ASSERT_TRUE(terminal.WaitFor("\u2502 " + projects + "/bravo")) << terminal.Screen();
-    terminal.Keys({"Enter"});
-    ASSERT_EQ(terminal.WaitExit(), 0) << terminal.Screen();
-    EXPECT_EQ(terminal.TakenOutput(), projects + "/bravo\n");
+    ASSERT_TRUE(Selects("/bravo")) << terminal.Screen();
+    ExpectPicked("/bravo");
 }
 
 // Right opens a folder, then goes to its first child; Left goes back to the parent,
 // then closes it, as on the desktop.
-TEST(FolderTree, RightAndLeftMoveBetweenAFolderAndItsChildren) {
-    GalleryTerminal terminal;
-    terminal.Folder().WriteFile("projects/alpha/deep/notes.txt");
-    const std::string projects = (terminal.Folder() / "projects").string();
-    terminal.StartTakingOutput({"folder", projects});
-    ASSERT_TRUE(terminal.WaitFor("Choose a folder")) << terminal.Screen();
+TEST_F(FolderTree, RightAndLeftMoveBetweenAFolderAndItsChildren) {
+    Open({"alpha/deep/notes.txt"});
     const auto press = [&](const char* key, const std::string& selected, const char* row) {
         terminal.Keys({key});
-        ASSERT_TRUE(terminal.WaitFor("\u2502 " + projects + selected + " ")) << key << "\n"
-                                                                             << terminal.Screen();
+        ASSERT_TRUE(Selects(selected)) << key << "\n" << terminal.Screen();
         ASSERT_TRUE(terminal.WaitFor(row)) << key << "\n" << terminal.Screen();
     };
     press("Right", "", "[-] projects");
@@ -66,9 +76,7 @@ TEST(FolderTree, RightAndLeftMoveBetweenAFolderAndItsChildren) {
     press("Right", "/alpha/deep", "deep");
     press("Left", "/alpha", "[-] alpha");
     press("Left", "/alpha", "[+] alpha");
-    terminal.Keys({"Enter"});
-    ASSERT_EQ(terminal.WaitExit(), 0) << terminal.Screen();
-    EXPECT_EQ(terminal.TakenOutput(), projects + "/alpha\n");
+    ExpectPicked("/alpha");
 }
 
 TEST(FocusedList, WithNoSelectedRowShowsTheFocusOnItsFirstRow) {
